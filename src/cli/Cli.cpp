@@ -1,0 +1,54 @@
+// voralune-cli: command table, usage text and the error convention (exit 1, one line on stderr).
+#include "cli/Cli.h"
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <ostream>
+
+namespace vrln::cli {
+
+namespace {
+
+using TCommand = std::function<void(const std::vector<std::string>& args, std::ostream& out)>;
+
+// Commands by name; each capability of the engine adds its own here.
+const std::map<std::string, TCommand>& Commands() {
+    static const std::map<std::string, TCommand> commands = {};
+    return commands;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "usage: voralune-cli COMMAND [ARGUMENTS]\n"
+           "\n"
+           "Renders, converts, checks and exports Voralune menus without a window.\n"
+           "\n"
+           "Commands:\n"
+           "  help                 show this text\n"
+           "\n"
+           "Each command exits 0 on success and 1 with one line \"voralune-cli: <reason>\" on bad input.\n";
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+        out << UsageText();
+        return 0;
+    }
+    try {
+        const auto& commands = Commands();
+        auto it = commands.find(args[0]);
+        if (it == commands.end()) throw ECliError("unknown command '" + args[0] + "' (try 'voralune-cli help')");
+        it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
+        return 0;
+    } catch (const std::exception& e) {
+        err << "voralune-cli: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        err << "voralune-cli: unexpected failure\n";
+        return 1;
+    }
+}
+
+} // namespace vrln::cli
