@@ -1,0 +1,55 @@
+// TDrawQueue: queued bitmap drawing.
+#include "render/DrawQueue.h"
+
+#include <algorithm>
+
+namespace vrln {
+
+int32_t TDrawQueue::Add(const TBitmap32* B, int32_t X, int32_t Y, bool Resized, int32_t W, int32_t H) {
+    if (B == nullptr || B->Width() < 1 || B->Height() < 1) return -1;
+    TDrawRec rec{X, Y, Resized, Resized ? W : B->Width(), Resized ? H : B->Height(), B};
+    FRecords.push_back(rec);
+    return Count() - 1;
+}
+
+int32_t TDrawQueue::Add(const TBitmap32* B, const TRect& rect) {
+    return Add(B, rect.Left, rect.Top, true, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
+int32_t TDrawQueue::Add(std::unique_ptr<TBitmap32> B, int32_t X, int32_t Y, bool Resized, int32_t W, int32_t H) {
+    const int32_t index = Add(B.get(), X, Y, Resized, W, H);
+    if (index >= 0) FOwned.push_back(std::move(B));
+    return index;
+}
+
+int32_t TDrawQueue::Add(std::unique_ptr<TBitmap32> B, const TRect& rect) {
+    return Add(std::move(B), rect.Left, rect.Top, true, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
+void TDrawQueue::Clear() {
+    FRecords.clear();
+    FOwned.clear();
+}
+
+void TDrawQueue::DrawTo(TBitmap32& Area) const {
+    for (const TDrawRec& r : FRecords) {
+        if (r.Resized) {
+            const TRect dst{r.X, r.Y, static_cast<int32_t>(int64_t(r.X) + r.W), static_cast<int32_t>(int64_t(r.Y) + r.H)};
+            r.B->StretchDrawTo(Area, dst, TResampler::Draft);
+        } else {
+            r.B->DrawTo(Area, r.X, r.Y);
+        }
+    }
+}
+
+void TDrawQueue::GetDrawSize(int32_t& W, int32_t& H) const {
+    int64_t w = 0, h = 0;
+    for (const TDrawRec& r : FRecords) {
+        w = std::max<int64_t>(w, int64_t(r.X) + r.W);
+        h = std::max<int64_t>(h, int64_t(r.Y) + r.H);
+    }
+    W = static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX));
+    H = static_cast<int32_t>(std::min<int64_t>(h, INT32_MAX));
+}
+
+} // namespace vrln

@@ -1,0 +1,157 @@
+// TBitmap32: fills, lines, drawing with modes, stretching, flips and rotations.
+#include "render/Bitmap32.h"
+
+#include <gtest/gtest.h>
+
+namespace vrln {
+namespace {
+
+TBitmap32 Numbered(int w, int h) {
+    TBitmap32 b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.SetPixel(x, y, 0xFF000000 | uint32_t(y * 16 + x));
+    return b;
+}
+
+TEST(Bitmap32, SizeLimitsAreEnforcedBeforeAllocating) {
+    TBitmap32 b;
+    EXPECT_THROW(b.SetSize(MaxBitmapSide + 1, 1), std::length_error);
+    EXPECT_THROW(b.SetSize(16384, 16384), std::length_error); // 256 million pixels
+    b.SetSize(-5, 3);
+    EXPECT_TRUE(b.Empty());
+}
+
+TEST(Bitmap32, LinesExcludeTheEndPixelAndClip) {
+    TBitmap32 b(10, 4);
+    b.HorzLine(7, 1, 2, 0xFF0000FF); // reversed ends cover [2, 7)
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(b.Pixel(x, 1), (x >= 2 && x < 7) ? 0xFF0000FFu : 0u) << x;
+    b.VertLine(9, -100, 100, 0xFF00FF00);
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(b.Pixel(9, y), 0xFF00FF00u);
+    TBitmap32 d(5, 5);
+    d.Line(0, 0, 4, 4, 0xFFFFFFFF);
+    EXPECT_EQ(d.Pixel(3, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(d.Pixel(4, 4), 0u);
+    d.Line(0, 4, 4, 0, 0xFF000001, true);
+    EXPECT_EQ(d.Pixel(4, 0), 0xFF000001u);
+    d.Line(-1000000, -1000000, 2000000, 2000000, 0xFF000002); // far-off ends only clip
+    EXPECT_EQ(d.Pixel(2, 2), 0xFF000002u);
+}
+
+TEST(Bitmap32, DrawModes) {
+    TBitmap32 dst(4, 1);
+    dst.Clear(0xFF0000FF);
+    TBitmap32 src(2, 1);
+    src.Clear(0x80FF0000);
+
+    src.DrawMode = dmOpaque;
+    src.DrawTo(dst, 0, 0);
+    EXPECT_EQ(dst.Pixel(0, 0), 0x80FF0000u);
+
+    dst.Clear(0x000000FF);
+    src.DrawMode = dmBlend;
+    src.CombineMode = cmBlend; // keeps the destination's alpha
+    src.DrawTo(dst, 0, 0);
+    EXPECT_EQ(dst.Pixel(0, 0), BlendColor(0x80FF0000, 0x000000FF));
+    EXPECT_EQ(AlphaComponent(dst.Pixel(0, 0)), 0);
+
+    dst.Clear(0x000000FF);
+    src.CombineMode = cmMerge;
+    src.DrawTo(dst, 2, 0);
+    EXPECT_EQ(dst.Pixel(2, 0), 0x80FF0000u); // over transparent, merge gives the source
+
+    dst.Clear(0xFF000000);
+    src.MasterAlpha = 0;
+    src.DrawTo(dst, 0, 0);
+    EXPECT_EQ(dst.Pixel(0, 0), 0xFF000000u);
+
+    src.DrawMode = dmCustom;
+    src.OnPixelCombine = [](TColor32 f, TColor32& b, uint32_t m) { b = f ^ m; };
+    src.DrawTo(dst, 1, 0);
+    EXPECT_EQ(dst.Pixel(1, 0), 0x80FF0000u ^ 0u);
+    EXPECT_EQ(dst.Pixel(3, 0), 0xFF000000u); // clipped past the right edge stays
+}
+
+TEST(Bitmap32, DrawToClipsSourceAndDestination) {
+    TBitmap32 src = Numbered(4, 4);
+    TBitmap32 dst(3, 3);
+    src.DrawTo(dst, -1, -2); // source pixel (1, 2) lands at (0, 0)
+    EXPECT_EQ(dst.Pixel(0, 0), src.Pixel(1, 2));
+    EXPECT_EQ(dst.Pixel(2, 1), src.Pixel(3, 3));
+    EXPECT_EQ(dst.Pixel(0, 2), 0u);
+    dst.Clear();
+    src.DrawTo(dst, 1, 1, TRect{-2, -2, 2, 2}); // part of the source rectangle lies outside
+    EXPECT_EQ(dst.Pixel(0, 0), 0u);
+    EXPECT_EQ(dst.Pixel(2, 2), 0u); // rectangle's (0,0) is at (1+2, 1+2), outside
+    src.DrawTo(dst, 0, 0, TRect{2, 2, 4, 4});
+    EXPECT_EQ(dst.Pixel(1, 1), src.Pixel(3, 3));
+    // Drawing a bitmap onto itself reads the original pixels.
+    TBitmap32 self = Numbered(4, 1);
+    const TBitmap32 before = self;
+    self.DrawTo(self, 1, 0);
+    EXPECT_EQ(self.Pixel(1, 0), before.Pixel(0, 0));
+    EXPECT_EQ(self.Pixel(3, 0), before.Pixel(2, 0));
+}
+
+TEST(Bitmap32, DraftStretchAveragesBlocksAndIgnoresTransparentColour) {
+    TBitmap32 src(4, 2);
+    src.FillRect(0, 0, 2, 2, 0xFF000000);
+    src.FillRect(2, 0, 4, 2, 0xFFFFFFFF);
+    src.SetPixel(3, 1, 0x00FF0000); // transparent red must not tint the average
+    TBitmap32 dst(2, 1);
+    src.StretchDrawTo(dst, TRect{0, 0, 2, 1}, TResampler::Draft);
+    EXPECT_EQ(dst.Pixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(dst.Pixel(1, 0), Color32(255, 255, 255, 191));
+    // Magnification repeats pixels.
+    TBitmap32 big(8, 4);
+    src.StretchDrawTo(big, big.BoundsRect(), TResampler::Draft);
+    EXPECT_EQ(big.Pixel(1, 1), 0xFF000000u);
+    EXPECT_EQ(big.Pixel(5, 3), 0xFFFFFFFFu);
+}
+
+TEST(Bitmap32, LinearStretchInterpolatesBetweenCentres) {
+    TBitmap32 src(2, 1);
+    src.SetPixel(0, 0, 0xFF000000);
+    src.SetPixel(1, 0, 0xFFFFFFFF);
+    TBitmap32 dst(4, 1);
+    src.StretchDrawTo(dst, dst.BoundsRect(), TResampler::Linear);
+    EXPECT_EQ(dst.Pixel(0, 0), 0xFF000000u); // clamped at the edge
+    EXPECT_EQ(dst.Pixel(3, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(RedComponent(dst.Pixel(1, 0)), 64);  // a quarter of the way
+    EXPECT_EQ(RedComponent(dst.Pixel(2, 0)), 191); // three quarters
+}
+
+TEST(Bitmap32, FlipsAndRotations) {
+    const TBitmap32 orig = Numbered(3, 2);
+    TBitmap32 b = orig;
+    b.Rotate90();
+    ASSERT_EQ(b.Width(), 2);
+    ASSERT_EQ(b.Height(), 3);
+    EXPECT_EQ(b.Pixel(1, 0), orig.Pixel(0, 0)); // clockwise: top-left goes to top-right
+    EXPECT_EQ(b.Pixel(0, 0), orig.Pixel(0, 1));
+    b.Rotate270();
+    EXPECT_TRUE(std::equal(b.Bits(), b.Bits() + 6, orig.Bits()));
+    b.Rotate180();
+    EXPECT_EQ(b.Pixel(0, 0), orig.Pixel(2, 1));
+    b.Rotate180();
+    b.FlipHorz();
+    EXPECT_EQ(b.Pixel(0, 1), orig.Pixel(2, 1));
+    b.FlipHorz();
+    b.FlipVert();
+    EXPECT_EQ(b.Pixel(2, 0), orig.Pixel(2, 1));
+}
+
+TEST(Bitmap32, BlendedFillsUseTheCombineMode) {
+    TBitmap32 b(2, 1);
+    b.Clear(0x00000000);
+    b.CombineMode = cmBlend;
+    b.FillRectBlend(0, 0, 1, 1, 0xFFFF0000);
+    EXPECT_EQ(b.Pixel(0, 0), 0x00FF0000u); // blend keeps the transparent destination's alpha
+    b.CombineMode = cmMerge;
+    b.FillRectBlend(1, 0, 2, 1, 0xFFFF0000);
+    EXPECT_EQ(b.Pixel(1, 0), 0xFFFF0000u);
+    b.ResetAlpha();
+    EXPECT_EQ(b.Pixel(0, 0), 0xFFFF0000u);
+}
+
+} // namespace
+} // namespace vrln
