@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test` (plus `make bench`).
-.PHONY: run test bench deps build-release build-asan clean
+.PHONY: run test bench deps build-release build-asan clean fidelity fuzz
 
 deps:
 	@scripts/install-deps
@@ -17,6 +17,23 @@ run: build-release
 
 test: build-asan
 	ctest --preset asan -j2
+	$(MAKE) --no-print-directory fidelity
+	$(MAKE) --no-print-directory fuzz
+
+# npm packages for the browser tests, pinned by package-lock.json; npm ci rewrites
+# node_modules/.package-lock.json, so it reruns only when the lock file is newer.
+node_modules/.package-lock.json: package-lock.json
+	npm ci --no-audit --no-fund
+
+# Styled boxes rendered by voralune-cli against Chromium showing their exported CSS.
+fidelity: build-asan node_modules/.package-lock.json
+	VRLN_CLI=build/asan/src/cli/voralune-cli node --test tests/fidelity/
+
+# Short bounded libFuzzer runs of every reader of outside input (clang build in build/fuzz).
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 bench: build-release
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done

@@ -1,6 +1,8 @@
 // voralune-cli: command table, usage text and the error convention (exit 1, one line on stderr).
 #include "cli/Cli.h"
 
+#include "cli/Commands.h"
+
 #include <exception>
 #include <functional>
 #include <map>
@@ -14,7 +16,9 @@ using TCommand = std::function<void(const std::vector<std::string>& args, std::o
 
 // Commands by name; each capability of the engine adds its own here.
 const std::map<std::string, TCommand>& Commands() {
-    static const std::map<std::string, TCommand> commands = {};
+    static const std::map<std::string, TCommand> commands = {
+        {"render-box", RenderBoxCommand},
+    };
     return commands;
 }
 
@@ -26,6 +30,10 @@ std::string UsageText() {
            "Renders, converts, checks and exports Voralune menus without a window.\n"
            "\n"
            "Commands:\n"
+           "  render-box --css TEXT|@FILE --size WxH [--text T] [--font-family LIST]\n"
+           "             [--font-size PT] [--margin M] --out FILE.png\n"
+           "                       render CSS declarations as a styled box of W x H on white,\n"
+           "                       the box at (M, M) (M defaults to 20), and print its CSS\n"
            "  help                 show this text\n"
            "\n"
            "Each command exits 0 on success and 1 with one line \"voralune-cli: <reason>\" on bad input.\n";

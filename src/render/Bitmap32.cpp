@@ -27,6 +27,13 @@ void TBitmap32::SetSize(int32_t width, int32_t height) {
     FBits.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
 }
 
+void TBitmap32::SetSizeClamped(int64_t width, int64_t height) {
+    width = std::clamp<int64_t>(width, 0, MaxBitmapSide);
+    height = std::clamp<int64_t>(height, 0, MaxBitmapSide);
+    if (width > 0 && width * height > MaxBitmapPixels) height = MaxBitmapPixels / width;
+    SetSize(static_cast<int32_t>(width), static_cast<int32_t>(height));
+}
+
 void TBitmap32::Clear(TColor32 c) { std::fill(FBits.begin(), FBits.end(), c); }
 
 void TBitmap32::FillSpan(int32_t x1, int32_t x2, int32_t y, TColor32 c, bool blend) {

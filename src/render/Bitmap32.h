@@ -45,6 +45,9 @@ public:
     bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
     TRect BoundsRect() const { return TRect{0, 0, FWidth, FHeight}; }
     void SetSize(int32_t width, int32_t height);
+    // For sizes computed from outside values: negative sizes become 0 and sizes past the limits are
+    // cut to them, instead of failing.
+    void SetSizeClamped(int64_t width, int64_t height);
 
     // Pixels.
     TColor32* Bits() { return FBits.data(); }

@@ -12,6 +12,8 @@
 #include "render/CssReader.h"
 #include "render/Font.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,8 +87,15 @@ struct TCornerRadii {
     friend bool operator==(const TCornerRadii&, const TCornerRadii&) = default;
 };
 
-// A dirty rectangle marks each unset coordinate with -1; (-1, -1, -1, -1) is empty.
-constexpr TRect UnsetLayerBounds{-1, -1, -1, -1};
+// A dirty rectangle that nothing has been drawn into yet. It is an inverted rectangle rather than a
+// marker value, so that every real coordinate (-1 included) can be a bound.
+constexpr TRect UnsetLayerBounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+inline bool IsUnsetLayerBounds(const TRect& r) { return r.Left > r.Right; }
+// Grows a dirty rectangle by a drawn rectangle.
+inline TRect GrowLayerBounds(const TRect& bounds, const TRect& drawn) {
+    return TRect{std::min(bounds.Left, drawn.Left), std::min(bounds.Top, drawn.Top), std::max(bounds.Right, drawn.Right),
+                 std::max(bounds.Bottom, drawn.Bottom)};
+}
 
 class TCSSBlockStyle {
 public:
@@ -201,6 +210,8 @@ public:
     void DrawBackground(TBitmap32& B, int32_t Width, int32_t Height, bool IgnoreEdges) const;
     void GenerateBackgroundPattern(TBitmap32& B, int32_t Width, int32_t Height) const;
     void ClearCache() { FCachedProperties.reset(); }
+    // The rendered image of the last preparation (absent before the first).
+    const TBitmap32* CachedImage() const { return FCachedImg.get(); }
     void UseBackgroundColor(TColor32 C);
     void InitializeBackground(const TBitmap32* B, int32_t X, int32_t Y);
     bool ImageRegenerated = false;
@@ -254,6 +265,7 @@ private:
     friend class TCSSBlockStyleTestAccess;
 
     bool LastWasTextLess = false;
+    bool LastWasCrude = false;
     TBlockSizingMode FSizingMode = bsmAuto;
     TRect FInnerContent;
     int32_t FBorder_Top_Width = 0, FBorder_Right_Width = 0, FBorder_Bottom_Width = 0, FBorder_Left_Width = 0;
@@ -292,7 +304,11 @@ private:
     std::unique_ptr<TCSSBlockStyle> MakeSnapshot() const;
 };
 
-// Corner pieces, built in the orientation of the bottom-right corner.
+// Corner pieces, built in the orientation of the bottom-right corner (the ellipse's centre at the piece's
+// top-left pixel), then mirrored into place and drawn at their corner.
+enum class TCorner { TopLeft, TopRight, BottomRight, BottomLeft };
+void MirrorCornerPiece(TBitmap32& piece, TCorner corner);
+TPoint CornerPiecePosition(TCorner corner, int32_t width, int32_t height, const TBitmap32& piece);
 TBitmap32 MakeCornerMaskPiece(int32_t RX, int32_t RY, int32_t BX, int32_t BY);
 TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_t RY, int32_t BX, int32_t BY);
 

@@ -1,0 +1,12 @@
+// The commands of voralune-cli, one function each: arguments after the command name, standard output.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vrln::cli {
+
+void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out);
+
+} // namespace vrln::cli
