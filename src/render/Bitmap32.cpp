@@ -44,6 +44,11 @@ void TBitmap32::FillSpan(int32_t x1, int32_t x2, int32_t y, TColor32 c, bool ble
         return;
     }
     if ((c >> 24) == 0) return;
+    if ((c >> 24) == 255 && CombineMode == cmMerge) {
+        // An opaque colour merged over anything is the colour itself.
+        std::fill(p + x1, p + x2, c);
+        return;
+    }
     for (int32_t x = x1; x < x2; ++x) p[x] = CombineColor(c, p[x], CombineMode);
 }
 

@@ -207,8 +207,11 @@ void TCSSBlockStyle::ApplyCornerClip() {
         MirrorCornerPiece(piece, c.Corner);
         const TPoint at = CornerPiecePosition(c.Corner, FMask->Width(), FMask->Height(), piece);
         piece.DrawTo(*FMask, at.X, at.Y);
+        // Outside the corner pieces the mask is opaque, which the minimum alpha rule leaves alone:
+        // only the corners of the image need the mask.
+        const TRect area{at.X, at.Y, at.X + piece.Width(), at.Y + piece.Height()};
+        FMask->DrawTo(img, area.Left, area.Top, area);
     }
-    FMask->DrawTo(img, 0, 0);
 }
 
 void TCSSBlockStyle::PaintBorders() {

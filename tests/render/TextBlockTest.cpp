@@ -3,6 +3,8 @@
 #include "render/TextBlock.h"
 #include "render/TextRender.h"
 
+#include "InkBox.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,30 +23,9 @@ TFont Arial(int32_t size, bool bold = false) {
     return f;
 }
 
-bool AlphaInk(TColor32 c) {
-    return AlphaComponent(c) != 0;
-}
-
-// Bounds of the inked pixels within rows [top, bottom); empty when there are none.
-template <class TInk = bool (*)(TColor32)>
-TRect InkBox(const TBitmap32& b, int32_t top = 0, int32_t bottom = INT32_MAX, TInk ink = AlphaInk) {
-    TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (int32_t y = std::max(top, 0); y < std::min(bottom, b.Height()); ++y)
-        for (int32_t x = 0; x < b.Width(); ++x)
-            if (ink(b.Pixel(x, y))) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r.IsEmpty() ? TRect{} : r;
-}
-
-TBitmap32 Canvas(int32_t w, int32_t h, const TFont& font) {
-    TBitmap32 b(w, h);
-    b.Font = font;
-    return b;
-}
+using test::AlphaInk;
+using test::Canvas;
+using test::InkBox;
 
 // The pixels of rows [top, bottom) of a, compared with those of b shifted down by dy.
 ::testing::AssertionResult SameBand(const TBitmap32& a, const TBitmap32& b, int32_t top, int32_t bottom,
@@ -129,7 +110,7 @@ TEST(TextBlock, CentredLinesShiftByHalfTheWidthDifference) {
         DrawTextBlock(block, X, Y, "One\r\nThree", clBlack32, system, true, false);
         DrawTextBlock(oneAlone, X, Y, "One", clBlack32, system, false, false);
         DrawTextBlock(threeAlone, X, Y + lh, "Three", clBlack32, system, false, false);
-        const TRect band0 = InkBox(block, Y, Y + lh, ink), alone0 = InkBox(oneAlone, 0, INT32_MAX, ink);
+        const TRect band0 = InkBox(block, ink, Y, Y + lh), alone0 = InkBox(oneAlone, ink);
         ASSERT_FALSE(alone0.IsEmpty());
         EXPECT_EQ(band0.Left, alone0.Left + shift) << system;
         EXPECT_EQ(band0.Right, alone0.Right + shift) << system;

@@ -5,6 +5,8 @@
 
 #include "PythonOracle.h"
 
+#include "InkBox.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,30 +27,9 @@ TFont MakeFont(const std::string& name, int32_t size, bool bold = false, bool it
     return f;
 }
 
-bool AlphaInk(TColor32 c) {
-    return AlphaComponent(c) != 0;
-}
-
-// Bounds of the pixels satisfying ink within rows [top, bottom); empty when there are none.
-template <class TInk>
-TRect InkBox(const TBitmap32& b, TInk ink, int32_t top = 0, int32_t bottom = INT32_MAX) {
-    TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (int32_t y = std::max(top, 0); y < std::min(bottom, b.Height()); ++y)
-        for (int32_t x = 0; x < b.Width(); ++x)
-            if (ink(b.Pixel(x, y))) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r.IsEmpty() ? TRect{} : r;
-}
-
-TBitmap32 Transparent(int32_t w, int32_t h, const TFont& font) {
-    TBitmap32 b(w, h);
-    b.Font = font;
-    return b;
-}
+using test::AlphaInk;
+using test::Canvas;
+using test::InkBox;
 
 std::string RunCommand(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
@@ -126,7 +107,7 @@ TEST(TextFontLookup, UnknownFamilyStillMeasuresAndDraws) {
     EXPECT_FALSE(MatchFont(font.Name, false, false).File.empty());
     EXPECT_GT(TextWidth(font, "Menu"), 10);
     EXPECT_GT(TextHeight(font, "A"), 10);
-    TBitmap32 b = Transparent(80, 30, font);
+    TBitmap32 b = Canvas(80, 30, font);
     DrawTextCoverage(b, 2, 2, "Menu", clBlack32, 0);
     EXPECT_FALSE(InkBox(b, AlphaInk).IsEmpty());
 }
@@ -147,7 +128,7 @@ TEST(TextFontLookup, MissingStylesAreSynthesized) {
     // quarter and three quarters of the ink height, away from the serifs.
     auto stem = [&](const TFont& font, int32_t quarter) {
         auto solid = [](TColor32 c) { return AlphaComponent(c) >= 128; };
-        TBitmap32 b = Transparent(100, 200, font);
+        TBitmap32 b = Canvas(100, 200, font);
         DrawTextCoverage(b, 20, 0, "l", clBlack32, 0);
         const TRect all = InkBox(b, solid);
         const int32_t y = all.Top + all.Height() * quarter / 4;
@@ -197,7 +178,7 @@ TEST(TextMeasure, DoublingThePointSizeDoublesTheMeasures) {
 TEST(TextMeasure, WidthAgreesWithDrawnInk) {
     const TFont font = MakeFont("Arial", 10);
     for (const char* text : {"Home", "Products and services", "Contact us"}) {
-        TBitmap32 b = Transparent(300, 30, font);
+        TBitmap32 b = Canvas(300, 30, font);
         DrawTextCoverage(b, 0, 0, text, clBlack32, 0);
         const TRect ink = InkBox(b, AlphaInk);
         const int32_t w = TextWidth(font, text);
@@ -246,12 +227,12 @@ TEST(TextMeasure, LineHeightIsTheCellHeightOfTheFace) {
 
     const TFont arial = MakeFont("Arial", 10);
     const int32_t h = TextHeight(arial, "A");
-    TBitmap32 b = Transparent(60, 40, arial);
+    TBitmap32 b = Canvas(60, 40, arial);
     DrawTextCoverage(b, 5, 10, "Ag", clBlack32, 0);
     const TRect ink = InkBox(b, AlphaInk);
     EXPECT_GT(ink.Top, 10);
     EXPECT_LT(ink.Bottom, 10 + h + 1);
-    TBitmap32 a = Transparent(60, 40, arial);
+    TBitmap32 a = Canvas(60, 40, arial);
     DrawTextCoverage(a, 5, 10, "A", clBlack32, 0);
     EXPECT_LT(InkBox(a, AlphaInk).Height(), h - 2);
 }
@@ -262,7 +243,7 @@ TEST(TextSystem, BlendsColourAndKeepsEveryAlpha) {
     TFont font = MakeFont("Arial", 12);
     font.Color = RGBColor(255, 0, 0);
     for (bool transparent : {true, false}) {
-        TBitmap32 b = Transparent(120, 30, font);
+        TBitmap32 b = Canvas(120, 30, font);
         for (int32_t y = 0; y < b.Height(); ++y)
             for (int32_t x = 0; x < b.Width(); ++x)
                 b.SetPixel(x, y,
@@ -294,7 +275,7 @@ TEST(TextSystem, BlendsColourAndKeepsEveryAlpha) {
 TEST(TextCoverage, WritesAlphaWithPartialEdges) {
     const TFont font = MakeFont("Arial", 12);
     for (TColor32 colour : {0xFF204080u, 0x80204080u}) {
-        TBitmap32 b = Transparent(120, 30, font);
+        TBitmap32 b = Canvas(120, 30, font);
         DrawTextCoverage(b, 3, 4, "Hello Menu", colour, 0);
         int full = 0, partial = 0;
         for (int32_t y = 0; y < b.Height(); ++y)
@@ -312,7 +293,7 @@ TEST(TextCoverage, WritesAlphaWithPartialEdges) {
         EXPECT_GT(partial, 20) << std::hex << colour;
     }
     // Over an opaque background the result stays opaque and mixes the colours.
-    TBitmap32 w = Transparent(120, 30, font);
+    TBitmap32 w = Canvas(120, 30, font);
     w.Clear(clWhite32);
     DrawTextCoverage(w, 3, 4, "Hello Menu", clBlack32, 0);
     bool grey = false;
@@ -325,7 +306,7 @@ TEST(TextCoverage, WritesAlphaWithPartialEdges) {
 
 TEST(TextCoverage, SupersampledDiffersButCoversTheSamePlace) {
     const TFont font = MakeFont("Arial", 10);
-    TBitmap32 plain = Transparent(160, 24, font), fine = Transparent(160, 24, font);
+    TBitmap32 plain = Canvas(160, 24, font), fine = Canvas(160, 24, font);
     DrawTextCoverage(plain, 2, 3, "Products and services", clBlack32, 0);
     DrawTextCoverage(fine, 2, 3, "Products and services", clBlack32, 2);
     const TRect a = InkBox(plain, AlphaInk), b = InkBox(fine, AlphaInk);
@@ -360,11 +341,11 @@ TEST(TextRender, CellTopLeftPlacesTheBaselineAtTheAscent) {
     const int32_t ascent = GetFontMetrics(font).Ascent;
     auto solid = [](TColor32 c) { return AlphaComponent(c) >= 128; };
     for (int32_t level : {0, 2}) {
-        TBitmap32 b = Transparent(80, 50, font);
+        TBitmap32 b = Canvas(80, 50, font);
         DrawTextCoverage(b, 4, 10, "HIH", clBlack32, level);
         EXPECT_EQ(InkBox(b, solid).Bottom, 10 + ascent) << level;
         // Moving the cell moves every pixel by the same amount.
-        TBitmap32 moved = Transparent(80, 50, font);
+        TBitmap32 moved = Canvas(80, 50, font);
         DrawTextCoverage(moved, 7, 17, "HIH", clBlack32, level);
         for (int32_t y = 0; y < 40; ++y)
             for (int32_t x = 0; x < 70; ++x)
@@ -378,7 +359,7 @@ TEST(TextRender, UnderlineIsASolidRunBelowTheBaseline) {
     const int32_t w = TextWidth(font, "menu");
     auto fullRows = [&](bool underline) {
         font.Underline = underline;
-        TBitmap32 b = Transparent(100, 40, font);
+        TBitmap32 b = Canvas(100, 40, font);
         DrawTextCoverage(b, 5, 5, "menu", clBlack32, 0);
         std::vector<int32_t> rows;
         for (int32_t y = 0; y < b.Height(); ++y) {
@@ -402,7 +383,7 @@ TEST(TextRender, ClippedDrawingIsTheVisiblePartOfTheWhole) {
     TFont font = MakeFont("Times New Roman", 12);
     font.Color = RGBColor(0, 0, 128);
     for (int path = 0; path < 3; ++path) {
-        TBitmap32 whole = Transparent(120, 40, font), clipped = Transparent(30, 12, font);
+        TBitmap32 whole = Canvas(120, 40, font), clipped = Canvas(30, 12, font);
         whole.Clear(0x40FFFFFF);
         clipped.Clear(0x40FFFFFF);
         auto draw = [&](TBitmap32& b, int32_t x, int32_t y) {
@@ -417,7 +398,7 @@ TEST(TextRender, ClippedDrawingIsTheVisiblePartOfTheWhole) {
             for (int32_t x = 0; x < clipped.Width(); ++x)
                 ASSERT_EQ(clipped.Pixel(x, y), whole.Pixel(x + 16, y + 14)) << path;
         // Entirely outside: nothing happens.
-        TBitmap32 away = Transparent(30, 12, font);
+        TBitmap32 away = Canvas(30, 12, font);
         draw(away, 200, 200);
         draw(away, -300, 0);
         EXPECT_TRUE(InkBox(away, AlphaInk).IsEmpty());
@@ -434,7 +415,7 @@ TEST(TextRender, LongLineMatchesItsShortBeginning) {
     for (int i = 0; i < 40; ++i)
         shortText += "Hx";
     for (int32_t level : {0, 2}) {
-        TBitmap32 a = Transparent(200, 20, font), b = Transparent(200, 20, font);
+        TBitmap32 a = Canvas(200, 20, font), b = Canvas(200, 20, font);
         DrawTextCoverage(a, -3, 1, longText, clBlack32, level);
         DrawTextCoverage(b, -3, 1, shortText, clBlack32, level);
         ASSERT_FALSE(InkBox(a, AlphaInk).IsEmpty());
@@ -451,7 +432,7 @@ TEST(TextRender, DegenerateInputsAreHarmless) {
     DrawTextSystem(empty, 0, 0, "Text");
     DrawTextCoverage(empty, 0, 0, "Text", clBlack32, 2);
 
-    TBitmap32 b = Transparent(60, 20, font);
+    TBitmap32 b = Canvas(60, 20, font);
     DrawTextCoverage(b, 0, 0, "", clBlack32, 0);
     DrawTextCoverage(b, 0, 0, "Text", 0x00000000, 0);
     EXPECT_TRUE(InkBox(b, AlphaInk).IsEmpty());
