@@ -34,12 +34,17 @@ int32_t RadiusY(const TCornerRadii& r, TCorner c) {
 // side for the last one.
 std::vector<TCorner> OuterCorners(bool IsFirst, bool IsLast, bool IsHorizontal) {
     std::vector<TCorner> corners;
+    corners.reserve(4);
+    auto add = [&corners](TCorner a, TCorner b) {
+        corners.push_back(a);
+        corners.push_back(b);
+    };
     if (IsHorizontal) {
-        if (IsFirst) corners.insert(corners.end(), {TCorner::TopLeft, TCorner::BottomLeft});
-        if (IsLast) corners.insert(corners.end(), {TCorner::TopRight, TCorner::BottomRight});
+        if (IsFirst) add(TCorner::TopLeft, TCorner::BottomLeft);
+        if (IsLast) add(TCorner::TopRight, TCorner::BottomRight);
     } else {
-        if (IsFirst) corners.insert(corners.end(), {TCorner::TopLeft, TCorner::TopRight});
-        if (IsLast) corners.insert(corners.end(), {TCorner::BottomLeft, TCorner::BottomRight});
+        if (IsFirst) add(TCorner::TopLeft, TCorner::TopRight);
+        if (IsLast) add(TCorner::BottomLeft, TCorner::BottomRight);
     }
     return corners;
 }
