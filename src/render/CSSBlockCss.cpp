@@ -146,7 +146,9 @@ void ImportGradient(TCSSBlockStyle& box, const std::string& value) {
 // --- Value writers --------------------------------------------------------------------------------
 
 std::string TCSSBlockStyle::ColToCol(TColor32 c) {
-    if (c == 0) return "transparent";
+    // Any fully transparent colour is written as "transparent": the box draws nothing for it, and
+    // "#RRGGBB" would make the browser draw it opaque.
+    if (AlphaComponent(c) == 0) return "transparent";
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X", RedComponent(c), GreenComponent(c), BlueComponent(c));
     return buf;

@@ -88,7 +88,8 @@ TEST(CSSBlockCss, ColourText) {
 
     EXPECT_EQ(B::ColToCol(0), "transparent");
     EXPECT_EQ(B::ColToCol(0xFFFF8000), "#FF8000");
-    EXPECT_EQ(B::ColToCol(0x00123456), "#123456"); // alpha is not written
+    EXPECT_EQ(B::ColToCol(0x00123456), "transparent"); // invisible in the box, so in the browser too
+    EXPECT_EQ(B::ColToCol(0x80123456), "#123456");     // partial alpha is not written
     EXPECT_EQ(B::ColToCol(0xFF000000), "#000000");
     EXPECT_EQ(B::ShortHandCol(Red, Red, Red, Red), "#FF0000");
     EXPECT_EQ(B::ShortHandCol(Red, 0, Red, Red), "#FF0000 transparent #FF0000 #FF0000");

@@ -160,6 +160,23 @@ TEST(CSSBlockRender, TextOnTransparentBoxHasPartialAlphaAndOnOpaqueBoxKeepsAlpha
     EXPECT_TRUE(inked);
 }
 
+TEST(CSSBlockRender, MixedTextLinesOnATransparentBoxKeepTheCoverageLinesAlpha) {
+    // The first line is drawn with coverage (it writes alpha), the last with forced system
+    // rendering (it keeps alpha): the first line's ink must survive the last line.
+    TFont font;
+    font.Name = "Liberation Sans";
+    font.Size = 14;
+    TCSSBlockStyle box;
+    box.SetText("Hg", font, 0, 0, false, false, true, false);
+    box.AddText("Hg", font, 30, 0, false, false, false, true);
+    const TBitmap32 img = RenderPlain(box, 60, 24);
+    int firstInk = 0, secondInk = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 60; ++x) (x < 30 ? firstInk : secondInk) += AlphaComponent(img.Pixel(x, y)) > 0;
+    EXPECT_GT(firstInk, 10);
+    EXPECT_EQ(secondInk, 0); // system rendering on a transparent box leaves it transparent
+}
+
 TEST(CSSBlockRender, DrawBlendsWithAlphaAndRefusesNegativeAlpha) {
     TCSSBlockStyle box;
     box.SetBackgroundColor(Red);
