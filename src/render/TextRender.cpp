@@ -17,14 +17,9 @@ namespace vrln {
 
 namespace {
 
-// The coverage of a line at scale 1, placed relative to the top-left of its text cell.
-struct TLineMask {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    std::vector<uint8_t> Coverage;
-};
+// The coverage of a line at scale 1, placed relative to the top-left of its text cell: the same
+// record as a glyph's image.
+using TLineMask = TGlyphImage;
 using TLineMaskRef = std::shared_ptr<const TLineMask>;
 
 struct TLineKey {
