@@ -97,18 +97,20 @@ TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_
         inner.DrawTo(piece, 0, 0);
     } else {
         // The border is at least as wide as the radius: the inner corner is square.
+        // Shifts are held to the piece, whose size may have been cut to the bitmap limits.
         if (RX < BX) {
-            const int32_t shift = BX - RX;
+            const int32_t shift = static_cast<int32_t>(std::min<int64_t>(int64_t(BX) - RX, w));
             for (int32_t y = 0; y < h; ++y) {
                 TColor32* row = piece.ScanLine(y);
                 std::copy_backward(row, row + (w - shift), row + w);
-                std::fill(row, row + std::min(shift, w), Fill);
+                std::fill(row, row + shift, Fill);
             }
         }
         if (RY < BY) {
-            const int32_t shift = BY - RY;
-            for (int32_t y = h - 1; y >= shift; --y) std::copy(piece.ScanLine(y - shift), piece.ScanLine(y - shift) + w, piece.ScanLine(y));
-            for (int32_t y = 0; y < std::min(shift, h); ++y) piece.HorzLine(0, y, w, Fill);
+            const int32_t shift = static_cast<int32_t>(std::min<int64_t>(int64_t(BY) - RY, h));
+            for (int32_t y = h - 1; y >= shift; --y)
+                std::copy(piece.ScanLine(y - shift), piece.ScanLine(y - shift) + w, piece.ScanLine(y));
+            for (int32_t y = 0; y < shift; ++y) piece.HorzLine(0, y, w, Fill);
         }
     }
 

@@ -84,6 +84,15 @@ TEST(CSSBlockOutline, BorderWiderThanRadiusGivesSquareInnerCorner) {
     EXPECT_EQ(img.Pixel(5, 5), Green);
 }
 
+TEST(CSSBlockOutline, BorderFarWiderThanAnyPieceIsCutToThePiece) {
+    // A width past the bitmap limits (from a hostile template) makes a piece cut to the limits;
+    // the square inner corner then fills the whole piece.
+    const TBitmap32 piece = MakeCornerBorderPiece(Red, Red, 3, 2, 211111, 1);
+    ASSERT_GT(piece.Width(), 0);
+    EXPECT_EQ(piece.Pixel(0, 0), Red);
+    EXPECT_EQ(piece.Pixel(piece.Width() - 1, 0), Red);
+}
+
 TEST(CSSBlockOutline, DiagonalJoinBetweenColours) {
     TCSSBlockStyle box;
     box.SetBackgroundColor(Green);
