@@ -15,8 +15,6 @@ int32_t ClampToInt32(int64_t v) {
 
 bool HasGradient(const TFillSettings& f) { return f.FillStyle == fsVertical || f.FillStyle == fsHorizontal; }
 
-// Adds weight to the entry matching `same`, appending one when there is none, then moves it towards the
-// front past every entry used less, so the list stays sorted by descending use and ties keep their order.
 template <typename Entry, typename Same>
 void CountUse(std::vector<Entry>& list, Entry fresh, int32_t weight, Same same) {
     auto it = std::find_if(list.begin(), list.end(), same);
@@ -35,6 +33,16 @@ void CountUse(std::vector<Entry>& list, Entry fresh, int32_t weight, Same same) 
 }
 
 } // namespace
+
+void AddProjectColor(TProjectColors& PC, TColor32 c, int32_t weight) {
+    if (AlphaComponent(c) == 0 || c == clNone) return;
+    CountUse(PC, TProjectColor{c, 0}, weight, [c](const TProjectColor& e) { return e.Color == c; });
+}
+
+void AddProjectColorPair(TProjectColorPairs& PCP, TColor32 c1, TColor32 c2, int32_t weight) {
+    CountUse(PCP, TProjectColorPair{c1, c2, 0}, weight,
+             [c1, c2](const TProjectColorPair& e) { return e.Color1 == c1 && e.Color2 == c2; });
+}
 
 void TCSSBlockStyle::SetInnerContentSize(const TRect& r) {
     FInnerContent = r;
@@ -206,22 +214,17 @@ void TCSSBlockStyle::CopyProperties(const TCSSBlockStyle& Source) {
 }
 
 void TCSSBlockStyle::GetProjectColors(TProjectColors& PC) const {
-    auto add = [&PC](TColor32 c, int32_t weight) {
-        if (AlphaComponent(c) == 0 || c == clNone) return;
-        CountUse(PC, TProjectColor{c, 0}, weight, [c](const TProjectColor& e) { return e.Color == c; });
-    };
-    add(FBorder_Top_Color, 1);
-    add(FBorder_Right_Color, 1);
-    add(FBorder_Bottom_Color, 1);
-    add(FBorder_Left_Color, 1);
-    if (!(HasGradient(FBackground_Fill) && !FBackground_Fill.FillColors.empty())) add(FBackground_Color, 4);
+    AddProjectColor(PC, FBorder_Top_Color, 1);
+    AddProjectColor(PC, FBorder_Right_Color, 1);
+    AddProjectColor(PC, FBorder_Bottom_Color, 1);
+    AddProjectColor(PC, FBorder_Left_Color, 1);
+    if (!(HasGradient(FBackground_Fill) && !FBackground_Fill.FillColors.empty())) AddProjectColor(PC, FBackground_Color, 4);
 }
 
 void TCSSBlockStyle::GetProjectGradients(TProjectColorPairs& PCP) const {
     if (!HasGradient(FBackground_Fill) || FBackground_Fill.FillColors.empty()) return;
     const TColor32 c1 = FBackground_Fill.FillColors.front(), c2 = FBackground_Fill.FillColors.back();
-    CountUse(PCP, TProjectColorPair{c1, c2, 0}, 1,
-             [c1, c2](const TProjectColorPair& e) { return e.Color1 == c1 && e.Color2 == c2; });
+    AddProjectColorPair(PCP, c1, c2, 1);
 }
 
 } // namespace vrln

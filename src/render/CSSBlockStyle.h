@@ -66,6 +66,12 @@ struct TProjectColorPair {
 };
 using TProjectColorPairs = std::vector<TProjectColorPair>;
 
+// Counts a use of a colour (or gradient colour pair) with a weight: the entry is found or appended,
+// then moved towards the front past every entry used less, so the list stays sorted by descending
+// use with ties in first-use order. Fully transparent colours and clNone are never counted.
+void AddProjectColor(TProjectColors& PC, TColor32 c, int32_t weight);
+void AddProjectColorPair(TProjectColorPairs& PCP, TColor32 c1, TColor32 c2, int32_t weight);
+
 enum TCSSShadowEffect {
     bceNone, bceShadowSmall, bceShadowMedium, bceShadowLarge, bceShadowDirectSmall, bceShadowDirectMedium,
     bceShadowDirectLarge, bceShadowInnerSmall, bceShadowInnerMedium, bceShadowInnerLarge, bceWhiteGlowSmall,

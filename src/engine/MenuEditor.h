@@ -1,0 +1,198 @@
+// TMenuEditor: the engine that holds one menu project (buttons, the submenu tree, every style setting)
+// and does everything to it that is not a window concern. MenuEditor.cpp holds the model and its life
+// cycle; image generation, layout, drawing, editing and animation live in files of their own.
+#pragma once
+
+#include "engine/EngineInterfaces.h"
+#include "engine/MenuEditorTypes.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vrln {
+
+// The 36 characters project ids are drawn from.
+inline constexpr char ProjectIDAlphabet[] = "1234567890qwertyuiopasdfghjklzxcvbnm";
+// A new four-character project id, each character drawn uniformly from ProjectIDAlphabet.
+std::string MakeProjectID();
+
+// The script that tells the preview page that nothing is selected (the flag: not set by a click
+// in the page).
+inline constexpr char EmptySelectionScript[] = "try{if(VRLNMenu)VRLNMenu.setSelection([], [], false);}catch(e){}";
+
+// A stored guideline position that means "at the menu's edge".
+constexpr int32_t GuidelineAtEdge = -9999;
+
+class TMenuEditor {
+public:
+    TMenuEditor();
+    TMenuEditor(const TMenuEditor&) = delete;
+    TMenuEditor& operator=(const TMenuEditor&) = delete;
+    // Frees everything the engine owns; the borrowed canvas, view, browser and badge are not touched.
+    virtual ~TMenuEditor();
+
+    // --- Project life cycle -------------------------------------------------------------------
+    // Empties the project name and the remembered image subfolder and draws a new ProjectID.
+    void NewProject();
+    // Removes every button with its submenus, resets hover, open menu and both selections, forgets the
+    // custom arrows and, when a view is attached, fits the canvas to the view's viewport.
+    void Clear();
+    // The state a fresh project starts from before a template supplies its buttons: Clear, NewProject
+    // and the default styles of a new project.
+    void ApplyNewProjectDefaults();
+    // Attaches (or, with null, detaches) the preview browser; borrowed.
+    void SetChromium(IPreviewBrowser* C) { Chromium = C; }
+
+    // --- Buttons ------------------------------------------------------------------------------
+    // Appends a button at the layout cursor and returns its index. The design bitmaps (any may be
+    // null) become the button's; the edge sizes hold for all three states; the offsets are the
+    // caption offsets of the normal, mouse-over and pushed states.
+    int32_t AddNewButton(std::unique_ptr<TBitmap32> Normal, std::unique_ptr<TBitmap32> MouseOver,
+                         std::unique_ptr<TBitmap32> MouseDown, int32_t ex1, int32_t ey1, int32_t ex2, int32_t ey2,
+                         const std::string& ACaption, int32_t OfsX1, int32_t OfsY1, int32_t OfsX2, int32_t OfsY2,
+                         int32_t OfsX3, int32_t OfsY3);
+    // Appends an independent copy of button n (without its submenu) and returns its index; -1 and no
+    // change for a bad index.
+    int32_t DuplicateButton(int32_t n);
+    int32_t ButtonCount() const { return static_cast<int32_t>(Buttons.size()); }
+    bool IsButtonIndexValid(int32_t i) const { return i >= 0 && i < ButtonCount(); }
+    bool ButtonHasSubmenu(int32_t i) const { return IsButtonIndexValid(i) && !Buttons[i].Submenu.empty(); }
+
+    // --- Read-once change flags ---------------------------------------------------------------
+    bool HasSelectionChanged();
+    bool HasButtonPropertiesChanged();
+
+    // --- Palettes of the colours in use, heaviest first ----------------------------------------
+    void GetProjectColors(TProjectColors& PC) const;
+    void GetProjectGradients(TProjectColorPairs& PCP) const;
+
+    // --- Properties ---------------------------------------------------------------------------
+    TButtonMenuAlign MenuAlign() const { return FMenuAlign; }
+    void SetMenuAlign(TButtonMenuAlign Value) { FMenuAlign = Value; }
+    int32_t GuideLineVertPos() const { return FGuidelineVertPos; }
+    int32_t GuideLineHorizPos() const { return FGuideLineHorizPos; }
+
+    // ===== Fields (all public, in their traditional order) ====================================
+    // Buttons, hover and selection.
+    std::vector<TMenuEditorButton> Buttons;
+    int32_t NextBtnX = 0, NextBtnY = 0; // where the next appended button goes
+    int32_t HoveredBtn = -1;
+    int32_t OpenMenuBtn = -1;
+    TMenuEditorSubmenuItem* ActiveSubmenuItem = nullptr;
+    TMenuEditorSubmenuItem* HoveredSubmenuItem = nullptr;
+    bool SelectionChanged = false;
+    bool ButtonPropertiesChanged = false;
+    std::string LastXML;
+    std::vector<std::string> UndoItems;
+    int32_t UndoPos = -1;
+    std::array<int32_t, 3> LastIDs{}; // element id counters of code generation
+    bool InFadeProgress = false, InTransitionProgress = false, InHoverFadeProgress = false;
+    TButtonMenuAlign FMenuAlign = bmaLeft;
+    bool ExportAsUTF8 = false;
+    TColor32 LastSubmenuSeparatorDrawColor = 0, LastSubmenuSeparatorShadowColor = 0;
+
+    // Guidelines.
+    int32_t GuideLineDrawVert = 0, GuideLineDrawHoriz = 0;
+    int32_t GuidelineVert = GuidelineAtEdge, GuideLineHoriz = GuidelineAtEdge;
+    int32_t FGuidelineVertPos = 0, FGuideLineHorizPos = 0;
+    int32_t GuideSnapX = 0, GuideSnapY = 0;
+
+    // Surfaces, identity and events. Chromium, AreaB, ImageView and CSSBadge are borrowed.
+    IPreviewBrowser* Chromium = nullptr;
+    std::string ProjectName, ProjectID;
+    TBitmap32* AreaB = nullptr;
+    IImageView* ImageView = nullptr;
+    TNotifyEvent OnDraw;
+    TNotifyEvent OnSelectionChanged;
+    TNotifyEvent OnButtonSizeChanged;
+    TButtonSizeBeingChangedEvent OnButtonSizeBeingChanged;
+    TTempFileEvent OnTempFileCreated, OnTempFileReleased;
+
+    // Submenu appearance in bitmap-design mode.
+    int32_t SubmenuPadding = 2, SubmenuBorder = 1;
+    TColor32 SubmenuBorderCol = 0xFF7F7F7F, SubmenuBGCol = 0xFFFFFFFF;
+    TFillSettings SubmenuGradient;
+    int32_t SubmenuItemPadding = 3, SubmenuItemBorder = 1;
+    TColor32 SubmenuItemBorderCol = 0xFFFFFFFF, SubmenuItemBGCol = 0xFFFFFFFF;
+    TColor32 SubmenuItemBorderHotCol = 0xFFBFD2D8, SubmenuItemBGHotCol = 0xFFD7EDF3;
+    TColor32 SubmenuItemTextCol = 0xFF000000, SubmenuItemTextHotCol = 0xFF000000; // both modes
+    TColor32 SubmenuSeparatorColor1 = clNone, SubmenuSeparatorColor2 = clNone;    // clNone: automatic
+    bool SubmenuSeparatorHasShadow = false;
+    int32_t SubmenuItemSeparateHeight = 0;
+    TFillSettings SubmenuItemGradient, SubmenuItemHotGradient;
+    TFont ItemFont, ItemHotFont;
+    std::string ItemFontNameList, ItemHotFontNameList;
+
+    // Project-level styled-box settings.
+    TFont CSSButtonFont, CSSButtonHotFont;
+    std::string CSSButtonFontNameList, CSSButtonHotFontNameList;
+    int32_t MenuItemLineHeight = 0;
+    TCornerRoundingEffect WrapperCornerRoundingEffect = creUnset;
+    int32_t WrapperCornerRadius = 0;
+    TCornerRoundingEffect ButtonCornerRoundingEffect = creUnset;
+    int32_t ButtonCornerRadius = 0;
+    TCornerRoundingEffect MenuCornerRoundingEffect = creUnset;
+    int32_t MenuCornerRadius = 0;
+    TCornerRoundingEffect MenuItemCornerRoundingEffect = creUnset;
+    int32_t MenuItemCornerRadius = 0;
+    bool ButtonFlatJoinWithSubmenu = false;
+    TCSSShadowEffect ButtonCSSEffect = bceNone, ButtonHotCSSEffect = bceNone, WrapperCSSEffect = bceNone;
+
+    // Layout, arrows and canvas.
+    bool Vertical = false;
+    std::unique_ptr<TBitmap32> ArrowB; // custom item arrow; null = the default arrows
+    bool UseSubArrow = true;
+    std::unique_ptr<TBitmap32> ButArrowB; // custom button arrow; null = a drawn triangle
+    bool UseButArrow = true;
+    int32_t ButtonSeparateWidth = 0, ButtonSeparateHeight = 0; // always written together
+    std::vector<int32_t> SelectedBtns;
+    std::vector<TMenuEditorSubmenuItem*> SelectedItems; // siblings of one list, in selection order
+    TColor32 BackgroundColor = clWhite32;
+    bool WrapButtons = false;
+    bool AllSubmenusAlwaysOpen = false;
+    int32_t LastSubmenuRight = 0, LastSubmenuBottom = 0;
+    bool PreventClearingAll = false;
+    TRect CleaningRect{-1, -1, -1, -1};
+    bool Modified = false;
+    int32_t LeftPadding = 0, TopPadding = 0;
+    std::vector<std::string> GeneratedFiles;
+    bool UseUndo = false;
+    int32_t TransparencyLevel = 0; // percent; outside 1..99 means opaque
+    TMenuShowEffect MenuShowEffect = mseNone;
+    TCSSShadowEffect MenuShadowEffect = bceNone;
+    bool MenuItemsFadeOnMouseOver = false;
+    bool WrapperFullWidth = false;
+    std::vector<TRect> SelRects;
+    bool IsResizableSelRect = false;
+    bool UseCustomSelRect = false;
+    bool SingleButtonSelection = false;
+    std::string LastSaveHTMLPath, LastSaveImagesFolderPath, LastSaveImagesSubdirectoryName;
+    std::array<TBitmap32, 3> DefaultSubmenuArrowB, DefaultSubmenuArrowBHot; // three sizes each
+    std::unique_ptr<TCSSBlockStyle> WrapperElement; // working copy, rebuilt at every draw
+    std::unique_ptr<TCSSBlockStyle> WrapperElementTemplateDefault;
+    std::unique_ptr<TCSSBlockStyle> ButtonElement, ButtonActiveElement;
+    std::unique_ptr<TCSSBlockStyle> MenuElement;
+    std::unique_ptr<TCSSBlockStyle> MenuItemElement, MenuItemActiveElement;
+    bool UseCSS = false;
+    IBadgeImage* CSSBadge = nullptr;
+    bool GuideLinesVisible = false;
+    bool MovingVerticalGuideline = false, MovingHorizontalGuideline = false;
+    TPoint MovingGuidelineStartPoint, MovingGuidelineStartPos;
+    std::vector<std::string> GoogleFonts;
+    std::string TempDir;
+    int32_t TmpCnt = 0;
+    std::string LastChromeDir, LastCreatedPreviewTempFile, LastCreatedPreviewTempDir;
+    bool HamburgerEnabled = false;
+    int32_t HamburgerScreenWidth = 0; // -1 = automatic
+    bool HamburgerBelowButton = false;
+
+private:
+    // Measures the buttons and builds the images of button i after it was added or duplicated.
+    void PrepareNewButtonImages(int32_t i);
+    // Puts button i at the layout cursor's result and moves the cursor past it.
+    void PlaceAtLayoutCursor(TMenuEditorButton& B);
+};
+
+} // namespace vrln

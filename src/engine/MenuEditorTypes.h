@@ -1,0 +1,152 @@
+// The enumerations and records of a menu project: button states, alignments, effects, the button
+// record TMenuEditorButton and the submenu item object TMenuEditorSubmenuItem.
+#pragma once
+
+#include "engine/EditableImage.h"
+#include "render/Bitmap32.h"
+#include "render/CSSBlockStyle.h"
+#include "render/Font.h"
+#include "render/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vrln {
+
+// Ordinals are stored in project files: the order of every enumeration below is fixed.
+enum TButtonState { bsNormal, bsOver, bsDown };
+enum TSubmenuItemState { sisNormal, sisOver };
+enum TImgAlign { imaLeft, imaRight, imaTop, imaBottom };
+// btaDefault: centred in a horizontal menu, left-aligned in a vertical one.
+enum TButtonTextAlign { btaDefault, btaLeft, btaCenter, btaRight };
+enum TButtonMenuAlign { bmaLeft, bmaRight };
+enum THoverDirection { hdNone, hdUp, hdDown };
+enum TMenuShowEffect { mseNone, mseFade, mseFadeCorner, mseFadeTop, mseFadeSide, mseGrowCorner, mseGrowTop, mseGrowSide };
+// Shown to the user as None, Jewel, Pulse, Blink, Sparkle, Shrink.
+enum TButtonAnimationEffect { baeNone, baeGold, baePulse, baeHighVoltage, baeSparkle, baeShrink };
+
+constexpr size_t ButtonStateCount = 3;
+// An array with one entry per button state, indexed by TButtonState.
+template <typename T>
+using TPerState = std::array<T, ButtonStateCount>;
+
+class TMenuEditor;
+using TNotifyEvent = std::function<void(TMenuEditor& Sender)>;
+using TButtonSizeBeingChangedEvent = std::function<void(int32_t w, int32_t h)>;
+using TTempFileEvent = std::function<void(const std::string& FileName, const std::string& DirName)>;
+
+// A computed area inside a button.
+struct TSizeRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    friend bool operator==(const TSizeRect&, const TSizeRect&) = default;
+};
+
+class TMenuEditorSubmenuItem;
+// One submenu: the items in display order. Each item owns its own nested submenu the same way.
+using TSubmenuItems = std::vector<std::unique_ptr<TMenuEditorSubmenuItem>>;
+
+// One submenu entry. Items live in the sibling list of their parent (a button or another item);
+// the parent link is borrowed.
+class TMenuEditorSubmenuItem {
+public:
+    TMenuEditorSubmenuItem() = default;
+    TMenuEditorSubmenuItem(const TMenuEditorSubmenuItem&) = delete;
+    TMenuEditorSubmenuItem& operator=(const TMenuEditorSubmenuItem&) = delete;
+    virtual ~TMenuEditorSubmenuItem() = default;
+
+    bool WasHot = false;
+    std::string Caption, Link, Hint, LinkTarget;
+    bool SubmenuOpen = false;
+    TSubmenuItemState State = sisNormal;
+    TSubmenuItems Submenu;                        // the nested submenu; empty when none
+    TMenuEditorSubmenuItem* ParentItem = nullptr; // null for items of a button's submenu
+    int32_t ParentButton = -1;                    // owning button for items of a button's submenu, else -1
+    TRect ParentRect;
+    TRect DrawRect;
+    std::unique_ptr<TBitmap32> Img;
+    // Appearance of the submenu this item starts (meaningful on the first item of a list only).
+    int32_t CurrentTransparency = 0;
+    int32_t TransStep = 0;
+    bool IsSeparator = false;
+    int32_t HoverTransparency = 0;
+    THoverDirection HoverDir = hdNone;
+    bool JustFinishedHover = false;
+    std::unique_ptr<TCSSBlockStyle> MenuItemElement;
+    std::unique_ptr<TCSSBlockStyle> MenuItemActiveElement;
+    // The box of the whole list, one object shared by every item of the list: it lives as long as
+    // the list has an item.
+    std::shared_ptr<TCSSBlockStyle> MenuContainerElement;
+};
+
+// One top-level button. Move-only: it owns its bitmaps, boxes, animation images and submenu.
+struct TMenuEditorButton {
+    TMenuEditorButton() = default;
+    TMenuEditorButton(const TMenuEditorButton&) = delete;
+    TMenuEditorButton& operator=(const TMenuEditorButton&) = delete;
+    TMenuEditorButton(TMenuEditorButton&&) noexcept = default;
+    TMenuEditorButton& operator=(TMenuEditorButton&&) noexcept = default;
+    ~TMenuEditorButton() = default;
+
+    bool WasHot = false;
+    // Design bitmaps of the three states (bitmap-design mode); may be absent.
+    std::unique_ptr<TBitmap32> NormalB, MouseOverB, MouseDownB;
+    // Last edge-scaled background per state, reused while the size is unchanged.
+    std::unique_ptr<TBitmap32> CachedNormalBg, CachedMouseOverBg, CachedMouseDownBg;
+    // Finished state images; present after generation.
+    std::unique_ptr<TBitmap32> GeneratedNormalB, GeneratedMouseOverB, GeneratedMouseDownB;
+    // Edge sizes of each state's design bitmap: left, right, top, bottom.
+    TPerState<int32_t> ex1{}, ex2{}, ey1{}, ey2{};
+    TPerState<TPoint> TextOfs{};
+    TButtonAnimationEffect NormalAnimationEffect = baeNone, OverAnimationEffect = baeNone, DownAnimationEffect = baeNone;
+    std::unique_ptr<TEditableImage> NormalAnimationImg, OverAnimationImg, DownAnimationImg;
+    // The box on the canvas; X2 and Y2 are the inclusive right and bottom pixel.
+    int32_t X = 0, Y = 0, X2 = 0, Y2 = 0;
+    std::string Caption; // may hold line breaks
+    TFont ButtonFont, ButtonHotFont;
+    std::string ButtonFontNameList, ButtonHotFontNameList;
+    std::string Link, Hint, LinkTarget;
+    std::unique_ptr<TBitmap32> Img;
+    TImgAlign ImgAlign = imaLeft;
+    TButtonState State = bsNormal;
+    TSubmenuItems Submenu; // empty when the button has none
+    bool SubmenuOpen = false;
+    TPerState<int32_t> Hue{}, Saturation{}, Brightness{};
+    TPerState<bool> MustGrayscale{};
+    bool FixedSize = false;
+    // Without FixedSize these are overwritten with the measured size, so they always hold the size.
+    int32_t FixedWidth = 0, FixedHeight = 0;
+    bool MouseOverDisabled = false, MouseDownDisabled = false;
+    TButtonTextAlign TextAlign = btaDefault;
+    bool IconStick = false;
+    int32_t Width = 0, Height = 0;
+    int32_t ArrowWidth = 0;
+    TSizeRect InsideArea, IconArea, TextArea;
+    int32_t TextLineHeight = 0;
+    std::unique_ptr<TCSSBlockStyle> ButtonElement, ButtonActiveElement;
+    int32_t TextDrawOfsX = 0, TextDrawOfsY = 0;
+    int32_t TextMarginLeft = 0, TextMarginRight = 0;
+    int32_t IconDrawOfsX = 0, IconDrawOfsY = 0;
+    int32_t HoverTransparency = 0; // 0 normal look .. 100 hot look
+    THoverDirection HoverDir = hdNone;
+    bool JustFinishedHover = false;
+};
+
+// The most frequent button appearance of a project, for shared style rules.
+struct TButtonSignature {
+    int32_t Width = 0, Height = 0;
+    TButtonTextAlign Align = btaDefault;
+    std::string FontName; // a font-family list
+    int32_t FontSize = 0;
+    TColor Color = 0, HotColor = 0;
+    bool Bold = false, HotBold = false, Italic = false, HotItalic = false, Underline = false, HotUnderline = false;
+    int32_t TextOfsY = 0, TextMarginLeft = 0, TextMarginRight = 0, LineHeight = 0;
+};
+
+} // namespace vrln
