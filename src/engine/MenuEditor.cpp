@@ -173,9 +173,11 @@ void TMenuEditor::PlaceAtLayoutCursor(TMenuEditorButton& B) {
     }
 }
 
-void TMenuEditor::PrepareNewButtonImages(int32_t) {
-    // Measuring and image generation are built by the button image code; until then a new button
-    // has no generated images and takes no room at the layout cursor.
+void TMenuEditor::PrepareNewButtonImages(int32_t i) {
+    // A new button can change the uniform size and the arrow column of all: measure them all, then
+    // build this button's images as every caller that adds or changes a button does.
+    MeasureAllButtons();
+    GenerateButtonBitmaps(i, true, true, false, true);
 }
 
 int32_t TMenuEditor::DuplicateButton(int32_t n) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrln {
@@ -24,6 +25,17 @@ inline constexpr char EmptySelectionScript[] = "try{if(VRLNMenu)VRLNMenu.setSele
 
 // A stored guideline position that means "at the menu's edge".
 constexpr int32_t GuidelineAtEdge = -9999;
+
+// Where a button's caption block and its stuck icon go inside an area. TextX is the block's left
+// edge, or its right edge when RightAligned.
+struct TCaptionPlacement {
+    int32_t TextX = 0, TextY = 0;
+    bool Centered = false, RightAligned = false;
+    int32_t IconX = 0, IconY = 0;
+};
+
+// The size of a caption block: (0, 0, widest line, lines x line height) in Font; empty for no lines.
+TRect MeasureCaptionBlock(const TFont& Font, std::string_view Caption);
 
 class TMenuEditor {
 public:
@@ -59,6 +71,42 @@ public:
     int32_t ButtonCount() const { return static_cast<int32_t>(Buttons.size()); }
     bool IsButtonIndexValid(int32_t i) const { return i >= 0 && i < ButtonCount(); }
     bool ButtonHasSubmenu(int32_t i) const { return IsButtonIndexValid(i) && !Buttons[i].Submenu.empty(); }
+
+    // --- Button images (MenuEditorImages.cpp) ---------------------------------------------------
+    // Whether button i shows a submenu arrow, its arrow width, and the menu's arrow column width.
+    bool ButtonNeedsArrow(int32_t i) const;
+    int32_t GetButtonArrowWidth(int32_t i) const;
+    int32_t GetArrowColumnWidth() const;
+    // Recomputes the size and the icon, caption and arrow areas of every button.
+    void MeasureAllButtons();
+    // Where button i's caption and stuck icon go inside Area when measured in Font.
+    TCaptionPlacement GetCaptionPlacement(int32_t i, const TSizeRect& Area, const TFont& Font) const;
+    // Edge-scales B to Width x Height keeping EX1, EY1, EX2, EY2 border pixels unstretched. Edges are
+    // clamped to the source; a null source gives a transparent image.
+    static std::unique_ptr<TBitmap32> GenerateButton(const TBitmap32* B, int32_t EX1, int32_t EY1, int32_t EX2,
+                                                     int32_t EY2, int32_t Width, int32_t Height);
+    // Rebuilds the three state images of button i from the current measurements.
+    void GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, bool DrawCSSText, bool AllowCrude);
+    // Measures and regenerates every button, then (unless JustRegenerate) lays the menu out again.
+    void RegenerateButtonBitmaps(bool DrawFaces, bool UseHSL, bool JustRegenerate);
+    void ClearAllCaches();
+    void GetButtonBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB, TBitmap32*& DownB, int32_t& ex1,
+                          int32_t& ey1, int32_t& ex2, int32_t& ey2, int32_t& OfsX1, int32_t& OfsY1, int32_t& OfsX2,
+                          int32_t& OfsY2, int32_t& OfsX3, int32_t& OfsY3) const;
+    void GetButtonBitmapEdgeSizes(int32_t i, int32_t& ex1, int32_t& ey1, int32_t& ex2, int32_t& ey2) const;
+    void GetButtonGeneratedBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB, TBitmap32*& DownB) const;
+    // Gives button i a new design. The old design bitmaps are returned to the caller unless
+    // FreeOldButtons, in which case they are freed and nothing is returned.
+    TPerState<std::unique_ptr<TBitmap32>> SetButtonBitmaps(int32_t i, std::unique_ptr<TBitmap32> NormalB,
+                                                           std::unique_ptr<TBitmap32> MoveB,
+                                                           std::unique_ptr<TBitmap32> DownB, int32_t ex1,
+                                                           int32_t ey1, int32_t ex2, int32_t ey2, bool FreeOldButtons,
+                                                           int32_t OfsX1, int32_t OfsY1, int32_t OfsX2, int32_t OfsY2,
+                                                           int32_t OfsX3, int32_t OfsY3, bool CanDraw);
+    void SetButtonDimensions(int32_t i, bool FixedSize, int32_t FixedWidth, int32_t FixedHeight);
+    void SetSelButtonFixedSize(int32_t Width, int32_t Height);
+    void GetButtonHSL(int32_t i, TButtonState State, int32_t& H, int32_t& S, int32_t& L, bool& MustGrayscale) const;
+    void SetButtonHSL(int32_t i, TButtonState State, int32_t H, int32_t S, int32_t L, bool MustGrayscale);
 
     // --- Read-once change flags ---------------------------------------------------------------
     bool HasSelectionChanged();
@@ -191,6 +239,11 @@ public:
 private:
     // Measures the buttons and builds the images of button i after it was added or duplicated.
     void PrepareNewButtonImages(int32_t i);
+    // Lays the buttons out again after their images were regenerated, without closing submenus.
+    // The layout code supplies the body (RearrangeButtons); see MenuEditorImages.cpp.
+    void RearrangeAfterRegeneration();
+    void GenerateBitmapDesignImages(int32_t i, bool DrawFaces);
+    void GenerateStyledBoxImages(int32_t i, bool DrawFaces, bool DrawCSSText, bool AllowCrude);
     // Puts button i at the layout cursor's result and moves the cursor past it.
     void PlaceAtLayoutCursor(TMenuEditorButton& B);
 };

@@ -21,6 +21,8 @@ namespace vrln {
 enum TButtonState { bsNormal, bsOver, bsDown };
 enum TSubmenuItemState { sisNormal, sisOver };
 enum TImgAlign { imaLeft, imaRight, imaTop, imaBottom };
+// An icon beside the caption (rather than above or below it).
+inline bool IsSideAlign(TImgAlign a) { return a == imaLeft || a == imaRight; }
 // btaDefault: centred in a horizontal menu, left-aligned in a vertical one.
 enum TButtonTextAlign { btaDefault, btaLeft, btaCenter, btaRight };
 enum TButtonMenuAlign { bmaLeft, bmaRight };

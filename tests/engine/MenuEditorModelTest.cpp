@@ -265,15 +265,16 @@ TEST(MenuEditorModel, AddNewButtonTakesProjectFontsOnlyInStyledBoxMode) {
 }
 
 TEST(MenuEditorModel, AddNewButtonPlacesButtonsAtTheLayoutCursor) {
-    // Without generated images buttons take no room, so the cursor moves by the spacing alone.
+    // The cursor moves past each new button by its measured size and the spacing.
     TMenuEditor ME;
     ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = 5;
     ME.NextBtnX = 7;
     ME.NextBtnY = 9;
     AddPlainButton(ME);
     AddPlainButton(ME);
+    ASSERT_GT(ME.Buttons[0].Width, 0);
     EXPECT_EQ(ME.Buttons[0].X, 7);
-    EXPECT_EQ(ME.Buttons[1].X, 12);
+    EXPECT_EQ(ME.Buttons[1].X, 7 + ME.Buttons[0].Width + 5);
     EXPECT_EQ(ME.Buttons[1].Y, 9);
 
     TMenuEditor V;
@@ -281,23 +282,30 @@ TEST(MenuEditorModel, AddNewButtonPlacesButtonsAtTheLayoutCursor) {
     V.ButtonSeparateWidth = V.ButtonSeparateHeight = 4;
     AddPlainButton(V);
     AddPlainButton(V);
+    ASSERT_GT(V.Buttons[0].Height, 0);
     EXPECT_EQ(V.Buttons[1].X, 0);
-    EXPECT_EQ(V.Buttons[1].Y, 4);
+    EXPECT_EQ(V.Buttons[1].Y, V.Buttons[0].Height + 4);
 }
 
 TEST(MenuEditorModel, WrappingMovesTheCursorToTheNextRowPastTheCanvasEdge) {
+    // Measure one button first, then give the canvas room for exactly two in a row.
+    TMenuEditor probe;
+    AddPlainButton(probe);
+    const int32_t w = probe.Buttons[0].Width, h = probe.Buttons[0].Height;
+    ASSERT_GT(w, 0);
+
     TMenuEditor ME;
-    TBitmap32 canvas(8, 50);
+    TBitmap32 canvas(2 * w + 5 + 1, 200);
     ME.AreaB = &canvas;
     ME.WrapButtons = true;
     ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = 5;
-    AddPlainButton(ME); // at 0; cursor 5 fits the canvas
-    AddPlainButton(ME); // at 5; cursor 10 is past the edge: next row
+    AddPlainButton(ME); // at 0
+    AddPlainButton(ME); // at w + 5; a third would pass the edge: the cursor moves to the next row
     AddPlainButton(ME);
-    EXPECT_EQ(ME.Buttons[1].X, 5);
+    EXPECT_EQ(ME.Buttons[1].X, w + 5);
     EXPECT_EQ(ME.Buttons[1].Y, 0);
     EXPECT_EQ(ME.Buttons[2].X, 5);
-    EXPECT_EQ(ME.Buttons[2].Y, 5);
+    EXPECT_EQ(ME.Buttons[2].Y, h + 5);
 }
 
 // A button with something set in every property that DuplicateButton copies.
