@@ -108,6 +108,39 @@ public:
     void GetButtonHSL(int32_t i, TButtonState State, int32_t& H, int32_t& S, int32_t& L, bool& MustGrayscale) const;
     void SetButtonHSL(int32_t i, TButtonState State, int32_t H, int32_t S, int32_t L, bool MustGrayscale);
 
+    // --- Layout (MenuEditorLayout.cpp) ----------------------------------------------------------
+    // Recomputes every button's X, Y, X2, Y2 and the provisional place of each first submenu item.
+    // CloseItems closes the open submenu; CanDraw redraws afterwards.
+    void RearrangeButtons(bool CloseItems, bool CanDraw);
+    // The owner calls this when the view was resized.
+    void Resized() { RearrangeButtons(false, true); }
+    // (largest X2 + 1, largest Y2 + 1) over all buttons; (0, 0) without buttons.
+    TPoint GetMenuExtent() const;
+    // The extent minus the smallest X and the smallest Y.
+    TPoint GetMenuBoundsSize() const;
+    // The size the guidelines snap to: the wrapper's outer size in styled-box mode, else the sum of
+    // the button images along the menu plus the spacing between them, and the largest across.
+    TPoint GetMenuNaturalSize() const;
+    // Moves a guideline; within 4 pixels of the natural size it snaps there and is stored as
+    // GuidelineAtEdge so that it follows later size changes.
+    void SetGuideLineVertPos(int32_t v);
+    void SetGuideLineHorizPos(int32_t v);
+    // Stores a guideline position as given, without clamping or snapping.
+    void SetGuideLineNoCheck(bool SetVertical, int32_t Pos);
+
+    // --- Drawing (MenuEditorDrawing.cpp) --------------------------------------------------------
+    // Draws the whole menu into AreaB; AllowRecursion lets a draw that enlarged the canvas run once more.
+    void DrawButtons(bool AllowRecursion);
+    // Installs the default item arrows in three sizes, recoloured to Color and ColorHot; Reverse
+    // mirrors them to point left.
+    void SetDefaultSubmenuArrows(const TBitmap32& B1, const TBitmap32& B2, const TBitmap32& B3, TColor32 Color,
+                                 TColor32 ColorHot, bool Reverse);
+    // Recolours the default item arrows with the item text colours, keeping their orientation.
+    void SubmenuArrowsChanged();
+    TColor32 GetSubmenuSeparatorReccomendedColor() const;
+    TColor32 GetSubmenuSeparatorReccomendedShadowColor() const;
+    bool CanHoverFadeMenuButtonsOrItems() const;
+
     // --- Read-once change flags ---------------------------------------------------------------
     bool HasSelectionChanged();
     bool HasButtonPropertiesChanged();
@@ -240,12 +273,14 @@ private:
     // Measures the buttons and builds the images of button i after it was added or duplicated.
     void PrepareNewButtonImages(int32_t i);
     // Lays the buttons out again after their images were regenerated, without closing submenus.
-    // The layout code supplies the body (RearrangeButtons); see MenuEditorImages.cpp.
     void RearrangeAfterRegeneration();
     void GenerateBitmapDesignImages(int32_t i, bool DrawFaces);
     void GenerateStyledBoxImages(int32_t i, bool DrawFaces, bool DrawCSSText, bool AllowCrude);
     // Puts button i at the layout cursor's result and moves the cursor past it.
     void PlaceAtLayoutCursor(TMenuEditorButton& B);
+    // Draws the lists of every shown submenu onto the canvas; true when the canvas had to grow.
+    bool DrawOpenSubmenus();
+    void RecolorDefaultArrows(TColor32 Color, TColor32 ColorHot);
 };
 
 } // namespace vrln

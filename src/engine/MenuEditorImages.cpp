@@ -292,19 +292,8 @@ void TMenuEditor::RegenerateButtonBitmaps(bool DrawFaces, bool UseHSL, bool Just
     }
 }
 
-// ==== Layout hook ================================================================================
-// Until the layout code (MenuEditorLayout.cpp) provides RearrangeButtons, regeneration only puts
-// each button's drawn box at its current origin. The layout code replaces this body with
-// RearrangeButtons(false, true).
-void TMenuEditor::RearrangeAfterRegeneration() {
-    for (TMenuEditorButton& B : Buttons) {
-        const TBitmap32* image = B.GeneratedNormalB.get();
-        B.X2 = B.X + (image ? image->Width() : 0) - 1;
-        B.Y2 = B.Y + (image ? image->Height() : 0) - 1;
-    }
-    if (OnDraw) OnDraw(*this);
-}
-// ==== End of layout hook =========================================================================
+// Regeneration keeps open submenus open: lay out and redraw only.
+void TMenuEditor::RearrangeAfterRegeneration() { RearrangeButtons(false, true); }
 
 // ---- Getters and setters -----------------------------------------------------------------------
 

@@ -477,17 +477,22 @@ TEST(ButtonFaces, FreeIconIsCentredInItsColumn) {
 TEST(ButtonRegeneration, WrapperSizeThatNeverSettlesStopsAfterABoundedNumberOfPasses) {
     TMenuEditor ME;
     ME.UseCSS = true;
+    // Each pass lays out and draws; a draw needs a canvas.
+    TBitmap32 canvas(200, 60);
+    ME.AreaB = &canvas;
     AddButton(ME, "Home");
     int32_t draws = 0;
     ME.OnDraw = [&](TMenuEditor& E) {
         ++draws;
-        E.WrapperElement->SetWidth(E.WrapperElement->Width() + 1);
+        // The layout recomputes the wrapper's size; a width unlike any before never settles.
+        E.WrapperElement->SetWidth(1000 + draws);
     };
     ME.RegenerateButtonBitmaps(true, true, false);
     EXPECT_EQ(draws, 8);
 
-    draws = 0;
     ME.OnDraw = [&](TMenuEditor&) { ++draws; };
+    ME.RegenerateButtonBitmaps(true, true, false); // back to the laid-out size
+    draws = 0;
     ME.RegenerateButtonBitmaps(true, true, false);
     EXPECT_EQ(draws, 1) << "a settled wrapper needs one pass";
     ME.RegenerateButtonBitmaps(true, true, true);

@@ -1,0 +1,445 @@
+// TMenuEditor submenu drawing: measuring item columns, rendering one submenu list (container box,
+// item boxes, separators, icons, captions, arrows) and placing the open lists on the canvas.
+#include "engine/MenuEditor.h"
+#include "render/DrawQueue.h"
+#include "render/PixelBlend.h"
+#include "render/Rounding.h"
+#include "render/TextBlock.h"
+
+#include <algorithm>
+
+namespace vrln {
+
+namespace {
+
+// Provisional size of a nested submenu's first item until that list is rendered.
+constexpr int32_t ProvisionalItemWidth = 200;
+constexpr int32_t ProvisionalItemHeight = 26;
+// Nested lists are placed at most this deep: the tree comes from files.
+constexpr int32_t MaxSubmenuDepth = 64;
+
+TRect MeasureIn(const TFont& Font, const std::string& Text) {
+    TBitmap32 probe(1, 1);
+    probe.Font = Font;
+    return MeasureTextBlock(probe, Text);
+}
+
+struct TListImages {
+    TBitmap32 Image, Shadow, Mask;
+    int32_t ShadowX = 0, ShadowY = 0;
+};
+
+struct TDrawQueues {
+    TDrawQueue Masks, Shadows, Submenus;
+};
+
+bool IsFadingShow(TMenuShowEffect e) {
+    return e == mseFade || e == mseFadeCorner || e == mseFadeTop || e == mseFadeSide;
+}
+
+// Draws and measures one list of a TMenuEditor; all state it needs is public on the engine.
+class TSubmenuPainter {
+  public:
+    explicit TSubmenuPainter(TMenuEditor& E) : E(E) {}
+
+    bool IsHot(const TMenuEditorSubmenuItem& I) const {
+        return !I.IsSeparator && (&I == E.HoveredSubmenuItem || I.SubmenuOpen);
+    }
+    const TFont& FontOf(const TMenuEditorSubmenuItem& I) const {
+        return (&I == E.HoveredSubmenuItem || I.SubmenuOpen) ? E.ItemHotFont : E.ItemFont;
+    }
+    TPoint SpaceSize(const TMenuEditorSubmenuItem& I) const {
+        const TRect r = MeasureIn(FontOf(I), " ");
+        return TPoint{r.Width(), r.Height()};
+    }
+    const TBitmap32* ArrowOf(const TMenuEditorSubmenuItem& I) const {
+        if (!E.UseSubArrow) return nullptr;
+        if (E.ArrowB) return E.ArrowB.get();
+        const size_t k = E.ItemFont.Size <= 12 ? 0 : E.ItemFont.Size > 22 ? 2 : 1;
+        return IsHot(I) ? &E.DefaultSubmenuArrowBHot[k] : &E.DefaultSubmenuArrowB[k];
+    }
+    int32_t ItemHeight(const TMenuEditorSubmenuItem& I) const {
+        if (I.IsSeparator) return E.SubmenuSeparatorHasShadow ? 2 : 1;
+        int32_t h = MeasureIn(FontOf(I), I.Caption).Height();
+        const TBitmap32* arrow = ArrowOf(I);
+        if (!I.Submenu.empty() && arrow) h = std::max(h, arrow->Height());
+        return std::max(h, I.Img ? I.Img->Height() : SpaceSize(I).Y);
+    }
+
+    void Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TListImages& Out);
+    bool Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, int32_t Depth);
+
+  private:
+    TMenuEditor& E;
+};
+
+void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TListImages& Out) {
+    const bool crude = E.Chromium != nullptr;
+    std::shared_ptr<TCSSBlockStyle> shared = Items.front()->MenuContainerElement;
+    if (!shared) shared = std::make_shared<TCSSBlockStyle>();
+    for (auto& item : Items)
+        item->MenuContainerElement = shared;
+    TCSSBlockStyle& C = *shared;
+
+    C.UseBackgroundColor(E.BackgroundColor);
+    C.ClearTexts();
+    if (E.UseCSS) {
+        C.CopyProperties(*E.MenuElement);
+        const TFillSettings& f = C.BackgroundFill();
+        if (f.FillStyle == fsVertical && !f.FillColors.empty() && f.FillColors.front() == 0 &&
+            f.FillColors.back() == 0)
+            C.SetNoFill();
+    } else {
+        C.SetBorderWidth(E.SubmenuBorder);
+        C.SetBorderColor(E.SubmenuBorderCol);
+        C.SetPadding(E.SubmenuPadding);
+        C.SetBackgroundColor(E.SubmenuBGCol);
+        C.SetFill(E.SubmenuGradient);
+        C.ClearShadow(true);
+    }
+    C.ApplyCSSEffect(E.MenuShadowEffect);
+    C.RoundCornersByRoundingEffect(E.MenuCornerRoundingEffect, E.MenuCornerRadius, true, true, false, nullptr,
+                                   creUnset);
+
+    // Columns shared by every item of the list.
+    int32_t textCol = 0, arrowCol = 0, iconCol = 0;
+    for (const auto& item : Items) {
+        if (!item->IsSeparator) textCol = std::max(textCol, MeasureIn(FontOf(*item), item->Caption).Width());
+        const TBitmap32* arrow = ArrowOf(*item);
+        arrowCol =
+            std::max(arrowCol, !item->Submenu.empty() ? (arrow ? arrow->Width() : 0) : SpaceSize(*item).X);
+        iconCol = std::max(iconCol, item->Img ? item->Img->Width() : SpaceSize(*item).X);
+    }
+    textCol += 14;
+    const int32_t faceW = iconCol + textCol + arrowCol;
+
+    int32_t listW = 0, listH = 0;
+    bool anyShadow = false;
+    for (size_t k = 0; k < Items.size(); ++k) {
+        TMenuEditorSubmenuItem& I = *Items[k];
+        if (!I.MenuItemElement) I.MenuItemElement = std::make_unique<TCSSBlockStyle>();
+        if (!I.MenuItemActiveElement) I.MenuItemActiveElement = std::make_unique<TCSSBlockStyle>();
+        const bool hot = IsHot(I);
+        TCSSBlockStyle& cur = hot ? *I.MenuItemActiveElement : *I.MenuItemElement;
+        if (E.UseCSS) {
+            I.MenuItemElement->CopyProperties(*E.MenuItemElement);
+            I.MenuItemActiveElement->CopyProperties(*E.MenuItemActiveElement);
+            const bool containerUnfilled = C.BackgroundFill().FillStyle == fsNone;
+            for (TCSSBlockStyle* box : {I.MenuItemElement.get(), I.MenuItemActiveElement.get()})
+                if (AlphaComponent(box->BackgroundColor()) == 0 && containerUnfilled)
+                    box->SetBackgroundColor(C.BackgroundColor());
+            if (I.IsSeparator) cur.SetBorderWidth(0);
+        } else {
+            cur.SetBorderWidth(E.SubmenuItemBorder);
+            cur.SetPadding(E.SubmenuItemPadding);
+            cur.ClearShadow(false);
+            cur.ClearShadow(true);
+            cur.SetNoFill();
+            if (I.IsSeparator) {
+                cur.SetBackgroundColor(0);
+                cur.SetBorderRadius(0);
+                cur.SetBorderWidth(0);
+            } else if (hot) {
+                cur.SetBackgroundColor(E.SubmenuItemBGHotCol);
+                cur.SetBorderColor(E.SubmenuItemBorderHotCol);
+                cur.SetFill(E.SubmenuItemHotGradient);
+            } else {
+                cur.SetBackgroundColor(E.SubmenuItemBGCol);
+                cur.SetBorderColor(E.SubmenuItemBorderCol);
+                cur.SetFill(E.SubmenuItemGradient);
+            }
+        }
+        const int32_t ih = ItemHeight(I);
+        for (TCSSBlockStyle* box : {I.MenuItemElement.get(), I.MenuItemActiveElement.get()}) {
+            box->SetSizingMode(bsmAuto);
+            box->SetInnerContentSize(TRect{0, 0, faceW, ih});
+        }
+        if (k > 0) listH += E.SubmenuItemSeparateHeight;
+        listH += cur.Height();
+        listW = std::max(listW, cur.Width());
+        anyShadow = anyShadow || cur.HasBoxShadow();
+    }
+
+    // Faces are laid over their box's background, not copied over it.
+    TBitmap32 content(std::max(0, listW), std::max(0, listH));
+    content.Clear(0);
+    content.DrawMode = dmBlend;
+    content.CombineMode = cmMerge;
+    C.SetSizingMode(bsmAuto);
+    C.SetInnerContentSize(TRect{0, 0, content.Width(), content.Height()});
+    std::unique_ptr<TBitmap32> shadowL, maskL;
+    TRect maskBounds = UnsetLayerBounds, shadowBounds = UnsetLayerBounds;
+    if (anyShadow && !crude) {
+        shadowL = std::make_unique<TBitmap32>(C.Width(), C.Height());
+        maskL = std::make_unique<TBitmap32>(C.Width(), C.Height());
+        shadowL->Clear(0);
+        maskL->Clear(0);
+    }
+    const int32_t innerX = C.BorderLeftWidth() + C.PaddingLeft(),
+                  innerY = C.BorderTopWidth() + C.PaddingTop();
+    const bool itemsFade =
+        E.UseCSS ? E.MenuItemElement->BackgroundFill().FillStyle == fsNone &&
+                       E.MenuItemActiveElement->BackgroundFill().FillStyle == fsNone
+                 : E.SubmenuItemGradient.FillStyle == fsNone && E.SubmenuItemHotGradient.FillStyle == fsNone;
+
+    int32_t y = 0;
+    for (size_t k = 0; k < Items.size(); ++k) {
+        TMenuEditorSubmenuItem& I = *Items[k];
+        const bool first = k == 0, last = k + 1 == Items.size();
+        for (TCSSBlockStyle* box : {I.MenuItemElement.get(), I.MenuItemActiveElement.get()}) {
+            box->RoundCornersByRoundingEffect(E.MenuItemCornerRoundingEffect, E.MenuItemCornerRadius, first,
+                                              last, false, E.MenuElement.get(), E.MenuCornerRoundingEffect);
+            box->RoundCornersIfBreachesParent(first, last, false, C, E.MenuCornerRoundingEffect,
+                                              E.MenuCornerRadius);
+        }
+        const bool hot = IsHot(I);
+        TCSSBlockStyle& cur = hot ? *I.MenuItemActiveElement : *I.MenuItemElement;
+        const int32_t ih = ItemHeight(I);
+        TBitmap32 face(faceW, ih);
+        face.Clear(0);
+        face.DrawMode = dmBlend;
+        face.CombineMode = cmMerge;
+        bool fading = false;
+        if (I.IsSeparator) {
+            cur.SetBorderWidth(0);
+            cur.SetBackgroundColor(0);
+            cur.ClearShadow(true);
+            cur.SetNoFill();
+            const TColor32 line = E.SubmenuSeparatorColor1 == clNone ? E.GetSubmenuSeparatorReccomendedColor()
+                                                                     : E.SubmenuSeparatorColor1;
+            const TColor32 shade = E.SubmenuSeparatorColor2 == clNone
+                                       ? E.GetSubmenuSeparatorReccomendedShadowColor()
+                                       : E.SubmenuSeparatorColor2;
+            if (line != E.LastSubmenuSeparatorDrawColor || shade != E.LastSubmenuSeparatorShadowColor)
+                cur.ClearCache();
+            E.LastSubmenuSeparatorDrawColor = line;
+            E.LastSubmenuSeparatorShadowColor = shade;
+            face.HorzLine(0, 0, face.Width(), line);
+            if (E.SubmenuSeparatorHasShadow && face.Height() > 1) face.HorzLine(0, 1, face.Width(), shade);
+        } else {
+            if (I.Img) {
+                TBitmap32 icon = *I.Img;
+                icon.DrawMode = dmBlend;
+                icon.CombineMode = cmMerge;
+                icon.DrawTo(face, 2, (ih - icon.Height()) / 2);
+            }
+            TFont font = hot ? E.ItemHotFont : E.ItemFont;
+            TColor32 colour = hot ? E.SubmenuItemTextHotCol : E.SubmenuItemTextCol;
+            if (hot && !I.WasHot) {
+                I.HoverDir = hdUp;
+                if (E.MenuItemsFadeOnMouseOver && itemsFade) E.InHoverFadeProgress = true;
+            } else if (!hot && I.WasHot && E.MenuItemsFadeOnMouseOver) {
+                I.HoverDir = hdDown;
+                E.InHoverFadeProgress = E.InHoverFadeProgress || I.HoverTransparency > 0;
+            }
+            fading = itemsFade && E.InHoverFadeProgress && E.MenuItemsFadeOnMouseOver && I.HoverDir != hdNone;
+            if (fading) {
+                const int32_t a = std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255);
+                colour =
+                    BlendColor(WithScaledAlpha(E.SubmenuItemTextHotCol, uint8_t(a)), E.SubmenuItemTextCol);
+            }
+            font.Color = WinColor(colour);
+            const TRect caption = MeasureIn(font, I.Caption);
+            const bool opaque =
+                I.MenuItemElement->HasOpaqueBackground() && I.MenuItemActiveElement->HasOpaqueBackground();
+            C.AddText(I.Caption, font, cur.BorderLeftWidth() + cur.PaddingLeft() + iconCol + 6,
+                      y + cur.BorderTopWidth() + cur.PaddingTop() + (ih - caption.Height()) / 2, false, false,
+                      opaque, true);
+            if (hot != I.WasHot || I.JustFinishedHover) C.ClearCache();
+            I.JustFinishedHover = false;
+            I.WasHot = hot;
+            const TBitmap32* arrow = ArrowOf(I);
+            if (!I.Submenu.empty() && arrow && !arrow->Empty()) {
+                TBitmap32 a = *arrow;
+                a.DrawMode = dmBlend;
+                a.CombineMode = cmMerge;
+                a.DrawTo(face, face.Width() - a.Width(), (ih - a.Height()) / 2);
+            }
+        }
+        for (TCSSBlockStyle* box : {I.MenuItemElement.get(), I.MenuItemActiveElement.get()})
+            box->SetInnerContentSize(TRect{0, 0, face.Width(), face.Height()});
+        I.DrawRect =
+            TRect{x0 + innerX, y0 + innerY + y, x0 + innerX + cur.Width(), y0 + innerY + y + cur.Height()};
+
+        auto drawBox = [&](TCSSBlockStyle& box, bool layers, int32_t alpha) {
+            if (layers && shadowL)
+                box.SetLayers(shadowL.get(), maskL.get(), innerX, innerY, maskBounds, shadowBounds);
+            else
+                box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
+            box.Draw(content, &face, 0, y, alpha, !layers, true, crude);
+            if (layers && shadowL) {
+                maskBounds = box.MaskLayerBounds();
+                shadowBounds = box.ShadowLayerBounds();
+            }
+            box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
+            if (box.ImageRegenerated) C.ClearCache();
+        };
+        if (fading) {
+            I.MenuItemElement->ClearCache();
+            I.MenuItemActiveElement->ClearCache();
+            drawBox(*I.MenuItemElement, true, 255);
+            drawBox(*I.MenuItemActiveElement, false,
+                    std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255));
+        } else {
+            drawBox(cur, true, 255);
+        }
+
+        y += cur.Height();
+        if (!I.Submenu.empty()) {
+            TMenuEditorSubmenuItem& nested = *I.Submenu.front();
+            const int32_t left = x0 + cur.Width() - cur.BorderRightWidth();
+            const int32_t top = y0 - cur.BorderTopWidth();
+            nested.DrawRect = TRect{left, top, left + ProvisionalItemWidth, top + ProvisionalItemHeight};
+            nested.ParentRect = I.DrawRect;
+        }
+        if (!last) y += E.SubmenuItemSeparateHeight;
+    }
+
+    C.GetImage(Out.Image, &content, crude);
+    if (shadowL) TCSSBlockStyle::DrawShadowLayer(Out.Image, *shadowL, *maskL, 0, 0, maskBounds, shadowBounds);
+    Out.Shadow = TBitmap32();
+    Out.Mask = TBitmap32();
+    Out.ShadowX = Out.ShadowY = 0;
+    if (!crude) {
+        C.GetShadow(Out.Shadow, Out.ShadowX, Out.ShadowY);
+        C.GetMask(Out.Mask);
+    }
+}
+
+bool TSubmenuPainter::Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, int32_t Depth) {
+    if (Items.empty() || !E.AreaB || Depth > MaxSubmenuDepth) return false;
+    TMenuEditorSubmenuItem& first = *Items.front();
+    const TRect parent = first.ParentRect;
+    const TCSSBlockStyle& buttonBox = *E.ButtonElement;
+    int32_t x, y;
+    if (Nested || E.Vertical) {
+        x = parent.Right + 1 + (E.UseCSS && !Nested ? buttonBox.BorderRightWidth() : 0);
+        y = parent.Top;
+    } else {
+        x = parent.Left - (E.UseCSS ? buttonBox.BorderLeftWidth() : 0);
+        y = parent.Bottom + 1 + (E.UseCSS ? buttonBox.BorderBottomWidth() : 0);
+    }
+    if (Nested) {
+        x -= E.SubmenuBorder;
+        y -= E.SubmenuBorder;
+    }
+
+    auto L = std::make_unique<TListImages>();
+    Render(Items, x, y, *L);
+    int32_t flip = 0;
+    if (E.MenuAlign() == bmaRight && L->Image.Width() < parent.Left) {
+        // It fits on the left: open leftwards.
+        x = parent.Left - L->Image.Width();
+        if (Nested)
+            x += E.SubmenuBorder - 1;
+        else if (E.UseCSS)
+            x -= buttonBox.BorderLeftWidth();
+        flip = 1;
+        Render(Items, x, y, *L);
+    }
+    const int32_t width = L->Image.Width(), height = L->Image.Height();
+
+    const bool fadingIn = first.CurrentTransparency > 0 && IsFadingShow(E.MenuShowEffect);
+    if ((E.TransparencyLevel >= 1 && E.TransparencyLevel <= 99) || fadingIn) {
+        const int32_t p = fadingIn ? first.CurrentTransparency : E.TransparencyLevel;
+        const uint8_t alpha = uint8_t(std::clamp(RoundHalfEven(p * 255.0 / 100.0), 0, 255));
+        L->Image.MasterAlpha = alpha;
+        L->Shadow.MasterAlpha = alpha;
+    }
+
+    bool enlarged = false;
+    TBitmap32& canvas = *E.AreaB;
+    if (!E.PreventClearingAll &&
+        (int64_t(x) + width > canvas.Width() || int64_t(y) + height > canvas.Height())) {
+        const int32_t nw = std::max<int64_t>(canvas.Width(), int64_t(x) + width);
+        const int32_t nh = std::max<int64_t>(canvas.Height(), int64_t(y) + height + 15);
+        const TBitmap32 old = canvas;
+        canvas.SetSize(nw, nh);
+        canvas.Clear(E.BackgroundColor);
+        TBitmap32 copy = old;
+        copy.DrawMode = dmOpaque;
+        copy.DrawTo(canvas, 0, 0);
+        enlarged = true;
+    }
+
+    TRect listRect{x, y, x + width, y + height};
+    const int32_t sw = L->Shadow.Width(), sh = L->Shadow.Height();
+    TRect shadowRect{x + L->ShadowX, y + L->ShadowY, x + L->ShadowX + sw, y + L->ShadowY + sh};
+    const int32_t t = first.TransStep;
+    if (t > 0) {
+        const TMenuShowEffect fx = E.MenuShowEffect;
+        const bool corner = fx == mseFadeCorner || fx == mseGrowCorner;
+        const bool top = fx == mseFadeTop || fx == mseGrowTop;
+        const bool side = fx == mseFadeSide || fx == mseGrowSide;
+        const double f = t / 100.0;
+        const int32_t ox = L->ShadowX, oy = L->ShadowY;
+        if (corner || side) {
+            listRect.Right = RoundHalfEven(width * f + x);
+            shadowRect.Left = RoundHalfEven(ox * f + shadowRect.Left - ox);
+            shadowRect.Right = RoundHalfEven((sw + ox) * f + x);
+        }
+        if (corner || top) {
+            listRect.Bottom = RoundHalfEven(height * f + y);
+            if (corner) shadowRect.Top = RoundHalfEven(oy * f + shadowRect.Top - oy);
+            shadowRect.Bottom = RoundHalfEven((sh + oy) * f + y);
+        }
+        if (flip && (corner || side)) {
+            // Opening leftwards the list grows from its right edge.
+            const int32_t dl = flip * (width + listRect.Left - listRect.Right + 1);
+            listRect.Left += dl;
+            listRect.Right += dl;
+            const int32_t ds = flip * (sw + shadowRect.Left - shadowRect.Right + 1);
+            shadowRect.Left += ds;
+            shadowRect.Right += ds;
+        }
+    }
+
+    L->Image.DrawMode = dmBlend;
+    L->Image.CombineMode = cmMerge;
+    L->Shadow.DrawMode = dmBlend;
+    L->Shadow.CombineMode = cmMerge;
+    L->Mask.DrawMode = dmCustom;
+    L->Mask.OnPixelCombine = TCSSBlockStyle::OnPixelCombineNegAlpha;
+    Q.Shadows.Add(std::make_unique<TBitmap32>(std::move(L->Shadow)), shadowRect);
+    Q.Masks.Add(std::make_unique<TBitmap32>(std::move(L->Mask)), listRect);
+    Q.Submenus.Add(std::make_unique<TBitmap32>(std::move(L->Image)), listRect);
+
+    E.LastSubmenuRight = std::max(E.LastSubmenuRight, listRect.Right);
+    E.LastSubmenuBottom = std::max(E.LastSubmenuBottom, listRect.Bottom);
+
+    for (auto& item : Items)
+        if (!item->Submenu.empty() && (item->SubmenuOpen || E.AllSubmenusAlwaysOpen))
+            enlarged = Place(item->Submenu, true, Q, Depth + 1) || enlarged;
+    return enlarged;
+}
+
+} // namespace
+
+bool TMenuEditor::DrawOpenSubmenus() {
+    if (!AreaB) return false;
+    MenuItemLineHeight = MeasureIn(ItemFont, " ").Height();
+    LastSubmenuRight = LastSubmenuBottom = 0;
+    TSubmenuPainter painter(*this);
+    TDrawQueues Q;
+    bool enlarged = false;
+    for (TMenuEditorButton& B : Buttons)
+        if (!B.Submenu.empty() && (B.SubmenuOpen || AllSubmenusAlwaysOpen))
+            enlarged = painter.Place(B.Submenu, false, Q, 0) || enlarged;
+
+    if (Q.Shadows.Count() > 0) {
+        int32_t sw, sh, mw, mh;
+        Q.Shadows.GetDrawSize(sw, sh);
+        Q.Masks.GetDrawSize(mw, mh);
+        TBitmap32 shadows(std::max(sw, mw), std::max(sh, mh));
+        shadows.Clear(0);
+        Q.Shadows.DrawTo(shadows);
+        Q.Masks.DrawTo(shadows);
+        shadows.DrawMode = dmBlend;
+        shadows.CombineMode = cmMerge;
+        shadows.DrawTo(*AreaB, 0, 0);
+    }
+    Q.Submenus.DrawTo(*AreaB);
+    return enlarged;
+}
+
+} // namespace vrln
