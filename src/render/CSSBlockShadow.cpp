@@ -26,9 +26,15 @@ void TCSSBlockStyle::UpdateBoxShadow() {
         return;
     }
     const TCSSBlockStyle* snap = FCachedShadowProperties.get();
-    const bool rebuild = !FShadowImg || snap == nullptr || !snap->FBoxShadow.HasShadow || snap->FWidth != FWidth ||
-                         snap->FHeight != FHeight || !(snap->FBoxShadow == FBoxShadow) || !(snap->FRadii == FRadii) ||
-                         ImageRegenerated;
+    // The box is cut out of its shadow by its mask and its border ring, so the borders count too; the
+    // rest of the image (background, face, texts) lies inside the mask and does not.
+    const bool rebuild =
+        !FShadowImg || snap == nullptr || !snap->FBoxShadow.HasShadow || snap->FWidth != FWidth ||
+        snap->FHeight != FHeight || !(snap->FBoxShadow == FBoxShadow) || !(snap->FRadii == FRadii) ||
+        snap->FBorder_Top_Width != FBorder_Top_Width || snap->FBorder_Right_Width != FBorder_Right_Width ||
+        snap->FBorder_Bottom_Width != FBorder_Bottom_Width || snap->FBorder_Left_Width != FBorder_Left_Width ||
+        snap->FBorder_Top_Color != FBorder_Top_Color || snap->FBorder_Right_Color != FBorder_Right_Color ||
+        snap->FBorder_Bottom_Color != FBorder_Bottom_Color || snap->FBorder_Left_Color != FBorder_Left_Color;
     if (!rebuild) return;
     FCachedShadowProperties = MakeSnapshot();
 
