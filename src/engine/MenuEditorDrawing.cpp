@@ -34,12 +34,7 @@ void EnsureCanvasSize(TBitmap32& Canvas, int32_t w, int32_t h, bool KeepContent,
         Canvas.SetSize(nw, nh);
         return;
     }
-    const TBitmap32 old = Canvas;
-    Canvas.SetSize(nw, nh);
-    Canvas.Clear(Background);
-    TBitmap32 copy = old;
-    copy.DrawMode = dmOpaque;
-    copy.DrawTo(Canvas, 0, 0);
+    Canvas.Resize(nw, nh, Background);
 }
 
 // Draws Text with its left edge at x, or its right edge when RightAligned, in Font and Colour.
@@ -166,10 +161,7 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
         if (!image) continue;
 
         if (!UseCSS) {
-            TBitmap32 copy = *image;
-            copy.DrawMode = dmBlend;
-            copy.CombineMode = cmMerge;
-            copy.DrawTo(face, B.X, B.Y);
+            image->DrawTo(face, B.X, B.Y, TDrawSettings{dmBlend, cmMerge, 255, {}});
             continue;
         }
 

@@ -36,20 +36,12 @@ const TFont& StateFont(const TMenuEditorButton& B, TButtonState s) {
     return s == bsNormal ? B.ButtonFont : B.ButtonHotFont;
 }
 
-// Draws Src over Dst at (x, y) compositing with alpha (merge), without touching Src's settings.
+// Draws Src over Dst at (x, y) compositing with alpha (merge), whatever Src's own settings.
 void MergeOver(const TBitmap32& Src, TBitmap32& Dst, int32_t x, int32_t y) {
-    TBitmap32 piece = Src;
-    piece.DrawMode = dmBlend;
-    piece.CombineMode = cmMerge;
-    piece.MasterAlpha = 255;
-    piece.DrawTo(Dst, x, y);
+    Src.DrawTo(Dst, x, y, TDrawSettings{dmBlend, cmMerge, 255, {}});
 }
 
-void CopyOpaque(const TBitmap32& Src, TBitmap32& Dst, int32_t x, int32_t y) {
-    TBitmap32 piece = Src;
-    piece.DrawMode = dmOpaque;
-    piece.DrawTo(Dst, x, y);
-}
+void CopyOpaque(const TBitmap32& Src, TBitmap32& Dst, int32_t x, int32_t y) { Src.DrawTo(Dst, x, y, TDrawSettings{}); }
 
 } // namespace
 

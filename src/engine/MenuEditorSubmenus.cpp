@@ -353,12 +353,7 @@ bool TSubmenuPainter::Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, i
         (int64_t(x) + width > canvas.Width() || int64_t(y) + height > canvas.Height())) {
         const int32_t nw = std::max<int64_t>(canvas.Width(), int64_t(x) + width);
         const int32_t nh = std::max<int64_t>(canvas.Height(), int64_t(y) + height + 15);
-        const TBitmap32 old = canvas;
-        canvas.SetSize(nw, nh);
-        canvas.Clear(E.BackgroundColor);
-        TBitmap32 copy = old;
-        copy.DrawMode = dmOpaque;
-        copy.DrawTo(canvas, 0, 0);
+        canvas.Resize(nw, nh, E.BackgroundColor);
         enlarged = true;
     }
 

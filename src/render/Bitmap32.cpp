@@ -34,6 +34,19 @@ void TBitmap32::SetSizeClamped(int64_t width, int64_t height) {
     SetSize(static_cast<int32_t>(width), static_cast<int32_t>(height));
 }
 
+void TBitmap32::Resize(int64_t width, int64_t height, TColor32 ground) {
+    TBitmap32 old(std::move(*this));
+    *this = TBitmap32();
+    DrawMode = old.DrawMode;
+    CombineMode = old.CombineMode;
+    MasterAlpha = old.MasterAlpha;
+    OnPixelCombine = old.OnPixelCombine;
+    Font = old.Font;
+    SetSizeClamped(width, height);
+    Clear(ground);
+    old.DrawTo(*this, 0, 0, TDrawSettings{});
+}
+
 void TBitmap32::Clear(TColor32 c) { std::fill(FBits.begin(), FBits.end(), c); }
 
 void TBitmap32::FillSpan(int32_t x1, int32_t x2, int32_t y, TColor32 c, bool blend) {

@@ -24,6 +24,15 @@ using TPixelCombineEvent = std::function<void(TColor32 F, TColor32& B, uint32_t 
 
 enum class TResampler { Draft, Linear };
 
+// How a bitmap is drawn onto another: every bitmap carries its own, and a caller may draw a bitmap
+// with other settings for one call without copying it.
+struct TDrawSettings {
+    TDrawMode DrawMode = dmOpaque;
+    TCombineMode CombineMode = cmBlend;
+    uint8_t MasterAlpha = 255;
+    TPixelCombineEvent OnPixelCombine;
+};
+
 // Largest bitmap the program creates or reads: 16384 pixels a side, 64 million pixels.
 constexpr int32_t MaxBitmapSide = 16384;
 constexpr int64_t MaxBitmapPixels = 64ll * 1024 * 1024;
@@ -48,6 +57,8 @@ public:
     // For sizes computed from outside values: negative sizes become 0 and sizes past the limits are
     // cut to them, instead of failing.
     void SetSizeClamped(int64_t width, int64_t height);
+    // Changes the size keeping every pixel where it is; uncovered pixels take the ground colour.
+    void Resize(int64_t width, int64_t height, TColor32 ground);
 
     // Pixels.
     TColor32* Bits() { return FBits.data(); }
@@ -101,12 +112,18 @@ public:
     // alpha. The source rectangle is clipped to this bitmap, the destination to dst.
     void DrawTo(TBitmap32& dst, int32_t x, int32_t y) const;
     void DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect) const;
+    // The same with the given settings instead of this bitmap's own.
+    void DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect, const TDrawSettings& settings) const;
+    void DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TDrawSettings& settings) const {
+        DrawTo(dst, x, y, BoundsRect(), settings);
+    }
+    TDrawSettings DrawSettings() const { return TDrawSettings{DrawMode, CombineMode, MasterAlpha, OnPixelCombine}; }
     // Stretched drawing of srcRect into dstRect.
     void DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRect,
                 TResampler resampler = TResampler::Draft) const;
     void StretchDrawTo(TBitmap32& dst, const TRect& dstRect, TResampler resampler = TResampler::Draft) const;
-    // Combines one source pixel into a destination pixel by this bitmap's draw settings.
-    void CombinePixelInto(TColor32 f, TColor32& b) const;
+    // Combines one source pixel into a destination pixel by draw settings.
+    static void CombinePixelInto(TColor32 f, TColor32& b, const TDrawSettings& settings);
 
     // Geometry. Rotate90 turns clockwise, Rotate270 counter-clockwise.
     void FlipHorz();

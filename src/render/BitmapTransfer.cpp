@@ -6,16 +6,16 @@
 
 namespace vrln {
 
-void TBitmap32::CombinePixelInto(TColor32 f, TColor32& b) const {
-    switch (DrawMode) {
+void TBitmap32::CombinePixelInto(TColor32 f, TColor32& b, const TDrawSettings& settings) {
+    switch (settings.DrawMode) {
     case dmOpaque:
         b = f;
         break;
     case dmBlend:
-        b = CombineColor(WithScaledAlpha(f, MasterAlpha), b, CombineMode);
+        b = CombineColor(WithScaledAlpha(f, settings.MasterAlpha), b, settings.CombineMode);
         break;
     case dmCustom:
-        if (OnPixelCombine) OnPixelCombine(f, b, MasterAlpha);
+        if (settings.OnPixelCombine) settings.OnPixelCombine(f, b, settings.MasterAlpha);
         break;
     }
 }
@@ -23,10 +23,15 @@ void TBitmap32::CombinePixelInto(TColor32 f, TColor32& b) const {
 void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y) const { DrawTo(dst, x, y, BoundsRect()); }
 
 void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect) const {
+    DrawTo(dst, x, y, srcRect, DrawSettings());
+}
+
+void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect,
+                       const TDrawSettings& settings) const {
     if (&dst == this) {
         // Drawing a bitmap onto itself: read from a copy so that overlapping rows stay intact.
         const TBitmap32 copy(*this);
-        copy.DrawTo(dst, x, y, srcRect);
+        copy.DrawTo(dst, x, y, srcRect, settings);
         return;
     }
     TRect src = IntersectRect(srcRect, BoundsRect());
@@ -42,10 +47,10 @@ void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRec
         const TColor32* s = ScanLine(int32_t(src.Top + (dy - dy0))) + (src.Left + (left - dx0));
         TColor32* d = dst.ScanLine(int32_t(dy)) + left;
         const int64_t n = right - left;
-        if (DrawMode == dmOpaque) {
+        if (settings.DrawMode == dmOpaque) {
             std::copy(s, s + n, d);
         } else {
-            for (int64_t i = 0; i < n; ++i) CombinePixelInto(s[i], d[i]);
+            for (int64_t i = 0; i < n; ++i) CombinePixelInto(s[i], d[i], settings);
         }
     }
 }
@@ -102,6 +107,7 @@ void TBitmap32::DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRec
     const int64_t sw = src.Width(), sh = src.Height();
     const TRect visible = IntersectRect(dstRect, dst.BoundsRect());
     if (visible.IsEmpty()) return;
+    const TDrawSettings settings = DrawSettings();
 
     for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
         const int64_t iy = y - dstRect.Top;
@@ -137,7 +143,7 @@ void TBitmap32::DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRec
                 sum.Add(Pixel(src.Left + u1, src.Top + v1), fu * fv);
                 value = sum.Result();
             }
-            CombinePixelInto(value, d[x]);
+            CombinePixelInto(value, d[x], settings);
         }
     }
 }

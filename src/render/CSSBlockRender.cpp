@@ -146,11 +146,7 @@ void TCSSBlockStyle::DrawBackground(TBitmap32& B, int32_t Width, int32_t Height,
 
     if (FBackground_Color == 0) {
         if (FBackgroundLayerColor != 0) B.Clear(FBackgroundLayerColor);
-        if (FBackgroundLayerImg) {
-            TBitmap32 layer = *FBackgroundLayerImg;
-            layer.DrawMode = dmOpaque;
-            layer.DrawTo(B, 0, 0);
-        }
+        if (FBackgroundLayerImg) FBackgroundLayerImg->DrawTo(B, 0, 0, TDrawSettings{});
     } else {
         B.FillRect(0, 0, Width, Height, FBackground_Color);
     }
@@ -230,9 +226,9 @@ void TCSSBlockStyle::Draw(TBitmap32& Dest, const TBitmap32* Face, int32_t x, int
     if (Alpha == 255) {
         FCachedImg->DrawTo(Dest, x, y);
     } else {
-        TBitmap32 faded = *FCachedImg;
+        TDrawSettings faded = FCachedImg->DrawSettings();
         faded.MasterAlpha = static_cast<uint8_t>(Alpha);
-        faded.DrawTo(Dest, x, y);
+        FCachedImg->DrawTo(Dest, x, y, faded);
     }
 }
 
@@ -256,9 +252,7 @@ void TCSSBlockStyle::InitializeBackground(const TBitmap32* B, int32_t X, int32_t
     }
     auto layer = std::make_unique<TBitmap32>();
     layer->SetSizeClamped(int64_t(B->Width()) - X, int64_t(B->Height()) - Y);
-    TBitmap32 source = *B;
-    source.DrawMode = dmOpaque;
-    source.DrawTo(*layer, -X, -Y);
+    B->DrawTo(*layer, -X, -Y, TDrawSettings{});
     layer->ResetAlpha(0);
     if (!FBackgroundLayerImg || !BitmapsEqual(layer.get(), FBackgroundLayerImg.get())) FCachedImg.reset();
     FBackgroundLayerImg = std::move(layer);

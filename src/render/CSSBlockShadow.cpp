@@ -74,12 +74,8 @@ void TCSSBlockStyle::UpdateBoxShadow() {
     img.CombineMode = cmMerge;
 
     // Cut the box out of its own shadow, so that it never shows through the box.
-    auto cutOut = [&img, this](const TBitmap32& shape) {
-        TBitmap32 cutter = shape;
-        cutter.DrawMode = dmCustom;
-        cutter.OnPixelCombine = OnPixelCombineNegAlpha;
-        cutter.DrawTo(img, -ShadowDrawOfsX, -ShadowDrawOfsY);
-    };
+    const TDrawSettings cutter{dmCustom, cmBlend, 255, OnPixelCombineNegAlpha};
+    auto cutOut = [&](const TBitmap32& shape) { shape.DrawTo(img, -ShadowDrawOfsX, -ShadowDrawOfsY, cutter); };
     if (FCachedImg) cutOut(*FCachedImg);
     if (FMask) cutOut(*FMask);
 }
@@ -145,18 +141,10 @@ void TCSSBlockStyle::DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitm
     const TRect shadowRect = IsUnsetLayerBounds(ShadowLayerBounds) ? ShadowL.BoundsRect() : ShadowLayerBounds;
 
     // Remove the shadow wherever a box lies, then lay the shadow over the area.
-    TBitmap32 mask = MaskL;
-    mask.DrawMode = dmCustom;
-    mask.OnPixelCombine = OnPixelCombineNegAlpha;
-    mask.DrawTo(ShadowL, maskRect.Left, maskRect.Top, maskRect);
-
-    const TDrawMode mode = ShadowL.DrawMode;
-    const TCombineMode combine = ShadowL.CombineMode;
-    ShadowL.DrawMode = dmBlend;
-    ShadowL.CombineMode = cmMerge;
-    ShadowL.DrawTo(AreaB, shadowRect.Left + OfsX, shadowRect.Top + OfsY, shadowRect);
-    ShadowL.DrawMode = mode;
-    ShadowL.CombineMode = combine;
+    MaskL.DrawTo(ShadowL, maskRect.Left, maskRect.Top, maskRect,
+                 TDrawSettings{dmCustom, cmBlend, 255, OnPixelCombineNegAlpha});
+    ShadowL.DrawTo(AreaB, shadowRect.Left + OfsX, shadowRect.Top + OfsY, shadowRect,
+                   TDrawSettings{dmBlend, cmMerge, 255, {}});
 }
 
 void TCSSBlockStyle::GetShadow(TBitmap32& Dest, int32_t& OfsX, int32_t& OfsY) {

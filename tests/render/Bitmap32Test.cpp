@@ -140,6 +140,29 @@ TEST(Bitmap32, FlipsAndRotations) {
     EXPECT_EQ(b.Pixel(2, 0), orig.Pixel(2, 1));
 }
 
+TEST(Bitmap32, ResizeKeepsPixelsInPlaceAndGroundsTheRest) {
+    TBitmap32 b = Numbered(3, 2);
+    b.DrawMode = dmBlend;
+    const TBitmap32 before = b;
+    b.Resize(5, 3, 0xFF00FF00);
+    ASSERT_EQ(b.Width(), 5);
+    EXPECT_EQ(b.Pixel(2, 1), before.Pixel(2, 1));
+    EXPECT_EQ(b.Pixel(3, 0), 0xFF00FF00u);
+    EXPECT_EQ(b.Pixel(0, 2), 0xFF00FF00u);
+    EXPECT_EQ(b.DrawMode, dmBlend); // the bitmap keeps its settings
+    b.Resize(2, 1, 0);
+    EXPECT_EQ(b.Pixel(1, 0), before.Pixel(1, 0));
+}
+
+TEST(Bitmap32, DrawingWithOtherSettingsLeavesTheBitmapsOwn) {
+    TBitmap32 src(1, 1), dst(1, 1);
+    src.Clear(0x80FF0000);
+    dst.Clear(0xFF0000FF);
+    src.DrawTo(dst, 0, 0, TDrawSettings{dmBlend, cmMerge, 255, {}});
+    EXPECT_EQ(dst.Pixel(0, 0), MergeColor(0x80FF0000, 0xFF0000FF));
+    EXPECT_EQ(src.DrawMode, dmOpaque);
+}
+
 TEST(Bitmap32, BlendedFillsUseTheCombineMode) {
     TBitmap32 b(2, 1);
     b.Clear(0x00000000);
