@@ -60,8 +60,11 @@ void NormaliseRule(TCSSRule& rule) {
     } else if (name == "box-shadow") {
         rule.Values.clear();
         rule.ValueArray.clear();
-        for (const std::string& shadow : SplitValues(rule.Value, ','))
-            rule.ValueArray.push_back(RepeatValues(SplitValues(Trim(shadow), ' '), 6));
+        // Each shadow becomes six strings: a hostile list of thousands of empty shadows would take
+        // about a hundred times its own size, so only the first MaxShadowsPerRule are read.
+        const TCSSValues shadows = SplitValues(rule.Value, ',');
+        const size_t n = std::min(shadows.size(), MaxShadowsPerRule);
+        for (size_t i = 0; i < n; ++i) rule.ValueArray.push_back(RepeatValues(SplitValues(Trim(shadows[i]), ' '), 6));
     }
 }
 

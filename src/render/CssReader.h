@@ -2,11 +2,16 @@
 // the same shape: selectors with blocks of "name: value;" declarations. No comments, escapes or quoting.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vrln {
+
+// The shadows of one box-shadow rule that are read; any further ones are ignored.
+constexpr size_t MaxShadowsPerRule = 64;
 
 using TCSSValues = std::vector<std::string>;
 using TCSSValueArray = std::vector<TCSSValues>;

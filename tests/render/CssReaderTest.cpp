@@ -263,3 +263,21 @@ TEST(CssReader, SurvivesMalformedInput) {
 
 } // namespace
 } // namespace vrln
+
+namespace vrln {
+namespace {
+
+TEST(CssReader, ShadowListsAreBoundedSoHostileListsCannotMultiplyMemory) {
+    std::string css = "b { box-shadow: 1px 1px 1px 1px #000000";
+    for (int i = 0; i < 10000; ++i) css += ',' + std::string(1, 'a' + i % 26);
+    css += " }";
+    TCSSSelectors selectors;
+    ParseCSS(css, selectors);
+    ASSERT_EQ(selectors.size(), 1u);
+    ASSERT_EQ(selectors[0].Rules.size(), 1u);
+    EXPECT_EQ(selectors[0].Rules[0].ValueArray.size(), MaxShadowsPerRule);
+    EXPECT_EQ(selectors[0].Rules[0].ValueArray[0][4], "#000000");
+}
+
+} // namespace
+} // namespace vrln
