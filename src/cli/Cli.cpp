@@ -18,6 +18,9 @@ using TCommand = std::function<void(const std::vector<std::string>& args, std::o
 const std::map<std::string, TCommand>& Commands() {
     static const std::map<std::string, TCommand> commands = {
         {"render-box", RenderBoxCommand},
+        {"render", RenderCommand},
+        {"new", NewCommand},
+        {"check", CheckCommand},
     };
     return commands;
 }
@@ -34,6 +37,12 @@ std::string UsageText() {
            "             [--font-size PT] [--margin M] --out FILE.png\n"
            "                       render CSS declarations as a styled box of W x H on white,\n"
            "                       the box at (M, M) (M defaults to 20), and print its CSS\n"
+           "  render PROJECT --out FILE.png\n"
+           "                       draw the project as the editor's canvas shows it\n"
+           "  new --template FILE.cbc --out PROJECT.vrlp\n"
+           "                       make a sample project from a CSS template\n"
+           "  check FILE           read a project, CSS template, button design set (.cbn),\n"
+           "                       submenu design (.cbs) or data file and report what it holds\n"
            "  help                 show this text\n"
            "\n"
            "Each command exits 0 on success and 1 with one line \"voralune-cli: <reason>\" on bad input.\n";

@@ -8,5 +8,8 @@
 namespace vrln::cli {
 
 void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out);
+void NewCommand(const std::vector<std::string>& args, std::ostream& out);
+void RenderCommand(const std::vector<std::string>& args, std::ostream& out);
+void CheckCommand(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace vrln::cli

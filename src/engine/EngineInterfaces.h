@@ -36,6 +36,15 @@ public:
     virtual bool HasMainFrame() const = 0;
 };
 
+// The system's text clipboard.
+class IClipboardText {
+public:
+    virtual ~IClipboardText() = default;
+    // The clipboard's text; empty when it holds none or cannot be read.
+    virtual std::string GetText() const = 0;
+    virtual void SetText(const std::string& Text) = 0;
+};
+
 // The small badge drawn in the canvas corner in styled-box mode.
 class IBadgeImage {
 public:

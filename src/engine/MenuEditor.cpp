@@ -10,10 +10,6 @@ namespace vrln {
 
 namespace {
 
-std::unique_ptr<TBitmap32> CopyBitmap(const std::unique_ptr<TBitmap32>& B) {
-    return B ? std::make_unique<TBitmap32>(*B) : nullptr;
-}
-
 std::unique_ptr<TCSSBlockStyle> NewBox() { return std::make_unique<TCSSBlockStyle>(); }
 
 } // namespace
@@ -180,18 +176,18 @@ void TMenuEditor::PrepareNewButtonImages(int32_t i) {
     GenerateButtonBitmaps(i, true, true, false, true);
 }
 
-int32_t TMenuEditor::DuplicateButton(int32_t n) {
-    if (!IsButtonIndexValid(n)) return -1;
+int32_t TMenuEditor::AddButtonCopy(const TMenuEditor& Source, int32_t n) {
+    if (!Source.IsButtonIndexValid(n)) return -1;
     int32_t copy;
     {
-        const TMenuEditorButton& S = Buttons[n];
+        const TMenuEditorButton& S = Source.Buttons[n];
         copy = AddNewButton(CopyBitmap(S.NormalB), CopyBitmap(S.MouseOverB), CopyBitmap(S.MouseDownB),
                             S.ex1[bsNormal], S.ey1[bsNormal], S.ex2[bsNormal], S.ey2[bsNormal], S.Caption,
                             S.TextOfs[bsNormal].X, S.TextOfs[bsNormal].Y, S.TextOfs[bsOver].X, S.TextOfs[bsOver].Y,
                             S.TextOfs[bsDown].X, S.TextOfs[bsDown].Y);
     }
     // AddNewButton may have moved the array: look both buttons up again.
-    const TMenuEditorButton& S = Buttons[n];
+    const TMenuEditorButton& S = Source.Buttons[n];
     TMenuEditorButton& D = Buttons[copy];
     D.ButtonFont = S.ButtonFont;
     D.ButtonHotFont = S.ButtonHotFont;

@@ -67,7 +67,10 @@ public:
                          int32_t OfsX3, int32_t OfsY3);
     // Appends an independent copy of button n (without its submenu) and returns its index; -1 and no
     // change for a bad index.
-    int32_t DuplicateButton(int32_t n);
+    int32_t DuplicateButton(int32_t n) { return AddButtonCopy(*this, n); }
+    // Appends an independent copy of button n of Source (this engine or another one), without its
+    // submenu, with its images built; returns its index, or -1 and no change for a bad index.
+    int32_t AddButtonCopy(const TMenuEditor& Source, int32_t n);
     int32_t ButtonCount() const { return static_cast<int32_t>(Buttons.size()); }
     bool IsButtonIndexValid(int32_t i) const { return i >= 0 && i < ButtonCount(); }
     bool ButtonHasSubmenu(int32_t i) const { return IsButtonIndexValid(i) && !Buttons[i].Submenu.empty(); }
@@ -140,6 +143,58 @@ public:
     TColor32 GetSubmenuSeparatorReccomendedColor() const;
     TColor32 GetSubmenuSeparatorReccomendedShadowColor() const;
     bool CanHoverFadeMenuButtonsOrItems() const;
+
+    // --- Submenu items (MenuEditorEditing.cpp) --------------------------------------------------
+    // Appends an item to button i's submenu (creating the list and its shared box); null for a bad index.
+    TMenuEditorSubmenuItem* AddButtonSubmenuItem(int32_t i, const std::string& Caption);
+    // Appends an item to Item's nested submenu, creating it with a new list box when absent.
+    TMenuEditorSubmenuItem* AddSubmenuSubmenuItem(TMenuEditorSubmenuItem* Item, const std::string& Caption);
+    // Inserts a new item directly after Item in its list; null when Item is null.
+    TMenuEditorSubmenuItem* AddSubmenuItem(TMenuEditorSubmenuItem* Item, const std::string& Caption);
+    // Inserts a separator after Item.
+    TMenuEditorSubmenuItem* AddSubmenuSeparator(TMenuEditorSubmenuItem* Item);
+    // Inserts a copy of Item (caption, link, hint, target, icon; not its submenu) after it.
+    TMenuEditorSubmenuItem* DuplicateSubmenuItem(TMenuEditorSubmenuItem* Item);
+    // Dest takes over Source's caption, link, hint, target, icon (copied) and separator flag; with
+    // Deep it also re-creates Source's nested submenu under itself, item by item.
+    void CopySubmenuItemFrom(TMenuEditorSubmenuItem* Dest, const TMenuEditorSubmenuItem& Source, bool Deep);
+    // The list (button submenu or nested submenu) that holds Item.
+    TSubmenuItems& GetItemSiblings(const TMenuEditorSubmenuItem& Item);
+    // Selection sets: refused while the other kind is selected, for members, and (items) for
+    // non-siblings of the first selected item. True when added.
+    bool AddButtonToSelection(int32_t i);
+    bool AddItemToSelection(TMenuEditorSubmenuItem* Item);
+
+    // --- Project files and clipboard (MenuEditorProjectFile.cpp, MenuEditorClipboard.cpp) -------
+    // Writes the project: with a file name a compressed document (the file is replaced only when
+    // complete), with an empty name the document text into LastXML. False on any failure, with the
+    // reason in LastFileError; never throws.
+    bool SaveToFile(const std::string& FileName);
+    // Reads a project from the file (compressed or plain) or, with an empty name, from LastXML, and
+    // rebuilds the engine from it with lengths multiplied by Scale. The document is read completely
+    // before the current project is touched: on failure the project stays as it was, the answer is
+    // false and LastFileError says why. Never throws.
+    bool OpenFromFile(const std::string& FileName, double Scale);
+    // The encoded image text of B (Base32 of width, height and pixels); empty for no image.
+    static std::string BitmapToString(const TBitmap32* B);
+    // Decodes s into B; empty or malformed text gives no image. Scale above 1 enlarges it.
+    static void StringToBitmap(std::unique_ptr<TBitmap32>& B, std::string_view s, double Scale);
+    void CopySelected();
+    bool CanPaste() const;
+    void Paste();
+    std::string LastFileError;
+    IClipboardText* Clipboard = nullptr; // borrowed
+
+    // --- CSS templates (MenuEditorCSSTemplate.cpp) ------------------------------------------------
+    // The template text of the styled boxes; with a file name also writes the compressed file.
+    std::string ExportCSSTemplate(const std::string& filename);
+    // Applies a template read from the named file, or from the text itself when
+    // load_from_string_content. Throws on an unreadable file or damaged compressed data.
+    void ImportCSSTemplate(const std::string& filename_or_content, bool load_from_string_content, double Scale);
+    // Applies the template file and builds the three-button sample menu.
+    void MakeSampleProjectFromCSSTempate(const std::string& FileName, double Scale);
+    void FixCSSBackgrounds();
+    void CSSResetButtonFont();
 
     // --- Read-once change flags ---------------------------------------------------------------
     bool HasSelectionChanged();

@@ -31,6 +31,11 @@ enum TMenuShowEffect { mseNone, mseFade, mseFadeCorner, mseFadeTop, mseFadeSide,
 // Shown to the user as None, Jewel, Pulse, Blink, Sparkle, Shrink.
 enum TButtonAnimationEffect { baeNone, baeGold, baePulse, baeHighVoltage, baeSparkle, baeShrink };
 
+// An independent copy of an optional bitmap.
+inline std::unique_ptr<TBitmap32> CopyBitmap(const std::unique_ptr<TBitmap32>& B) {
+    return B ? std::make_unique<TBitmap32>(*B) : nullptr;
+}
+
 constexpr size_t ButtonStateCount = 3;
 // An array with one entry per button state, indexed by TButtonState.
 template <typename T>

@@ -3,6 +3,7 @@
 #include "render/CSSBlockStyle.h"
 
 #include "render/Rounding.h"
+#include "render/AsciiText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,36 +15,13 @@ namespace {
 
 constexpr const char* LineEnd = ";\r\n";
 
-bool IsTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsTrimmed(s[b]))
-        ++b;
-    while (e > b && IsTrimmed(s[e - 1]))
-        --e;
-    return std::string(s.substr(b, e - b));
-}
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        c = LowerAscii(c);
-    return r;
-}
 
 // Removes every occurrence of a unit, in any letter case.
 std::string RemoveUnit(std::string_view s, std::string_view unit) {
     std::string r;
     size_t i = 0;
     while (i < s.size()) {
-        if (i + unit.size() <= s.size() && Lower(s.substr(i, unit.size())) == unit) {
+        if (i + unit.size() <= s.size() && LowerAscii(s.substr(i, unit.size())) == unit) {
             i += unit.size();
         } else {
             r.push_back(s[i]);
@@ -211,7 +189,7 @@ std::string TCSSBlockStyle::FontFamilyProp(const std::string& FontNamesList) {
             if (c != '"' && c != '\'') name.push_back(c);
         name = Trim(name);
         if (name.empty()) continue;
-        const std::string lower = Lower(name);
+        const std::string lower = LowerAscii(name);
         if (lower == "serif" || lower == "sans-serif" || lower == "monospace" || lower == "fantasy" ||
             lower == "cursive")
             hasGeneric = true;

@@ -3,6 +3,7 @@
 #include "render/CssReader.h"
 
 #include "render/FontEngine.h"
+#include "render/AsciiText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,34 +12,6 @@ namespace vrln {
 
 namespace {
 
-bool IsTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-// Removes every control character and space from both ends.
-std::string_view TrimView(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsTrimmed(s[b]))
-        ++b;
-    while (e > b && IsTrimmed(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
-std::string Trim(std::string_view s) {
-    return std::string(TrimView(s));
-}
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
 
 // Between declarations: spaces and line breaks (tabs too, which hand-written blocks often use).
 bool IsDeclarationGap(char c) {
@@ -126,7 +99,7 @@ void ParseCSS(std::string_view Text, TCSSSelectors& Selectors) {
 int32_t FindRule(const TCSSSelector& Selector, std::string_view Name) {
     const size_t count = std::min<size_t>(Selector.Rules.size(), INT32_MAX);
     for (size_t i = 0; i < count; ++i)
-        if (EqualsIgnoringCase(Selector.Rules[i].CSSProperty, Name)) return static_cast<int32_t>(i);
+        if (SameTextAscii(Selector.Rules[i].CSSProperty, Name)) return static_cast<int32_t>(i);
     return -1;
 }
 

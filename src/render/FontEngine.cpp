@@ -3,6 +3,7 @@
 #include "render/FontEngine.h"
 
 #include "render/Rounding.h"
+#include "render/AsciiText.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -28,16 +29,6 @@ int32_t EffectiveFontPoints(int32_t size) {
 
 namespace {
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
 
 bool LessNoCase(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -468,7 +459,7 @@ class TFontEngine {
         if (pattern) FcPatternDestroy(pattern);
         std::sort(names.begin(), names.end(), LessNoCase);
         names.erase(std::unique(names.begin(), names.end(),
-                                [](const std::string& a, const std::string& b) { return EqualNoCase(a, b); }),
+                                [](const std::string& a, const std::string& b) { return SameTextAscii(a, b); }),
                     names.end());
         return names;
     }
@@ -496,7 +487,7 @@ bool IsFontInstalled(std::string_view family) {
     std::lock_guard<std::mutex> guard(e.Lock);
     const auto& names = e.Families();
     return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& name) { return EqualNoCase(name, family); });
+                       [&](const std::string& name) { return SameTextAscii(name, family); });
 }
 
 std::vector<std::string> GetInstalledFontFamilies() {

@@ -1,0 +1,133 @@
+// voralune-cli check: reads a project, CSS template, design set, submenu design or data file and
+// reports what it holds, or one line on why it cannot be read.
+#include "cli/Cli.h"
+#include "cli/CliArgs.h"
+#include "cli/Commands.h"
+#include "cli/ProjectSummary.h"
+
+#include "engine/DesignFiles.h"
+#include "engine/MenuEditor.h"
+#include "images/BmpFile.h"
+#include "persist/DataFile.h"
+#include "persist/ZlibText.h"
+#include "render/FileIO.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+namespace vrln::cli {
+
+namespace {
+
+// Enough of the file's start to tell the kinds apart.
+constexpr uint64_t SniffBytes = 64;
+
+std::string LowerExtension(const std::filesystem::path& Path) {
+    std::string Ext = Path.extension().string();
+    std::transform(Ext.begin(), Ext.end(), Ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return Ext;
+}
+
+// The first bytes of the file (fewer for a short one).
+std::string ReadStart(const std::filesystem::path& Path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(Path, ec)) throw ECliError("cannot read '" + Path.string() + "': no such file");
+    std::ifstream In(Path, std::ios::binary);
+    std::string Bytes(SniffBytes, '\0');
+    In.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    if (In.bad()) throw ECliError("cannot read '" + Path.string() + "'");
+    Bytes.resize(static_cast<size_t>(In.gcount()));
+    return Bytes;
+}
+
+std::string CheckProject(const std::filesystem::path& Path, bool Compressed) {
+    TMenuEditor ME;
+    ME.ApplyNewProjectDefaults();
+    if (!ME.OpenFromFile(Path.string(), 1.0)) throw ECliError("not a readable project: " + ME.LastFileError);
+    return DescribeProject(ME) + (Compressed ? ", compressed" : ", plain text");
+}
+
+std::string CheckTemplate(const std::filesystem::path& Path, bool Compressed) {
+    TMenuEditor ME;
+    ME.ApplyNewProjectDefaults();
+    try {
+        ME.ImportCSSTemplate(Path.string(), false, 1.0);
+    } catch (const std::exception& e) {
+        throw ECliError(std::string("not a readable CSS template: ") + e.what());
+    }
+    return "CSS template" + std::string(Compressed ? " (compressed)" : " (plain text)") + ": button font '" +
+           ME.CSSButtonFont.Name + "' " + std::to_string(ME.CSSButtonFont.Size) + " pt, item font '" +
+           ME.ItemFont.Name + "' " + std::to_string(ME.ItemFont.Size) + " pt, button spacing " +
+           std::to_string(ME.ButtonSeparateWidth) + ", item spacing " + std::to_string(ME.SubmenuItemSeparateHeight) +
+           ", button corner radius " + std::to_string(ME.ButtonCornerRadius) + ", menu corner radius " +
+           std::to_string(ME.MenuCornerRadius);
+}
+
+std::string CheckButtonDesignSet(const std::filesystem::path& Path) {
+    const TButtonDesignSet Set = ReadButtonDesignSet(ReadFileBytes(Path, MaxButtonDesignSetSize));
+    static const char* const Formats[] = {"unknown", "CoolStuff", "Coo2Stuff", "Coo3Stuff", "Coo4Stuff"};
+    if (Set.Format == bdfUnknown) throw ECliError("not a button design set: unknown signature");
+    const std::string Read = std::to_string(Set.Designs.size()) + " design" + (Set.Designs.size() == 1 ? "" : "s");
+    if (!Set.Error.empty()) throw ECliError("damaged button design set: " + Set.Error + " (after " + Read + ")");
+    int32_t Unreadable = 0;
+    for (const TButtonDesign& D : Set.Designs)
+        for (const TButtonDesignState& S : D.States) try {
+                LoadBmpFromMemory(S.Face);
+            } catch (const std::exception&) {
+                ++Unreadable;
+            }
+    std::string Report = std::string("button design set (") + Formats[Set.Format] + "): " + Read;
+    if (Unreadable > 0) Report += ", " + std::to_string(Unreadable) + " unreadable faces shown transparent";
+    return Report;
+}
+
+std::string CheckSubmenuDesign(const std::filesystem::path& Path) {
+    TMenuEditor ME;
+    ME.ApplyNewProjectDefaults();
+    ApplySubmenuDesignFile(ME, Path, TSubmenuDesignDefaults{});
+    return "submenu design: item font '" + ME.ItemFont.Name + "' " + std::to_string(ME.ItemFont.Size) +
+           " pt, border " + std::to_string(ME.SubmenuBorder) + ", padding " + std::to_string(ME.SubmenuPadding) +
+           ", item border " + std::to_string(ME.SubmenuItemBorder) + ", item padding " +
+           std::to_string(ME.SubmenuItemPadding) + ", background #" + ColorToHexRRGGBB(WinColor(ME.SubmenuBGCol));
+}
+
+std::string CheckDataFile(const std::filesystem::path& Path) {
+    const TMemDataFile Data(Path);
+    const auto Sections = Data.ReadSections();
+    size_t Lines = 0;
+    for (const std::string& Section : Sections) Lines += Data.ReadSectionValues(Section).size();
+    return "data file: " + std::to_string(Sections.size()) + " section" + (Sections.size() == 1 ? "" : "s") +
+           ", " + std::to_string(Lines) + " line" + (Lines == 1 ? "" : "s");
+}
+
+std::string CheckOtherFile(const std::filesystem::path& Path, const std::string& Ext, const std::string& Start) {
+    if (Ext == ".cbn" || Start.rfind("Coo", 0) == 0) return CheckButtonDesignSet(Path);
+    if (Ext == ".cbs") return CheckSubmenuDesign(Path);
+    return CheckDataFile(Path);
+}
+
+} // namespace
+
+void CheckCommand(const std::vector<std::string>& args, std::ostream& out) {
+    const TCliArgs a(args, {});
+    if (a.Positionals().size() != 1) throw ECliError("check needs exactly one file");
+    const std::filesystem::path Path = a.Positionals().front();
+    const std::string Start = ReadStart(Path);
+    const std::string Ext = LowerExtension(Path);
+    const bool Compressed = HasCompressedMarker(Start);
+
+    std::string Report;
+    if (Ext == ".cbc")
+        Report = CheckTemplate(Path, Compressed);
+    else if (Ext == ".vrlp" || Start.find("<XMLProject") != std::string::npos)
+        Report = CheckProject(Path, Compressed);
+    else
+        Report = CheckOtherFile(Path, Ext, Start);
+    out << Path.filename().string() << ": " << Report << "\n";
+}
+
+} // namespace vrln::cli

@@ -1,0 +1,77 @@
+// voralune-cli new and render: a sample project from a CSS template, and a project drawn as the
+// editor's canvas shows it.
+#include "cli/Cli.h"
+#include "cli/CliArgs.h"
+#include "cli/Commands.h"
+#include "cli/ProjectSummary.h"
+
+#include "engine/MenuEditor.h"
+#include "render/PngFile.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace vrln::cli {
+
+namespace {
+
+// Margin around the menu on a rendered canvas, as the editor leaves it.
+constexpr int32_t RenderMargin = 7;
+
+void RequireNoPositionals(const TCliArgs& a, const std::string& command) {
+    if (!a.Positionals().empty()) throw ECliError(command + " takes no argument '" + a.Positionals().front() + "'");
+}
+
+const std::string& SinglePositional(const TCliArgs& a, const std::string& command, const std::string& what) {
+    if (a.Positionals().size() != 1) throw ECliError(command + " needs exactly one " + what);
+    return a.Positionals().front();
+}
+
+} // namespace
+
+void NewCommand(const std::vector<std::string>& args, std::ostream& out) {
+    const TCliArgs a(args, {"--template", "--out"});
+    RequireNoPositionals(a, "new");
+    const std::string& templatePath = a.Get("--template");
+    const std::string& outPath = a.Get("--out");
+
+    TMenuEditor ME;
+    ME.ApplyNewProjectDefaults();
+    try {
+        ME.MakeSampleProjectFromCSSTempate(templatePath, 1.0);
+    } catch (const std::exception& e) {
+        throw ECliError("cannot read template '" + templatePath + "': " + e.what());
+    }
+    ME.FixCSSBackgrounds();
+    ME.MenuShadowEffect = bceNone;
+    ME.Modified = false;
+    ME.RearrangeButtons(true, false);
+    if (!ME.SaveToFile(outPath)) throw ECliError("cannot write '" + outPath + "': " + ME.LastFileError);
+    out << DescribeProject(ME) << "\n";
+}
+
+void RenderCommand(const std::vector<std::string>& args, std::ostream& out) {
+    const TCliArgs a(args, {"--out"});
+    const std::string& projectPath = SinglePositional(a, "render", "project file");
+    const std::string& outPath = a.Get("--out");
+
+    // The canvas grows to the menu while it is drawn; it starts at the editor's smallest size.
+    TBitmap32 Canvas(1, 1);
+    TMenuEditor ME;
+    ME.AreaB = &Canvas;
+    ME.ApplyNewProjectDefaults();
+    if (!ME.OpenFromFile(projectPath, 1.0))
+        throw ECliError("cannot open project '" + projectPath + "': " + ME.LastFileError);
+    ME.RearrangeButtons(true, false);
+    const TPoint Extent = ME.GetMenuExtent();
+    Canvas.SetSizeClamped(std::max(1, Extent.X + RenderMargin), std::max(1, Extent.Y + RenderMargin));
+    ME.DrawButtons(true);
+    try {
+        SavePng(Canvas, outPath);
+    } catch (const std::exception& e) {
+        throw ECliError("cannot write '" + outPath + "': " + e.what());
+    }
+    out << DescribeProject(ME) << ": " << Canvas.Width() << "x" << Canvas.Height() << " canvas\n";
+}
+
+} // namespace vrln::cli
