@@ -9,6 +9,7 @@
 #include "render/PngFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 namespace vrln::cli {
@@ -44,6 +45,8 @@ void NewCommand(const std::vector<std::string>& args, std::ostream& out) {
     }
     ME.FixCSSBackgrounds();
     ME.MenuShadowEffect = bceNone;
+    // The project is named after its file, as the window names a project saved for the first time.
+    ME.ProjectName = std::filesystem::path(outPath).stem().string();
     ME.Modified = false;
     ME.RearrangeButtons(true, false);
     if (!ME.SaveToFile(outPath)) throw ECliError("cannot write '" + outPath + "': " + ME.LastFileError);

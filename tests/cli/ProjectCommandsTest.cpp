@@ -34,6 +34,28 @@ std::string ReadFile(const fs::path& Path) {
     return std::string(std::istreambuf_iterator<char>(In), {});
 }
 
+std::string I32(int32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[i] = char(uint32_t(v) >> (8 * i));
+    return s;
+}
+
+// A 1 x 1 32-bit BMP.
+std::string Face() {
+    return "BM" + I32(58) + I32(0) + I32(54) + I32(40) + I32(1) + I32(1) + std::string("\1\0\x20\0", 4) + I32(0) +
+           I32(4) + I32(0) + I32(0) + I32(0) + I32(0) + std::string("\x10\x20\x30\xFF", 4);
+}
+
+// A "Coo3Stuff" design set of Count designs; Damage replaces the second face's length.
+std::string DesignSet(int32_t Count, int32_t Damage = 0) {
+    std::string s = "Coo3Stuff" + I32(Count);
+    for (int32_t d = 0; d < Count; ++d)
+        for (int st = 0; st < 3; ++st)
+            s += I32(Damage && d == 0 && st == 1 ? Damage : 58) + Face() + I32(1) + I32(1) + I32(1) + I32(1) + I32(0) +
+                 I32(0);
+    return s;
+}
+
 // A small template: a blue bar, white buttons with rounded corners, a grey submenu.
 const char* const BlueTemplate =
     ".button-box {\r\nbackground-color: #2050A0;\r\npadding: 4px;\r\nbutton-spacing: 3px;\r\n}\r\n"
@@ -121,6 +143,32 @@ TEST_F(ProjectCommands, DamagedFilesGiveOneLineAndWriteNothing) {
     const TRun Missing = RunCliTool({"check", (Dir / "nothing.vrlp").string()});
     EXPECT_EQ(Missing.Code, 1);
     EXPECT_NE(Missing.Err.find("no such file"), std::string::npos) << Missing.Err;
+}
+
+TEST_F(ProjectCommands, CheckReportsDesignSetsSubmenuDesignsAndDataFiles) {
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        int Code;
+        const char* Expected; // in the output, or in the error for a failure
+    };
+    const TCase Cases[] = {
+        {"set.cbn", DesignSet(2), 0, "button design set (Coo3Stuff): 2 designs"},
+        {"cut.cbn", DesignSet(2).substr(0, 200), 1, "damaged button design set"},
+        {"huge-length.cbn", DesignSet(1, 0x7FFFFFF0), 1, "damaged button design set"},
+        {"unknown.cbn", "NotAStuff", 1, "unknown signature"},
+        {"blue.cbs", "[Colors]\r\nMenuBackground=3366CC\r\n[Sizes]\r\nMenuBorder=3\r\n", 0,
+         "border 3, padding 2, item border 1, item padding 3, background #3366CC"},
+        {"product.dat", "; product\r\n[Main]\r\nName=Voralune\r\nVersion=1\r\n[Other]\r\nx\r\n", 0,
+         "data file: 2 sections, 3 lines"},
+    };
+    for (const TCase& C : Cases) {
+        const fs::path In = Dir / C.Name;
+        WriteFile(In, C.Bytes);
+        const TRun R = RunCliTool({"check", In.string()});
+        EXPECT_EQ(R.Code, C.Code) << C.Name << ": " << R.Out << R.Err;
+        EXPECT_NE((C.Code == 0 ? R.Out : R.Err).find(C.Expected), std::string::npos) << C.Name << ": " << R.Out << R.Err;
+    }
 }
 
 TEST_F(ProjectCommands, NewRefusesAMissingTemplateAndLeavesNoProject) {
