@@ -165,6 +165,80 @@ public:
     bool AddButtonToSelection(int32_t i);
     bool AddItemToSelection(TMenuEditorSubmenuItem* Item);
 
+    // --- Selection, navigation and the mouse (MenuEditorSelection.cpp, MenuEditorMouse.cpp) --------
+    // Selects button i alone, opening its submenu with its appearance effect; with Scroll and a view,
+    // scrolls the view to it.
+    void SelectSingleButton(int32_t i, bool Scroll);
+    void SelectSingleSubmenuItem(TMenuEditorSubmenuItem* Sub, bool Scroll);
+    // Every button, or every item of the list that holds the first selected item.
+    void SelectAll();
+    // Arrow-key navigation.
+    void SelectLeft();
+    void SelectRight();
+    void SelectUp();
+    void SelectDown();
+    // Ctrl: toggles a member. Shift: extends the selection to the target.
+    void ToggleButtonSelection(int32_t i);
+    void ExtendButtonSelection(int32_t h);
+    void ToggleItemSelection(TMenuEditorSubmenuItem* Item);
+    void ExtendItemSelection(TMenuEditorSubmenuItem* Item);
+    // Empties both selections (SelectionChanged, preview told).
+    void ClearSelection();
+    // Hit testing: the button under (X, Y) or -1; the item under it (open lists only) or null.
+    int32_t GetButtonAt(int32_t X, int32_t Y) const;
+    TMenuEditorSubmenuItem* GetSubmenuItemAt(int32_t X, int32_t Y) const;
+    // Hover tracking, left and right clicks (canvas pixels).
+    void SetMousePos(int32_t X, int32_t Y);
+    void ClickMouse(int32_t X, int32_t Y, bool Down, TShiftState Shift);
+    void RightClickMouse(int32_t X, int32_t Y, bool Down, TShiftState Shift);
+    // Whether (X, Y) lies on the resize handle of the single resizable selection rectangle.
+    bool IsOnResizeHandle(int32_t X, int32_t Y) const;
+    // Submenus.
+    void SetActiveSubmenuItem(TMenuEditorSubmenuItem* SubItem);
+    void OpenButtonSubmenuInstantly(int32_t i);
+    void OpenButtonSubmenu(int32_t i);              // with its appearance effect
+    void OpenItemSubmenu(TMenuEditorSubmenuItem* Item, bool Instantly);
+    // Closes every list of the tree except the one headed by Except (and its subtree).
+    void CloseSubmenus(TSubmenuItems& Items, const TMenuEditorSubmenuItem* Except);
+    // Element ids of the preview page ("item_2", "item_2_1_3", "hamitem_…").
+    int32_t GetButtonIndexFromId(const std::string& Id) const;
+    TMenuEditorSubmenuItem* GetSubmenuItemFromId(const std::string& Id) const;
+    std::string GetSubmenuItemId(const TMenuEditorSubmenuItem& Item, bool Hamburger) const;
+    // Commands from the preview page.
+    void SelectById(const std::string& Id, bool IsShiftKey, bool IsCtrlKey, bool IsAltKey);
+    void OpenSubmenuById(const std::string& Id);
+    void CloseSubmenuById(const std::string& Id);
+    // Tells the preview page the current selection.
+    void TellPreviewSelection(bool OpenSubmenus);
+
+    // --- Tree editing, properties and undo (MenuEditorEditing.cpp, MenuEditorProperties.cpp,
+    //     MenuEditorUndo.cpp) ----------------------------------------------------------------------
+    void SetSubmenuImage(TMenuEditorSubmenuItem* Item, const TBitmap32* Img, bool MakeTransparent);
+    void RemoveSelectedButtons();
+    void RemoveSelectedSubmenuItems();
+    bool CanMoveSelectedBtns(bool DirUp) const;
+    void MoveSelectedBtns(bool DirUp);
+    bool CanMoveSelectedMenuItems(bool DirUp) const;
+    void MoveSelectedMenuItems(bool DirUp);
+    void GetButtonProperties(int32_t i, TButtonProperties& P) const;
+    void SetButtonProperties(int32_t i, const TButtonProperties& P);
+    void GetButtonAnimationEffects(int32_t i, TButtonAnimationEffect& NormalAnimation,
+                                   TButtonAnimationEffect& OverAnimation, TButtonAnimationEffect& DownAnimation) const;
+    void ForceButtonState(int32_t f, TButtonState State);
+    void CreateUndoSnapshot();
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // --- Animation and transitions (MenuEditorAnimation.cpp) -------------------------------------
+    // Rebuilds the three animation images of button i from its generated images.
+    void GenerateAnimationImages(int32_t i);
+    // Advances every running button animation by 25 ms; redraws when a frame changed.
+    void DrawAnimations();
+    void IncreaseTransitionStep();
+    void IncreaseHoverFadeStep();
+
     // --- Project files and clipboard (MenuEditorProjectFile.cpp, MenuEditorClipboard.cpp) -------
     // Writes the project: with a file name a compressed document (the file is replaced only when
     // complete), with an empty name the document text into LastXML. False on any failure, with the

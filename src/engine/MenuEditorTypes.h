@@ -2,7 +2,7 @@
 // record TMenuEditorButton and the submenu item object TMenuEditorSubmenuItem.
 #pragma once
 
-#include "engine/EditableImage.h"
+#include "images/EditableImage.h"
 #include "render/Bitmap32.h"
 #include "render/CSSBlockStyle.h"
 #include "render/Font.h"
@@ -143,6 +143,27 @@ struct TMenuEditorButton {
     int32_t HoverTransparency = 0; // 0 normal look .. 100 hot look
     THoverDirection HoverDir = hdNone;
     bool JustFinishedHover = false;
+};
+
+// Modifier keys held during a click.
+struct TShiftState {
+    bool Shift = false, Ctrl = false, Alt = false;
+};
+
+// The properties of a button that the property panels read and write together. Img and the two
+// fonts are copies the holder owns; an empty Img removes the icon, empty font lists keep the fonts.
+struct TButtonProperties {
+    std::string Caption, Link, Hint, LinkTarget;
+    std::unique_ptr<TBitmap32> Img;
+    TImgAlign ImgAlign = imaLeft;
+    std::unique_ptr<TFont> Font, FontHot; // null: leave the button's font as it is
+    std::string FontNameList, FontHotNameList;
+    bool FixedSize = false;
+    int32_t FixedWidth = 0, FixedHeight = 0;
+    bool MouseOverDisabled = false, MouseDownDisabled = false;
+    TButtonTextAlign TextAlign = btaDefault;
+    bool IconStick = false;
+    TButtonAnimationEffect NormalAnimation = baeNone, OverAnimation = baeNone, DownAnimation = baeNone;
 };
 
 // The most frequent button appearance of a project, for shared style rules.
