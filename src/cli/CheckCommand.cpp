@@ -1,5 +1,5 @@
-// voralune-cli check: reads a project, CSS template, design set, submenu design or data file and
-// reports what it holds, or one line on why it cannot be read.
+// voralune-cli check: reads a project, CSS template, design set, submenu design, data file or image
+// and reports what it holds, or one line on why it cannot be read.
 #include "cli/Cli.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
@@ -8,9 +8,13 @@
 #include "engine/DesignFiles.h"
 #include "engine/MenuEditor.h"
 #include "images/BmpFile.h"
+#include "images/EditableImage.h"
+#include "images/ImageFiles.h"
+#include "images/JpegFile.h"
 #include "persist/DataFile.h"
 #include "persist/ZlibText.h"
 #include "render/FileIO.h"
+#include "render/PngFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -104,6 +108,74 @@ std::string CheckDataFile(const std::filesystem::path& Path) {
            ", " + std::to_string(Lines) + " line" + (Lines == 1 ? "" : "s");
 }
 
+// A "BM" start counts as a BMP only with one of the known header sizes after it, so that a data file
+// whose first line begins with those letters is not taken for an image.
+TImageFormat SniffImage(const std::string& Start) {
+    const TImageFormat Format = ImageFormatFromSignature(Start);
+    if (Format != ifBmp) return Format;
+    if (Start.size() < 18) return ifUnknown;
+    const uint32_t InfoSize = uint32_t(uint8_t(Start[14])) | uint32_t(uint8_t(Start[15])) << 8 |
+                              uint32_t(uint8_t(Start[16])) << 16 | uint32_t(uint8_t(Start[17])) << 24;
+    for (uint32_t Known : {12u, 40u, 52u, 56u, 64u, 108u, 124u})
+        if (InfoSize == Known) return ifBmp;
+    return ifUnknown;
+}
+
+std::string Plural(size_t n, const std::string& word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+// Size, and whether any pixel is less than opaque.
+std::string DescribeStill(const TBitmap32& B) {
+    const size_t n = size_t(B.Width()) * size_t(B.Height());
+    const bool Transparent = std::any_of(B.Bits(), B.Bits() + n, [](TColor32 c) { return AlphaComponent(c) < 255; });
+    return std::to_string(B.Width()) + "x" + std::to_string(B.Height()) + ", 1 frame" +
+           (Transparent ? ", with transparency" : ", opaque");
+}
+
+std::string DescribeGif(const std::filesystem::path& Path) {
+    TEditableImage Img;
+    Img.LoadFromFile(Path);
+    std::string Report = std::to_string(Img.ScreenWidth) + "x" + std::to_string(Img.ScreenHeight) + ", " +
+                         Plural(size_t(Img.Count), "frame");
+    if (Img.Count > 0) {
+        // Long animations list their first delays only.
+        constexpr int32_t ListedDelays = 16;
+        Report += ", delays";
+        for (int32_t j = 0; j < Img.Count && j < ListedDelays; ++j)
+            Report += (j ? ", " : " ") + std::to_string(Img.Frames[j].AnimateInterval);
+        if (Img.Count > ListedDelays) Report += ", ...";
+        Report += " ms";
+    }
+    if (!Img.Looping && Img.RepeatCount == 1)
+        Report += ", plays once";
+    else
+        Report += Img.RepeatCount == 0 ? ", loops endlessly" : ", loop count " + std::to_string(Img.RepeatCount);
+    if (Img.MultiPalettes) Report += ", local colour tables";
+    if (!Img.Comment.empty()) {
+        std::string Comment = Img.Comment; // one report line, whatever the comment holds
+        std::replace_if(Comment.begin(), Comment.end(), [](unsigned char c) { return c < 0x20; }, ' ');
+        Report += ", comment '" + Comment + "'";
+    }
+    return Report;
+}
+
+std::string CheckImage(const std::filesystem::path& Path, TImageFormat Format) {
+    const std::string Name = ImageFormatName(Format);
+    try {
+        switch (Format) {
+        case ifGif: return "GIF image: " + DescribeGif(Path);
+        case ifPng: return "PNG image: " + DescribeStill(LoadPng(Path));
+        case ifJpeg: return "JPEG image: " + DescribeStill(LoadJpeg(Path));
+        case ifBmp: return "BMP image: " + DescribeStill(LoadBmpFromMemory(ReadFileBytes(Path, MaxImageFileSize)));
+        case ifUnknown: break;
+        }
+    } catch (const std::exception& e) {
+        throw ECliError("not a readable " + Name + " image: " + e.what());
+    }
+    throw ECliError("not an image in a known format");
+}
+
 std::string CheckOtherFile(const std::filesystem::path& Path, const std::string& Ext, const std::string& Start) {
     if (Ext == ".cbn" || Start.rfind("Coo", 0) == 0) return CheckButtonDesignSet(Path);
     if (Ext == ".cbs") return CheckSubmenuDesign(Path);
@@ -125,6 +197,10 @@ void CheckCommand(const std::vector<std::string>& args, std::ostream& out) {
         Report = CheckTemplate(Path, Compressed);
     else if (Ext == ".vrlp" || Start.find("<XMLProject") != std::string::npos)
         Report = CheckProject(Path, Compressed);
+    else if (const TImageFormat Image = SniffImage(Start); Image != ifUnknown)
+        Report = CheckImage(Path, Image);
+    else if (const TImageFormat Named = ImageFormatFromExtension(Ext); Named != ifUnknown)
+        Report = CheckImage(Path, Named);
     else
         Report = CheckOtherFile(Path, Ext, Start);
     out << Path.filename().string() << ": " << Report << "\n";

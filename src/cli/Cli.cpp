@@ -21,6 +21,7 @@ const std::map<std::string, TCommand>& Commands() {
         {"render", RenderCommand},
         {"new", NewCommand},
         {"check", CheckCommand},
+        {"button-image", ButtonImageCommand},
     };
     return commands;
 }
@@ -42,7 +43,11 @@ std::string UsageText() {
            "  new --template FILE.cbc --out PROJECT.vrlp\n"
            "                       make a sample project from a CSS template\n"
            "  check FILE           read a project, CSS template, button design set (.cbn),\n"
-           "                       submenu design (.cbs) or data file and report what it holds\n"
+           "                       submenu design (.cbs), data file or image (GIF, PNG, JPEG,\n"
+           "                       BMP) and report what it holds\n"
+           "  button-image PROJECT --button I --state normal|over|down --out FILE\n"
+           "                       save one state of button I (from 0) as PNG, GIF, JPEG or\n"
+           "                       BMP by the extension of FILE\n"
            "  help                 show this text\n"
            "\n"
            "Each command exits 0 on success and 1 with one line \"voralune-cli: <reason>\" on bad input.\n";

@@ -11,5 +11,6 @@ void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out);
 void NewCommand(const std::vector<std::string>& args, std::ostream& out);
 void RenderCommand(const std::vector<std::string>& args, std::ostream& out);
 void CheckCommand(const std::vector<std::string>& args, std::ostream& out);
+void ButtonImageCommand(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace vrln::cli

@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
+#include "cli/OpenedProject.h"
 #include "cli/ProjectSummary.h"
 
 #include "engine/MenuEditor.h"
@@ -58,13 +59,9 @@ void RenderCommand(const std::vector<std::string>& args, std::ostream& out) {
     const std::string& projectPath = SinglePositional(a, "render", "project file");
     const std::string& outPath = a.Get("--out");
 
-    // The canvas grows to the menu while it is drawn; it starts at the editor's smallest size.
-    TBitmap32 Canvas(1, 1);
-    TMenuEditor ME;
-    ME.AreaB = &Canvas;
-    ME.ApplyNewProjectDefaults();
-    if (!ME.OpenFromFile(projectPath, 1.0))
-        throw ECliError("cannot open project '" + projectPath + "': " + ME.LastFileError);
+    TOpenedProject Project(projectPath);
+    TMenuEditor& ME = Project.ME;
+    TBitmap32& Canvas = Project.Canvas;
     ME.RearrangeButtons(true, false);
     const TPoint Extent = ME.GetMenuExtent();
     Canvas.SetSizeClamped(std::max(1, Extent.X + RenderMargin), std::max(1, Extent.Y + RenderMargin));

@@ -140,6 +140,10 @@ public:
                                  TColor32 ColorHot, bool Reverse);
     // Recolours the default item arrows with the item text colours, keeping their orientation.
     void SubmenuArrowsChanged();
+    // Renders a submenu list and every list nested below it once, depth first (each list before the
+    // submenus of its items), and discards the images: this brings every list and item box up to
+    // date for code generation. The items' canvas rectangles are left as they were.
+    void RenderSubmenuTree(TSubmenuItems& Items);
     TColor32 GetSubmenuSeparatorReccomendedColor() const;
     TColor32 GetSubmenuSeparatorReccomendedShadowColor() const;
     bool CanHoverFadeMenuButtonsOrItems() const;
@@ -410,6 +414,14 @@ private:
     // Draws the lists of every shown submenu onto the canvas; true when the canvas had to grow.
     bool DrawOpenSubmenus();
     void RecolorDefaultArrows(TColor32 Color, TColor32 ColorHot);
+    // Selection and submenu bookkeeping shared by the selection and mouse code: drops hover, open
+    // and selected button indexes past the last button; empties both selections and selects only
+    // the button or item, telling the preview (ByClick: set by a plain click); closes the open
+    // button's submenu tree and marks it closed.
+    void ForgetStaleIndexes();
+    void SelectOnlyButton(int32_t i, bool ByClick);
+    void SelectOnlyItem(TMenuEditorSubmenuItem* Item, bool ByClick);
+    void CloseOpenButtonSubmenu();
 };
 
 } // namespace vrln

@@ -26,6 +26,20 @@ bool NeedsShadowLayers(const TMenuEditor& E) {
            effectShows(E.ButtonCSSEffect) || effectShows(E.ButtonHotCSSEffect);
 }
 
+// A state's generated image, or the current frame of its animation while the state has an effect.
+const TBitmap32* ShownStateImage(const TMenuEditorButton& B, TButtonState s) {
+    const TBitmap32* generated = s == bsNormal ? B.GeneratedNormalB.get()
+                                 : s == bsOver ? B.GeneratedMouseOverB.get()
+                                               : B.GeneratedMouseDownB.get();
+    const TButtonAnimationEffect effect =
+        s == bsNormal ? B.NormalAnimationEffect : s == bsOver ? B.OverAnimationEffect : B.DownAnimationEffect;
+    const TEditableImage* anim = s == bsNormal ? B.NormalAnimationImg.get()
+                                 : s == bsOver ? B.OverAnimationImg.get()
+                                               : B.DownAnimationImg.get();
+    const TBitmap32* frame = effect != baeNone && anim ? anim->CurrentBitmap() : nullptr;
+    return frame ? frame : generated;
+}
+
 // Enlarges the canvas to at least w x h, keeping its content when asked to.
 void EnsureCanvasSize(TBitmap32& Canvas, int32_t w, int32_t h, bool KeepContent, TColor32 Background) {
     if (Canvas.Width() >= w && Canvas.Height() >= h) return;
@@ -152,9 +166,9 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     const int32_t contentTop = UseCSS ? WrapperElement->InnerContentSize().Top : 0;
     for (int32_t i = 0; i < ButtonCount(); ++i) {
         TMenuEditorButton& B = Buttons[i];
-        const TBitmap32* normal = B.GeneratedNormalB.get();
-        const TBitmap32* over = B.MouseOverDisabled ? normal : B.GeneratedMouseOverB.get();
-        const TBitmap32* down = B.MouseDownDisabled ? over : B.GeneratedMouseDownB.get();
+        const TBitmap32* normal = ShownStateImage(B, bsNormal);
+        const TBitmap32* over = B.MouseOverDisabled ? normal : ShownStateImage(B, bsOver);
+        const TBitmap32* down = B.MouseDownDisabled ? over : ShownStateImage(B, bsDown);
         const TBitmap32* image = B.State == bsOver ? over : B.State == bsDown ? down : normal;
         const bool submenuShown = !B.Submenu.empty() && (B.SubmenuOpen || AllSubmenusAlwaysOpen);
         if (UseCSS && submenuShown) image = over;
@@ -167,7 +181,7 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
 
         TCSSBlockStyle& normalBox = B.ButtonElement ? *B.ButtonElement : *ButtonElement;
         TCSSBlockStyle& hotBox = B.ButtonActiveElement ? *B.ButtonActiveElement : *ButtonActiveElement;
-        const bool hot = image == B.GeneratedMouseOverB.get() && image != normal;
+        const bool hot = image == over && image != normal;
         const bool noGradient = HasNoFill(&normalBox) && HasNoFill(&hotBox);
         if (B.JustFinishedHover) {
             B.JustFinishedHover = false;

@@ -94,7 +94,7 @@ void TMenuEditor::GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, 
             AdjustBitmapHSL(image, B.Hue[s], B.Saturation[s], B.Brightness[s], B.MustGrayscale[s], false);
         image.DrawMode = dmBlend;
     }
-    // The animation images are rebuilt from these by the animation code once it exists.
+    if (DrawFaces) GenerateAnimationImages(i);
 }
 
 void TMenuEditor::GenerateBitmapDesignImages(int32_t i, bool DrawFaces) {

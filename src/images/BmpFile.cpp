@@ -1,6 +1,7 @@
 // BMP decoding: the 32-bit uncompressed images with alpha that design sets store, and the other
 // common kinds (palettes of 1, 4 and 8 bits, RLE8, RLE4, 16, 24 and 32 bits with or without bit
 // fields) as opaque images. Every size is checked against the bytes present before it is used.
+// Encoding writes uncompressed 24- or 32-bit images.
 #include "images/BmpFile.h"
 
 #include <algorithm>
@@ -247,6 +248,56 @@ TBitmap32 LoadBmpFromMemory(std::string_view Bytes) {
     else
         DecodeUncompressed(Bytes, h, withAlpha, B);
     return B;
+}
+
+namespace {
+
+void PutU16(std::string& s, uint16_t v) {
+    s += char(v & 0xFF);
+    s += char(v >> 8);
+}
+void PutU32(std::string& s, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+std::string EncodeBmp(const TBitmap32& B, bool WithAlpha) {
+    if (B.Empty()) throw EBmpError("BMP image: cannot write an empty image");
+    const uint32_t bytesPerPixel = WithAlpha ? 4 : 3;
+    // Within the bitmap limits (64 M pixels) every size below fits 32 bits.
+    const uint64_t stride = (uint64_t(B.Width()) * bytesPerPixel + 3) / 4 * 4;
+    const uint64_t imageSize = stride * uint64_t(B.Height());
+    const uint64_t offset = FileHeaderSize + 40;
+    std::string s;
+    s.reserve(size_t(offset + imageSize));
+    s += "BM";
+    PutU32(s, uint32_t(offset + imageSize));
+    PutU32(s, 0);
+    PutU32(s, uint32_t(offset));
+    PutU32(s, 40);
+    PutU32(s, uint32_t(B.Width()));
+    PutU32(s, uint32_t(B.Height())); // positive: rows bottom-up
+    PutU16(s, 1);
+    PutU16(s, uint16_t(bytesPerPixel * 8));
+    PutU32(s, BI_RGB);
+    PutU32(s, uint32_t(imageSize));
+    PutU32(s, 3780); // 96 dots per inch in pixels per metre
+    PutU32(s, 3780);
+    PutU32(s, 0);
+    PutU32(s, 0);
+    const size_t padding = size_t(stride - uint64_t(B.Width()) * bytesPerPixel);
+    for (int32_t y = B.Height() - 1; y >= 0; --y) {
+        const TColor32* row = B.ScanLine(y);
+        for (int32_t x = 0; x < B.Width(); ++x) {
+            s += char(BlueComponent(row[x]));
+            s += char(GreenComponent(row[x]));
+            s += char(RedComponent(row[x]));
+            if (WithAlpha) s += char(AlphaComponent(row[x]));
+        }
+        s.append(padding, '\0');
+    }
+    return s;
 }
 
 } // namespace vrln

@@ -1,0 +1,131 @@
+// Tests of undo and redo: exact return to the edited state, the ten-step depth, redo being cut by
+// a new change, and failed restores that must leave both the project and the history alone.
+#include "engine/MenuEditor.h"
+
+#include "EditingInvariants.h"
+
+#include <gtest/gtest.h>
+
+namespace vrln {
+namespace {
+
+using test::ProjectText;
+using test::TreeInvariantsHold;
+
+struct UndoFixture : ::testing::Test {
+    TMenuEditor E;
+    void SetUp() override {
+        E.UseUndo = true;
+        E.AddNewButton(nullptr, nullptr, nullptr, 0, 0, 0, 0, "Home", 0, 0, 0, 0, 0, 0);
+        E.AddButtonSubmenuItem(0, "first");
+        // Start from an opened project: opening settles the defaults a freshly built editor leaves
+        // alone (transparency 0 becomes 100 and so on), so every later restore compares like with like.
+        EXPECT_TRUE(E.SaveToFile("") && E.OpenFromFile("", 1)) << E.LastFileError;
+    }
+    // One user change: the snapshot, then the edit.
+    void Edit(const std::string& caption) {
+        E.CreateUndoSnapshot();
+        E.Buttons[0].Caption = caption;
+        E.AddButtonSubmenuItem(0, caption);
+    }
+};
+
+TEST_F(UndoFixture, UndoThenRedoReturnsExactlyToTheEditedState) {
+    const std::string before = ProjectText(E);
+    Edit("edited");
+    const std::string edited = ProjectText(E);
+    ASSERT_NE(before, edited);
+    EXPECT_TRUE(E.CanUndo());
+    EXPECT_FALSE(E.CanRedo());
+
+    E.Undo();
+    EXPECT_EQ(ProjectText(E), before);
+    EXPECT_FALSE(E.CanUndo());
+    EXPECT_TRUE(E.CanRedo());
+    EXPECT_TRUE(TreeInvariantsHold(E));
+
+    E.Redo();
+    EXPECT_EQ(ProjectText(E), edited);
+    EXPECT_FALSE(E.CanRedo());
+    EXPECT_TRUE(E.CanUndo());
+    E.Undo();
+    EXPECT_EQ(ProjectText(E), before);
+    E.Undo(); // nothing left: no change
+    EXPECT_EQ(ProjectText(E), before);
+}
+
+TEST_F(UndoFixture, TenUndoStepsAfterElevenSnapshots) {
+    std::vector<std::string> states{ProjectText(E)};
+    for (int k = 1; k <= 11; ++k) {
+        Edit("edit " + std::to_string(k));
+        states.push_back(ProjectText(E));
+    }
+    // The oldest of the eleven snapshots was dropped: ten remain, and each can be undone.
+    EXPECT_EQ(E.UndoItems.size(), 10u);
+    for (int k = 10; k >= 1; --k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(E.CanUndo());
+        E.Undo();
+        EXPECT_EQ(ProjectText(E), states[size_t(k)]);
+    }
+    EXPECT_FALSE(E.CanUndo());
+    E.Undo();
+    EXPECT_EQ(ProjectText(E), states[1]);
+    for (int k = 2; k <= 11; ++k) {
+        ASSERT_TRUE(E.CanRedo());
+        E.Redo();
+        EXPECT_EQ(ProjectText(E), states[size_t(k)]);
+    }
+    EXPECT_FALSE(E.CanRedo());
+    EXPECT_TRUE(TreeInvariantsHold(E));
+}
+
+TEST_F(UndoFixture, ANewChangeAfterUndoCutsTheRedo) {
+    Edit("one");
+    Edit("two");
+    const std::string afterOne = [&] {
+        E.Undo();
+        return ProjectText(E);
+    }();
+    EXPECT_TRUE(E.CanRedo());
+    Edit("three");
+    EXPECT_FALSE(E.CanRedo());
+    E.Undo();
+    EXPECT_EQ(ProjectText(E), afterOne);
+}
+
+TEST_F(UndoFixture, NoSnapshotsWithoutUseUndo) {
+    E.UseUndo = false;
+    E.CreateUndoSnapshot();
+    EXPECT_TRUE(E.UndoItems.empty());
+    EXPECT_FALSE(E.CanUndo());
+    EXPECT_FALSE(E.CanRedo());
+}
+
+TEST_F(UndoFixture, AFailedRestoreLeavesProjectAndHistoryAlone) {
+    Edit("one");
+    Edit("two");
+    const std::string current = ProjectText(E);
+    E.UndoItems[1] = "<Project><Buttons>"; // damaged: the document does not parse
+    const auto items = E.UndoItems;
+    const int32_t pos = E.UndoPos;
+
+    E.Undo();
+    EXPECT_EQ(ProjectText(E), current);
+    EXPECT_EQ(E.UndoItems, items);
+    EXPECT_EQ(E.UndoPos, pos);
+    EXPECT_FALSE(E.CanRedo());
+    EXPECT_TRUE(TreeInvariantsHold(E));
+
+    // Redo into a damaged entry fails the same way.
+    E.UndoItems[1] = items[0];
+    E.Undo();
+    const std::string undone = ProjectText(E);
+    E.UndoItems[2] = "garbage";
+    E.Redo();
+    EXPECT_EQ(ProjectText(E), undone);
+    EXPECT_TRUE(E.CanRedo());
+}
+
+} // namespace
+} // namespace vrln

@@ -1,0 +1,272 @@
+// The GIF codec: foreign files decode as ImageMagick decodes them, hostile files fail clearly,
+// the encoder's output decodes in ImageMagick, and the black-keeping colour reductions.
+#include "ImageToolsForTests.h"
+#include "images/EditableImage.h"
+#include "images/GifImage.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vrln {
+namespace {
+
+using namespace std::string_literals;
+
+using test::CompareVisible;
+using test::GifTempPath;
+using test::MagickFrames;
+using test::RunTool;
+
+void ExpectSameAsMagick(const std::string& path) {
+    TEditableImage img;
+    img.LoadFromFile(path);
+    const std::vector<TBitmap32> want = MagickFrames(path);
+    ASSERT_EQ(img.Count, static_cast<int32_t>(want.size()));
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(CompareVisible(want[i], img.Frames[i].B), "") << path << " frame " << i;
+}
+
+struct TForeign {
+    const char* Name;
+    const char* Command; // %s: the output file
+};
+
+TEST(GifCodecTest, ForeignFilesDecodeAsImageMagickShowsThem) {
+    const TForeign cases[] = {
+        {"interlaced", "/usr/bin/convert -size 23x19 gradient:red-blue -interlace GIF %s"},
+        {"opaque_black", "/usr/bin/convert -size 9x7 xc:black -fill white -draw 'point 3,3' %s"},
+        {"transparent_local_maps",
+         "/usr/bin/convert -dispose Background -delay 7 -size 12x8 xc:none -fill red -draw 'rectangle 1,1 5,5' "
+         "\\( -size 12x8 xc:none -fill lime -draw 'rectangle 4,2 9,6' \\) -loop 0 %s"},
+        {"disposal_none_previous",
+         "/usr/bin/convert -size 12x8 xc:yellow -dispose None -delay 5 \\( -size 4x4 xc:blue -repage +2+2 \\) "
+         "-dispose Previous \\( -size 3x3 xc:red -repage +6+3 \\) -dispose None \\( -size 2x2 xc:lime -repage +9+5 \\) %s"},
+    };
+    for (const TForeign& c : cases) {
+        const std::string path = GifTempPath(std::string(c.Name) + ".gif");
+        char cmd[512];
+        std::snprintf(cmd, sizeof cmd, c.Command, ("'" + path + "'").c_str());
+        RunTool(cmd);
+        ExpectSameAsMagick(path);
+        std::remove(path.c_str());
+    }
+}
+
+// gifbuild makes files ImageMagick does not write: GIF87a without any extension, frames with
+// local maps at offsets, every disposal mode and transparency by index.
+TEST(GifCodecTest, GifbuildFilesDecodeAsImageMagickShowsThem) {
+    const char* plain87 =
+        "screen width 5\nscreen height 3\nscreen colors 4\nscreen background 0\n\n"
+        "screen map\n\trgb 000 000 000 is 0\n\trgb 255 255 255 is 1\n\trgb 200 10 10 is 2\nend\n\n"
+        "image # 1\nimage left 0\nimage top 0\nimage bits 5 by 3\n01201\n10201\n00000\n\n"
+        "image # 2\nimage left 1\nimage top 1\nimage map\n\trgb 010 020 200 is 0\n\trgb 000 000 000 is 1\nend\n"
+        "image bits 3 by 2\n010\n101\n";
+    const char* disposals =
+        "screen width 6\nscreen height 4\nscreen colors 4\nscreen background 0\n\n"
+        "screen map\n\trgb 000 000 000 is 0\n\trgb 250 250 0 is 1\n\trgb 0 0 250 is 2\n\trgb 0 200 0 is 3\nend\n\n"
+        "graphics control\n\tdisposal mode 1\n\tdelay 3\n\ttransparent index 0\nend\n"
+        "image # 1\nimage left 0\nimage top 0\nimage bits 6 by 4\n111111\n100001\n100001\n111111\n\n"
+        "graphics control\n\tdisposal mode 3\n\tdelay 3\n\ttransparent index 0\nend\n"
+        "image # 2\nimage left 1\nimage top 1\nimage bits 3 by 2\n202\n020\n\n"
+        "graphics control\n\tdisposal mode 2\n\tdelay 3\n\ttransparent index 0\nend\n"
+        "image # 3\nimage left 2\nimage top 0\nimage bits 3 by 3\n330\n000\n033\n\n"
+        "graphics control\n\tdisposal mode 0\n\tdelay 3\n\ttransparent index -1\nend\n"
+        "image # 4\nimage left 4\nimage top 2\nimage bits 2 by 2\n02\n20\n";
+    int n = 0;
+    for (const char* text : {plain87, disposals}) {
+        const std::string txt = GifTempPath("build" + std::to_string(n) + ".txt");
+        const std::string path = GifTempPath("build" + std::to_string(n++) + ".gif");
+        test::WriteBytes(txt, text);
+        RunTool("/usr/bin/gifbuild < '" + txt + "' > '" + path + "'");
+        ExpectSameAsMagick(path);
+        std::remove(txt.c_str());
+        std::remove(path.c_str());
+    }
+}
+
+TEST(GifCodecTest, PlainGif87aKeepsItsFramesAndOpaqueBlack) {
+    // Two frames, no extension at all: both stay, black stays visible.
+    const char* text =
+        "screen width 2\nscreen height 1\nscreen colors 2\nscreen background 0\n\n"
+        "screen map\n\trgb 000 000 000 is 0\n\trgb 255 255 255 is 1\nend\n\n"
+        "image # 1\nimage left 0\nimage top 0\nimage bits 2 by 1\n01\n\n"
+        "image # 2\nimage left 0\nimage top 0\nimage bits 2 by 1\n10\n";
+    const std::string txt = GifTempPath("g87.txt"), path = GifTempPath("g87.gif");
+    test::WriteBytes(txt, text);
+    RunTool("/usr/bin/gifbuild < '" + txt + "' > '" + path + "'");
+    const std::string bytes = test::ReadBytes(path);
+    ASSERT_EQ(bytes.substr(0, 6), "GIF87a");
+    TEditableImage img;
+    img.LoadFromMemory(bytes);
+    ASSERT_EQ(img.Count, 2);
+    EXPECT_EQ(img.Frames[0].B.Pixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(img.Frames[1].B.Pixel(1, 0), 0xFF000000u);
+    EXPECT_EQ(img.Frames[0].TransparentColor, clNone);
+    std::remove(txt.c_str());
+    std::remove(path.c_str());
+}
+
+// A small valid file to cut and alter: 2 x 2, two colours.
+std::string TinyGif() {
+    TGIFImage g;
+    TBitmap32 B(2, 2);
+    B.Clear(clWhite32);
+    B.SetPixel(1, 1, Color32(255, 0, 0));
+    g.ColorReduction = rmNone;
+    g.Assign(B);
+    return g.SaveToMemory();
+}
+
+std::string Word(int v) { return std::string{char(v & 0xFF), char(v >> 8)}; }
+
+TEST(GifCodecTest, HostileFilesFailClearly) {
+    const std::string ok = TinyGif();
+    const std::string head = "GIF89a" + Word(4) + Word(4) + "\x80\x00\x00"s + std::string(6, '\0');
+    const std::string image = std::string("\x2C") + Word(0) + Word(0) + Word(2) + Word(2) + '\0';
+    std::string manyFrames = head;
+    for (int i = 0; i < 10000; ++i) manyFrames += image + "\x02\x02\x4C\x01\x00"s;
+    manyFrames += ';';
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        const char* Message;
+    } cases[] = {
+        {"not a GIF", "PNG....", "Invalid GIF signature"},
+        {"empty", "", "Premature end of data"},
+        {"truncated", ok.substr(0, ok.size() / 2), "Premature end of data"},
+        {"huge screen", "GIF89a" + Word(20000) + Word(2) + std::string(3, '\0') + ";", "Invalid image dimensions"},
+        {"huge frame", head + "\x2C" + Word(0) + Word(0) + Word(60000) + Word(9000) + '\0' + "\x02\x00;"s,
+         "Invalid image dimensions"},
+        {"10000 frames", manyFrames, "more than 4096 frames"},
+        {"code size 12", head + image + "\x0C\x01\x00\x00;"s, "LZW code size 12"},
+        {"LZW garbage", head + image + "\x02\x03\xFF\xFF\xFF\x00;"s, "Circular decoder table entry"},
+        {"unknown block", head + "\x99", "Unknown GIF block type"},
+        {"no colour table", "GIF89a" + Word(2) + Word(2) + std::string(3, '\0') + image + "\x02\x00;"s,
+         "No global or local color table defined"},
+    };
+    for (const TCase& c : cases) {
+        TGIFImage g;
+        try {
+            g.LoadFromMemory(c.Bytes);
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const EGIFError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Name << ": " << e.what();
+        }
+    }
+}
+
+TEST(GifCodecTest, FrameClaimingMorePixelsThanItsDataHoldsOnlyKeepsTheData) {
+    const std::string bytes = "GIF89a" + Word(16384) + Word(4096) + "\x80\x00\x00"s + std::string(6, '\0') + "\x2C" +
+                              Word(0) + Word(0) + Word(16384) + Word(4096) + '\0' + "\x02\x02\x4C\x01\x00;"s;
+    TGIFImage g;
+    g.LoadFromMemory(bytes);
+    ASSERT_EQ(g.Count(), 1);
+    EXPECT_LE(g.Images[0]->Data.size(), 16u);
+    EXPECT_EQ(g.Images[0]->Pixel(16383, 4095), 0);
+}
+
+TEST(GifCodecTest, EncoderOutputDecodesInImageMagick) {
+    // Noise in 256 colours fills the code table many times over; interlacing reorders the rows.
+    std::mt19937 rng(7);
+    TBitmap32 B(301, 67);
+    std::vector<TColor32> colors;
+    for (int i = 0; i < 256; ++i) colors.push_back(Color32(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)));
+    for (int32_t y = 0; y < B.Height(); ++y)
+        for (int32_t x = 0; x < B.Width(); ++x) B.SetPixel(x, y, colors[(y > 30 ? rng() : x / 3) % 256]);
+    for (bool interlaced : {false, true}) {
+        TGIFImage g;
+        g.ColorReduction = rmNone;
+        g.Assign(B);
+        g.Images[0]->Interlaced = interlaced;
+        const std::string path = GifTempPath("noise.gif");
+        g.SaveToFile(path);
+        const std::vector<TBitmap32> frames = MagickFrames(path);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(CompareVisible(B, frames[0]), "") << "interlaced " << interlaced;
+        TGIFImage back;
+        back.LoadFromFile(path);
+        EXPECT_EQ(back.Images[0]->Data, g.Images[0]->Data);
+        std::remove(path.c_str());
+    }
+}
+
+TEST(GifCodecTest, PaletteBuilderKeepsBlackAndStaysUnder256) {
+    TBitmap32 B(300, 1);
+    for (int32_t x = 0; x < 300; ++x) B.SetPixel(x, 0, Color32(uint8_t(x % 256), uint8_t(x / 2), 200));
+    const std::vector<TColor32> p = CreateOptimizedPaletteFromManyBitmaps({&B, &B}, 256, 8);
+    EXPECT_LE(p.size(), 255u);
+    EXPECT_NE(std::find(p.begin(), p.end(), clBlack32), p.end());
+    EXPECT_THROW(CreateOptimizedPaletteFromManyBitmaps({}, 256, 8), EGIFError);
+}
+
+TEST(GifCodecTest, QuantizeWindowsPutsTheSystemColoursFirst) {
+    TBitmap32 B(4, 1);
+    B.Clear(Color32(17, 99, 3));
+    const TReducedBitmap r = ReduceColors(B, rmQuantizeWindows, dmFloydSteinberg, 8);
+    ASSERT_EQ(r.Palette.size(), 21u);
+    EXPECT_EQ(r.Palette[0], clBlack32);
+    EXPECT_EQ(r.Palette[19], clWhite32);
+    EXPECT_EQ(r.Palette[20], Color32(17, 99, 3));
+    EXPECT_EQ(r.Indices, std::vector<uint8_t>(4, 20));
+}
+
+TEST(GifCodecTest, BlackAvoidingLookupKeepsBlackApartFromNearBlack) {
+    // Near-black is looked up first; a plain 5-6-5 cache then gives black its entry too.
+    TBitmap32 B(2, 1);
+    B.SetPixel(0, 0, 0xFF000001);
+    B.SetPixel(1, 0, 0xFF000000);
+    const std::vector<TColor32> P = {clBlack32, 0xFF000001};
+    EXPECT_EQ(ReduceColors(B, rmPaletteFast, dmNearest, 8, &P).Indices, (std::vector<uint8_t>{1, 1}));
+    EXPECT_EQ(ReduceColors(B, rmPaletteAvoidBlackFast, dmNearest, 8, &P).Indices, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(ReduceColors(B, rmPaletteAvoidBlack, dmNearest, 8, &P).Indices, (std::vector<uint8_t>{1, 0}));
+    EXPECT_THROW(ReduceColors(B, rmPalette, dmNearest, 8, nullptr), EGIFError);
+}
+
+TEST(GifCodecTest, EveryDitherKernelKeepsTheMeanGrey) {
+    // A grey ramp in black and white: the share of white follows the grey level.
+    TBitmap32 B(64, 64);
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 64; ++x) B.SetPixel(x, y, Color32(uint8_t(x * 4), uint8_t(x * 4), uint8_t(x * 4)));
+    for (TDitherMode m : {dmFloydSteinberg, dmStucki, dmSierra, dmJaJuNI, dmSteveArche, dmBurkes}) {
+        const TReducedBitmap r = ReduceColors(B, rmMonochrome, m, 8);
+        double white = 0;
+        for (uint8_t i : r.Indices) white += i;
+        EXPECT_NEAR(white / r.Indices.size(), 126.0 / 255.0, 0.03) << "mode " << m;
+    }
+    const TReducedBitmap plain = ReduceColors(B, rmMonochrome, dmNearest, 8);
+    EXPECT_EQ(plain.Indices[31], 0);
+    EXPECT_EQ(plain.Indices[32], 1);
+}
+
+TEST(GifCodecTest, FullTableMakesRoomForNearBlackWithoutRecolouringBlindly) {
+    // 256 colours all in use, black among them; opaque black must become RGB 0, 0, 1.
+    TGIFImage g;
+    TGIFFrame& F = g.AddEmptyFrame();
+    F.Width = 256;
+    F.Height = 1;
+    std::vector<TColor32> colors;
+    for (int i = 0; i < 256; ++i) colors.push_back(i == 0 ? clBlack32 : Color32(uint8_t(i), 40, 40));
+    F.ColorMap.Assign(colors);
+    for (int i = 0; i < 256; ++i) F.Data.push_back(static_cast<uint8_t>(i));
+    g.Width = 256;
+    g.Height = 1;
+    TBitmap32 key(256, 1);
+    for (int i = 0; i < 256; ++i) key.SetPixel(i, 0, colors[i]);
+    key.SetPixel(0, 0, 0xFF000001); // opaque black in the picture
+    key.SetPixel(7, 0, 0);          // one transparent pixel
+    TEditableImage::FixFrameTransparency(F, key, F.NeedGraphicControlExtension());
+    TGIFRenderer R(g);
+    const TBitmap32& shown = R.DrawFrame(0);
+    EXPECT_EQ(shown.Pixel(0, 0), 0xFF000001u);
+    EXPECT_EQ(shown.Pixel(7, 0), 0u);
+    // The entry given up moved its pixel to the nearest other colour, not to near-black.
+    EXPECT_EQ(shown.Pixel(255, 0), Color32(254, 40, 40));
+    for (int i = 1; i < 255; ++i) {
+        if (i == 7) continue;
+        EXPECT_EQ(shown.Pixel(i, 0), colors[i]) << i;
+    }
+}
+
+} // namespace
+} // namespace vrln
