@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test` (plus `make bench`).
-.PHONY: run test bench deps build-release build-asan clean fidelity fuzz
+.PHONY: run test bench deps build-release build-asan clean fidelity browser fuzz
 
 deps:
 	@scripts/install-deps
@@ -12,12 +12,16 @@ build-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
+# Until the designer window exists: the first sample menu exported into ./voralune-sample/.
 run: build-release
-	./build/release/src/cli/voralune-cli
+	./build/release/src/cli/voralune-cli export support/samples/horizontal-styled.vrlp \
+		--out voralune-sample/index.html --subfolder menu_files
+	@echo "Open $(CURDIR)/voralune-sample/index.html in a browser."
 
 test: build-asan
 	ctest --preset asan -j2
 	$(MAKE) --no-print-directory fidelity
+	$(MAKE) --no-print-directory browser
 	$(MAKE) --no-print-directory fuzz
 
 # npm packages for the browser tests, pinned by package-lock.json; npm ci rewrites
@@ -29,14 +33,19 @@ node_modules/.package-lock.json: package-lock.json
 fidelity: build-asan node_modules/.package-lock.json
 	VRLN_CLI=build/asan/src/cli/voralune-cli node --test tests/fidelity/
 
+# The menu run-time and the exported sample menus in Chromium, html-validate and csstree-validator.
+browser: build-asan node_modules/.package-lock.json
+	VRLN_CLI=build/asan/src/cli/voralune-cli node --test tests/browser/
+
 # Short bounded libFuzzer runs of every reader of outside input (clang build in build/fuzz).
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
-bench: build-release
+bench: build-release node_modules/.package-lock.json
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+	@echo "== the menu run-time's size"; node bench/script-size.mjs
 
 clean:
 	rm -rf build

@@ -7,6 +7,7 @@
 
 #include "engine/MenuEditor.h"
 #include "images/ImageFiles.h"
+#include "web/SaveButtonImage.h"
 
 #include <climits>
 #include <filesystem>
@@ -55,7 +56,11 @@ void ButtonImageCommand(const std::vector<std::string>& args, std::ostream& out)
 
     const std::string Ext = LowerCaseExtension(outPath);
     try {
-        SaveImageByExtension(*B, outPath, Ext, ME.BackgroundColor);
+        // As the web export writes it: an animated state saved as GIF keeps its animation.
+        if (!SaveButtonImage(ME, Index, State, outPath, false))
+            throw ECliError("button " + std::to_string(Index) + " has no " + StateName + " image");
+    } catch (const ECliError&) {
+        throw;
     } catch (const std::exception& e) {
         throw ECliError("cannot write '" + outPath + "': " + e.what());
     }

@@ -22,6 +22,7 @@ const std::map<std::string, TCommand>& Commands() {
         {"new", NewCommand},
         {"check", CheckCommand},
         {"button-image", ButtonImageCommand},
+        {"export", ExportCommand},
     };
     return commands;
 }
@@ -48,6 +49,11 @@ std::string UsageText() {
            "  button-image PROJECT --button I --state normal|over|down --out FILE\n"
            "                       save one state of button I (from 0) as PNG, GIF, JPEG or\n"
            "                       BMP by the extension of FILE\n"
+           "  export PROJECT --out PAGE.html [--subfolder NAME] [--fragment] [--ansi]\n"
+           "         [--short-name P]\n"
+           "                       write the menu as a web page (or, with --fragment, the code\n"
+           "                       for an existing page) with its script, style sheet, images\n"
+           "                       and file list; support files go to NAME beside the page\n"
            "  help                 show this text\n"
            "\n"
            "Each command exits 0 on success and 1 with one line \"voralune-cli: <reason>\" on bad input.\n";

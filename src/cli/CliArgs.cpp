@@ -7,10 +7,13 @@
 
 namespace vrln::cli {
 
-TCliArgs::TCliArgs(const std::vector<std::string>& args, const std::set<std::string>& knownFlags) {
+TCliArgs::TCliArgs(const std::vector<std::string>& args, const std::set<std::string>& knownFlags,
+                   const std::set<std::string>& knownSwitches) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+        if (a.size() > 2 && a.rfind("--", 0) == 0 && knownSwitches.count(a)) {
+            if (!FFlags.emplace(a, "").second) throw ECliError("option " + a + " given twice");
+        } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
             if (!knownFlags.count(a)) throw ECliError("unknown option " + a);
             if (i + 1 >= args.size()) throw ECliError("option " + a + " needs a value");
             if (!FFlags.emplace(a, args[i + 1]).second) throw ECliError("option " + a + " given twice");

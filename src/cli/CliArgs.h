@@ -11,9 +11,11 @@ namespace vrln::cli {
 
 class TCliArgs {
 public:
-    // Splits args into flags (each "--name" takes the next argument as its value) and positionals.
-    // Unknown flags, a flag without a value and a repeated flag are errors.
-    TCliArgs(const std::vector<std::string>& args, const std::set<std::string>& knownFlags);
+    // Splits args into flags (each "--name" of knownFlags takes the next argument as its value;
+    // one of knownSwitches stands alone) and positionals. Unknown flags, a flag without a value and
+    // a repeated flag are errors.
+    TCliArgs(const std::vector<std::string>& args, const std::set<std::string>& knownFlags,
+             const std::set<std::string>& knownSwitches = {});
 
     bool Has(const std::string& flag) const { return FFlags.count(flag) != 0; }
     const std::string& Get(const std::string& flag) const;

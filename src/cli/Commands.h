@@ -12,5 +12,6 @@ void NewCommand(const std::vector<std::string>& args, std::ostream& out);
 void RenderCommand(const std::vector<std::string>& args, std::ostream& out);
 void CheckCommand(const std::vector<std::string>& args, std::ostream& out);
 void ButtonImageCommand(const std::vector<std::string>& args, std::ostream& out);
+void ExportCommand(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace vrln::cli

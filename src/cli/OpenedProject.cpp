@@ -2,6 +2,7 @@
 #include "cli/OpenedProject.h"
 
 #include "cli/Cli.h"
+#include "engine/DefaultArrowGlyphs.h"
 
 namespace vrln::cli {
 
@@ -9,6 +10,10 @@ TOpenedProject::TOpenedProject(const std::string& Path) {
     ME.AreaB = &Canvas;
     ME.ApplyNewProjectDefaults();
     if (!ME.OpenFromFile(Path, 1.0)) throw ECliError("cannot open project '" + Path + "': " + ME.LastFileError);
+    // The window installs the built-in item arrows after opening a project; so do the commands.
+    const auto glyphs = DefaultArrowGlyphs();
+    ME.SetDefaultSubmenuArrows(glyphs[0], glyphs[1], glyphs[2], ME.SubmenuItemTextCol, ME.SubmenuItemTextHotCol,
+                               ME.Vertical && ME.MenuAlign() == bmaRight);
 }
 
 } // namespace vrln::cli

@@ -410,6 +410,36 @@ bool TSubmenuPainter::Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, i
 
 } // namespace
 
+void TMenuEditor::RenderSubmenuTree(TSubmenuItems& Items) {
+    // Every list of the tree, in rendering order, with the canvas rectangles of its items saved.
+    struct TSavedRects {
+        TMenuEditorSubmenuItem* Item;
+        TRect DrawRect, ParentRect;
+    };
+    std::vector<TSubmenuItems*> lists;
+    std::vector<TSavedRects> saved;
+    std::vector<std::pair<TSubmenuItems*, int32_t>> pending{{&Items, 0}};
+    while (!pending.empty()) {
+        auto [list, depth] = pending.back();
+        pending.pop_back();
+        if (list->empty() || depth > MaxSubmenuDepth) continue;
+        lists.push_back(list);
+        for (auto& item : *list) saved.push_back({item.get(), item->DrawRect, item->ParentRect});
+        // Reversed so that the first item's submenu comes off the stack first.
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (!(*it)->Submenu.empty()) pending.push_back({&(*it)->Submenu, depth + 1});
+    }
+    TSubmenuPainter painter(*this);
+    for (TSubmenuItems* list : lists) {
+        TListImages discarded;
+        painter.Render(*list, 0, 0, discarded);
+    }
+    for (const TSavedRects& s : saved) {
+        s.Item->DrawRect = s.DrawRect;
+        s.Item->ParentRect = s.ParentRect;
+    }
+}
+
 bool TMenuEditor::DrawOpenSubmenus() {
     if (!AreaB) return false;
     MenuItemLineHeight = MeasureIn(ItemFont, " ").Height();

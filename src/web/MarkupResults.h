@@ -25,17 +25,6 @@ struct TImageListContainerWidths {
 };
 using TImageListContainersWidths = std::vector<TImageListContainerWidths>;
 
-// A picture button of bitmap-design mode written as one sprite (no animated state): its image
-// height, the frame shown on hover (1-based) and the number of frames. ClassName is the sprite
-// class the markup gave its image div ("buttonimg_30", "buttonimg_30_1_2").
-struct TPictureButtonFrames {
-    int32_t Button = 0; // 0-based button index
-    int32_t Height = 0;
-    int32_t HoverFrame = 2;
-    int32_t FrameCount = 3;
-    std::string ClassName;
-};
-
 struct TMarkupResults {
     // Styled-box mode: the wrapper's gradient image and its simplified two-colour form; either may be empty.
     std::string WrapperBackgroundUrl;
@@ -48,8 +37,6 @@ struct TMarkupResults {
     std::string Body;          // UlCode, CR LF, then the "{@SCRIPT}" marker
     std::string InitBlock;     // the script's initialisation block
     std::string AlignmentBlock; // the preview alignment block; empty unless right-aligned
-    // Bitmap-design mode: the sprite layout of every button without animation, in button order.
-    std::vector<TPictureButtonFrames> PictureButtons;
     // The size of the button row the wrapper style was computed from.
     int32_t RowWidth = 0;
     int32_t RowHeight = 0;

@@ -1,0 +1,29 @@
+// The markup pass: turns the engine's project into the menu's HTML fragment (a wrapper div around
+// one list of buttons with nested submenu lists), writes the image files the fragment refers to,
+// and collects what the style sheet pass and the export need (see TMarkupResults).
+#pragma once
+
+#include "engine/MenuEditorTypes.h"
+#include "web/MarkupResults.h"
+
+#include <string>
+
+namespace vrln {
+
+class TMenuEditor;
+
+struct TMarkupInputs {
+    std::string ShortName;    // prefix of every id and class (see ShortNames.h); must be valid
+    std::string OutputFolder; // absolute folder the image files are written into
+    std::string UrlPrefix;    // empty or a relative folder ending in "/", put before image names
+    bool EditMode = false;    // code for the live preview
+    TButtonSignature Signature; // styled-box mode: the most common button text style
+    std::string SupportDir;   // the program's support folder (for the preview badge); may be empty
+};
+
+// Runs the pass. Counters LastIDs restart at 0; every image file written is appended to
+// ME.GeneratedFiles with its full path. Throws EInvalidShortName for an unusable short name and
+// the image writers' errors when a file cannot be written (files already written stay listed).
+TMarkupResults GenerateMenuMarkup(TMenuEditor& ME, const TMarkupInputs& In);
+
+} // namespace vrln

@@ -1,0 +1,88 @@
+// voralune-cli export, run as the program itself so that it finds its support files beside it: a
+// sample menu written as a page or a fragment, and bad requests answered with one line and no files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Samples = fs::path(VRLN_SOURCE_DIR) / "support" / "samples";
+
+struct TRun {
+    int Code = 0;
+    std::string Output; // standard output and standard error together
+};
+
+TRun RunProgram(const std::string& Args) {
+    TRun run;
+    FILE* pipe = popen((std::string(VRLN_CLI_PATH) + " " + Args + " 2>&1").c_str(), "r");
+    if (!pipe) return {-1, "cannot start"};
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Output.append(buffer, n);
+    run.Code = WEXITSTATUS(pclose(pipe));
+    return run;
+}
+
+struct ExportCommand : ::testing::Test {
+    fs::path Dir = fs::temp_directory_path() / ("vrln_cli_export_" + std::to_string(getpid()));
+    void SetUp() override { fs::remove_all(Dir); }
+    void TearDown() override { fs::remove_all(Dir); }
+    std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(ExportCommand, WritesThePageItsSupportFilesAndTheirList) {
+    const fs::path page = Dir / "site" / "index.html";
+    const TRun run = RunProgram("export '" + (Samples / "horizontal-styled.vrlp").string() + "' --out '" + page.string() +
+                                "' --subfolder menu_files");
+    ASSERT_EQ(run.Code, 0) << run.Output;
+    EXPECT_NE(run.Output.find("files written; page " + page.string()), std::string::npos) << run.Output;
+    const std::string html = Read(page);
+    EXPECT_EQ(html.rfind("<!DOCTYPE HTML>\r\n", 0), 0u);
+    EXPECT_NE(html.find("menu_files/mbjsmbhorizontastyled_menu.js"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(Dir / "site" / "menu_files" / "mbcsmbhorizontastyled_menu.css"));
+    EXPECT_TRUE(fs::is_regular_file(Dir / "site" / "menu_files" / "filelist_horizontastyled_menu.txt"));
+}
+
+TEST_F(ExportCommand, FragmentWithAGivenShortName) {
+    const fs::path page = Dir / "part.html";
+    const TRun run = RunProgram("export '" + (Samples / "vertical-pictures.vrlp").string() + "' --out '" + page.string() +
+                                "' --fragment --ansi --short-name side");
+    ASSERT_EQ(run.Code, 0) << run.Output;
+    const std::string html = Read(page);
+    EXPECT_EQ(html.rfind("<link rel=\"stylesheet\" href=\"mbcsside.css\"", 0), 0u);
+    EXPECT_EQ(html.find("<html>"), std::string::npos);
+    EXPECT_NE(html.find("<div id=\"sidevlul_wrapper\""), std::string::npos);
+}
+
+TEST_F(ExportCommand, BadRequestsGiveOneLineAndWriteNothing) {
+    const std::string sample = "'" + (Samples / "horizontal-styled.vrlp").string() + "'";
+    const std::string out = "'" + (Dir / "index.html").string() + "'";
+    const std::pair<std::string, std::string> cases[] = {
+        {"export " + sample, "missing option --out"},
+        {"export --out " + out, "export needs exactly one project file"},
+        {"export '" + (Dir / "none.vrlp").string() + "' --out " + out, "cannot open project"},
+        {"export " + sample + " --out " + out + " --short-name '../x'", "cannot export"},
+        {"export " + sample + " --out " + out + " --fragment --fragment", "given twice"},
+    };
+    for (const auto& [args, reason] : cases) {
+        const TRun run = RunProgram(args);
+        EXPECT_EQ(run.Code, 1) << args;
+        EXPECT_EQ(run.Output.rfind("voralune-cli: ", 0), 0u) << run.Output;
+        EXPECT_NE(run.Output.find(reason), std::string::npos) << run.Output;
+        EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 1) << run.Output;
+        EXPECT_FALSE(fs::exists(Dir / "index.html")) << args;
+    }
+}
+
+} // namespace
