@@ -26,7 +26,10 @@ void AddOpenItemIds(const TMenuEditor& ME, const TSubmenuItems& Items, bool Hamb
     for (const auto& item : Items) {
         if (!item->SubmenuOpen || item->Submenu.empty()) continue;
         const std::string id = ME.GetSubmenuItemId(*item, Hamburger);
-        if (!id.empty()) Out += "," + Quoted(id);
+        if (!id.empty()) {
+            Out += ',';
+            Out += Quoted(id);
+        }
         AddOpenItemIds(ME, item->Submenu, Hamburger, Depth + 1, Out);
     }
 }

@@ -449,7 +449,7 @@ void ApplyItemsAndEffects(TMenuEditor& ME, std::string& Text, B& W, const TStyle
     if (animate) {
         const auto list = [&](const std::string& Prefix) {
             std::string l = scale ? Prefix + "transform" : "";
-            if (fade) l += (l.empty() ? "" : ",") + std::string("opacity");
+            if (fade) l += l.empty() ? "opacity" : ",opacity";
             return l;
         };
         ApplyPlaceholder(Text, "TRANSITION_PROPERTIES", list(""));

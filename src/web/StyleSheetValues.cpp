@@ -88,7 +88,9 @@ std::string CssFontFamily(const std::string& FontNamesList) {
         if (IsGenericFamily(name) || (IsPlainIdentifier(name) && entry.front() != '"')) {
             r += name;
         } else {
-            r += "\"" + CssString(name) + "\"";
+            r += '"';
+            r += CssString(name);
+            r += '"';
         }
         last = name;
     }

@@ -70,7 +70,9 @@ std::string GetWebFontLinks(const TMenuEditor& ME) {
         if (f.Bold || f.Italic || f.BoldItalic) {
             std::string variants;
             const auto add = [&](bool on, const char* word) {
-                if (on) variants += (variants.empty() ? "" : ",") + std::string(word);
+                if (!on) return;
+                if (!variants.empty()) variants += ',';
+                variants += word;
             };
             add(f.Regular, "regular");
             add(f.Bold, "bold");
