@@ -1,6 +1,7 @@
 // voralune-cli button-image and the image side of check: button states saved by extension with the
 // project's background under them, image files described, and bad input answered with one line and
 // no file written.
+#include "CliTestSupport.h"
 #include "cli/Cli.h"
 
 #include "engine/MenuEditor.h"
@@ -22,16 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vrln;
 
-struct TRun {
-    int Code;
-    std::string Out, Err;
-};
-
-TRun RunCliTool(const std::vector<std::string>& args) {
-    std::ostringstream o, e;
-    const int code = cli::RunCli(args, o, e);
-    return {code, o.str(), e.str()};
-}
+using vrln::test::RunCliTool;
+using vrln::test::TRun;
 
 std::string ReadFile(const fs::path& Path) {
     std::ifstream In(Path, std::ios::binary);

@@ -1,5 +1,6 @@
 // voralune-cli new, render and check: a template becomes a project, the project is drawn and
 // checked, and damaged files give one clear line without touching anything.
+#include "CliTestSupport.h"
 #include "cli/Cli.h"
 
 #include "render/PngFile.h"
@@ -14,16 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TRun {
-    int Code;
-    std::string Out, Err;
-};
-
-TRun RunCliTool(const std::vector<std::string>& args) {
-    std::ostringstream o, e;
-    const int code = vrln::cli::RunCli(args, o, e);
-    return {code, o.str(), e.str()};
-}
+using vrln::test::RunCliTool;
+using vrln::test::TRun;
 
 void WriteFile(const fs::path& Path, const std::string& Bytes) {
     std::ofstream(Path, std::ios::binary) << Bytes;

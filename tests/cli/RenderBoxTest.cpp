@@ -1,4 +1,5 @@
 // voralune-cli render-box: the rendered canvas, the printed CSS, and the one-line errors.
+#include "CliTestSupport.h"
 #include "cli/Cli.h"
 
 #include "render/PngFile.h"
@@ -13,16 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TRun {
-    int Code;
-    std::string Out, Err;
-};
-
-TRun RunCliTool(const std::vector<std::string>& args) {
-    std::ostringstream o, e;
-    const int code = vrln::cli::RunCli(args, o, e);
-    return {code, o.str(), e.str()};
-}
+using vrln::test::RunCliTool;
+using vrln::test::TRun;
 
 class RenderBox : public ::testing::Test {
 protected:
