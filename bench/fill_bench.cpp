@@ -10,6 +10,8 @@
 #include "render/Bitmap32.h"
 #include "render/PolygonFiller.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -112,32 +114,6 @@ BENCHMARK_CAPTURE(Ours, translucent, 20, 10, TranslucentColour, cmMerge);
 BENCHMARK_CAPTURE(Cairo, translucent, 20, 10, TranslucentColour, false);
 BENCHMARK_CAPTURE(Ours, opaque_blend_mode, 20, 10, OpaqueColour, cmBlend);
 BENCHMARK_CAPTURE(Cairo, opaque_arc_path_each_time, 20, 10, OpaqueColour, true);
-
-// Console output as usual, keeping for the ratios each benchmark's least CPU time per iteration
-// over its repetitions (CPU time, because the machine may be shared), or its median when only
-// aggregates are reported.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> Times, Medians;
-    void ReportRuns(const std::vector<Run>& reports) override {
-        for (const Run& r : reports) {
-            if (r.error_occurred) continue;
-            const double t = r.GetAdjustedCPUTime();
-            if (r.run_type == Run::RT_Iteration) {
-                auto [it, fresh] = Times.emplace(r.run_name.str(), t);
-                if (!fresh) it->second = std::min(it->second, t);
-            } else if (r.aggregate_name == "median") {
-                Medians[r.run_name.str()] = t;
-            }
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-    double Time(const std::string& name) const {
-        if (auto it = Times.find(name); it != Times.end()) return it->second;
-        if (auto it = Medians.find(name); it != Medians.end()) return it->second;
-        return 0;
-    }
-};
 
 } // namespace
 

@@ -10,6 +10,8 @@
 #include "images/EditableImage.h"
 #include "images/GifImage.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
@@ -201,20 +203,6 @@ BENCHMARK(OursWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OursRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OursRender)->Unit(benchmark::kMicrosecond);
 
-// Console output as usual, keeping each benchmark's CPU time per iteration for the ratio.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> Times;
-    void ReportRuns(const std::vector<Run>& reports) override {
-        for (const Run& r : reports)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-                auto [it, fresh] = Times.emplace(r.run_name.str(), r.GetAdjustedCPUTime());
-                if (!fresh) it->second = std::min(it->second, r.GetAdjustedCPUTime());
-            }
-        ConsoleReporter::ReportRuns(reports);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -223,7 +211,7 @@ int main(int argc, char** argv) {
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double ours = reporter.Times["Ours"], giflib = reporter.Times["Giflib"];
+    const double ours = reporter.Time("Ours"), giflib = reporter.Time("Giflib");
     if (ours > 0 && giflib > 0) std::printf("gif encode+decode ratio ours/giflib: %.3f\n", ours / giflib);
     return 0;
 }
