@@ -12,11 +12,13 @@ build-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
-# Until the designer window exists: the first sample menu exported into ./voralune-sample/.
+# The designer window; without a display it says how to run it under a virtual one.
 run: build-release
-	./build/release/src/cli/voralune-cli export support/samples/horizontal-styled.vrlp \
-		--out voralune-sample/index.html --subfolder menu_files
-	@echo "Open $(CURDIR)/voralune-sample/index.html in a browser."
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display: run it under a virtual one, for example: xvfb-run -a ./build/release/src/app/voralune"; \
+	else \
+		./build/release/src/app/voralune; \
+	fi
 
 test: build-asan
 	ctest --preset asan -j2

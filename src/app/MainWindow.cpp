@@ -1,0 +1,340 @@
+// The main window's regions, start-up in its fixed order, the first show, and closing.
+#include "app/MainWindow.h"
+
+#include "app/AppSettings.h"
+#include "app/Backstage.h"
+#include "app/CanvasView.h"
+#include "app/DataMain.h"
+#include "app/EngineAdapters.h"
+#include "app/GalleryPanel.h"
+#include "app/Ribbon.h"
+#include "engine/DefaultArrowGlyphs.h"
+#include "engine/DesignFiles.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vrln::app {
+
+namespace {
+
+// Names from a font list file, one a line; a missing file gives none.
+std::vector<std::string> ReadFontList(const std::filesystem::path& FileName) {
+    std::vector<std::string> names;
+    QFile file(QString::fromStdString(FileName.string()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return names;
+    while (!file.atEnd() && names.size() < 10000) {
+        const QString line = QString::fromUtf8(file.readLine(1024)).trimmed();
+        if (!line.isEmpty()) names.push_back(line.toStdString());
+    }
+    return names;
+}
+
+} // namespace
+
+TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prompts)
+    : FData(Data), FPrompts(Prompts ? std::move(Prompts) : std::make_unique<TQtPrompts>(this)),
+      FClipboard(std::make_unique<TQtClipboard>()), FArrowGlyphs(DefaultArrowGlyphs()) {
+    setObjectName("ButtonMenuMain");
+    setAcceptDrops(true);
+    Clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    BuildRegions();
+    CreateActions();
+    BuildRibbon();
+
+    // 1. Placement (70 % of the screen at a tenth from its top-left the first time), the ribbon's
+    //    layout and the recent projects.
+    TAppSettings settings;
+    if (!restoreGeometry(settings.ReadWindowPlacement())) {
+        const QRect screen = QGuiApplication::primaryScreen()
+                                 ? QGuiApplication::primaryScreen()->availableGeometry()
+                                 : QRect(0, 0, 1280, 800);
+        setGeometry(screen.x() + screen.width() / 10, screen.y() + screen.height() / 10,
+                    screen.width() * 7 / 10, screen.height() * 7 / 10);
+    }
+    FRibbon->SetCurrentTab(settings.ReadRibbonTab());
+    MRUItems = settings.ReadRecentProjects();
+    RefreshRecentList();
+
+    // 2. Font lists; the layout starts horizontal.
+    GoogleFonts = ReadFontList(FData.SupportFolder() / "data" / "google_fonts.txt");
+    cbxLayout->setCurrentIndex(0);
+
+    // 3-5. The engines, the design lists and the new-project defaults.
+    CreateEngines();
+
+    // 6. The badge, saved settings, and the backstage view to start from.
+    CSSBadge = std::make_unique<TBadgeImage>(FData.SupportFolder() / "data" / "css.png");
+    if (!CSSBadge->IsEmpty()) ME.CSSBadge = CSSBadge.get();
+    ApplySavedSettings();
+    ME.Modified = false;
+    Retranslate();
+    ShowBackstage(true);
+
+    connect(&TimerMustUpdateControls, &QTimer::timeout, this, &TButtonMenuMain::DoDeferredWork);
+    TimerMustUpdateControls.start(1);
+    connect(&SelectionTimer, &QTimer::timeout, this, [this] {
+        if (ME.SelRects.empty()) return;
+        FMarchingOffset = (FMarchingOffset + 1) % 8;
+        MenuImgView->viewport()->update();
+    });
+    SelectionTimer.start(30);
+    connect(&GarbageDeleterTimer, &QTimer::timeout, this, &TButtonMenuMain::DeleteGarbage);
+    GarbageDeleterTimer.start(1000);
+    FormJustShowedTimer.setSingleShot(true);
+    connect(&FormJustShowedTimer, &QTimer::timeout, this, &TButtonMenuMain::FirstShow);
+}
+
+TButtonMenuMain::~TButtonMenuMain() {
+    TimerMustUpdateControls.stop();
+    SelectionTimer.stop();
+    GarbageDeleterTimer.stop();
+    // The widgets outlive the engines' members: cut every path from them into the engines first.
+    MenuImgView->disconnect(this);
+    ButtonGallery()->disconnect(this);
+    MenuImgView->PaintStage = nullptr;
+    ME.OnDraw = nullptr;
+    BS.OnDraw = nullptr;
+    ME.ImageView = nullptr;
+    BS.ImageView = nullptr;
+    ME.Clipboard = nullptr;
+    ME.CSSBadge = nullptr;
+    if (!FClosing) DeleteTemporaryFiles();
+}
+
+void TButtonMenuMain::BuildRegions() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    FRibbon = new TRibbon(central);
+    column->addWidget(FRibbon);
+    FCentralStack = new QStackedWidget(central);
+    column->addWidget(FCentralStack, 1);
+
+    FSplitter = new QSplitter(Qt::Horizontal, FCentralStack);
+    FSplitter->setObjectName("WorkArea");
+    FGalleries = new TGalleryPanel(FSplitter);
+    MenuImgView = new TCanvasView(FSplitter);
+    MenuImgView->setObjectName("MenuImgView");
+    PropertyPanel = new TPropertyPanel(FSplitter);
+    FSplitter->addWidget(FGalleries);
+    FSplitter->addWidget(MenuImgView);
+    FSplitter->addWidget(PropertyPanel);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setStretchFactor(2, 0);
+    // Galleries and properties take about a quarter each; the canvas takes the rest.
+    FSplitter->setSizes({300, 600, 320});
+    FSplitter->setChildrenCollapsible(false);
+    FCentralStack->addWidget(FSplitter);
+    setCentralWidget(central);
+
+    BuildSizeControls(FBitmapSize, PropertyPanel->Page(ppButtonStyle));
+    BuildSizeControls(FCSSSize, PropertyPanel->Page(ppOther));
+    connect(PropertyPanel, &TPropertyPanel::GroupClicked, this, [this](TPropertyGroup g) {
+        UserSelectedTabGroup = g;
+        RefreshCommandStates();
+    });
+}
+
+void TButtonMenuMain::BuildSizeControls(TButtonSizeControls& C, QWidget* Page) {
+    auto* form = new QFormLayout(Page);
+    C.cbAutoSize = new QCheckBox(Page);
+    C.cbAutoSize->setObjectName("cbAutoSize");
+    C.edWidth = new QSpinBox(Page);
+    C.edWidth->setObjectName("edWidth");
+    C.edHeight = new QSpinBox(Page);
+    C.edHeight->setObjectName("edHeight");
+    for (QSpinBox* edit : {C.edWidth, C.edHeight}) {
+        edit->setRange(4, 4000);
+        edit->setKeyboardTracking(false);
+    }
+    form->addRow(C.cbAutoSize);
+    form->addRow(new QLabel(Page), C.edWidth);
+    form->addRow(new QLabel(Page), C.edHeight);
+    const bool css = &C == &FCSSSize;
+    connect(C.cbAutoSize, &QCheckBox::toggled, this, [this, css] { OnSizeControlsEdited(css); });
+    connect(C.edWidth, &QSpinBox::valueChanged, this, [this, css] { OnSizeControlsEdited(css); });
+    connect(C.edHeight, &QSpinBox::valueChanged, this, [this, css] { OnSizeControlsEdited(css); });
+}
+
+void TButtonMenuMain::CreateEngines() {
+    ME.GoogleFonts = GoogleFonts;
+    ME.AreaB = &MenuImgView->Bitmap;
+    ME.ImageView = MenuImgView;
+    ME.Clipboard = FClipboard.get();
+    ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = 0;
+    ME.SubmenuItemSeparateHeight = 0;
+    ME.TempDir = FTempDir.path().toStdString();
+    ConnectEngineEvents();
+    InstallDefaultArrows();
+
+    TCanvasView* gallery = ButtonGallery();
+    BS.AreaB = &gallery->Bitmap;
+    BS.ImageView = gallery;
+    BS.ButtonSeparateWidth = BS.ButtonSeparateHeight = 10;
+    BS.LeftPadding = BS.TopPadding = 10;
+    BS.WrapButtons = true;
+    BS.SingleButtonSelection = true;
+    BS.OnDraw = [gallery](TMenuEditor&) { gallery->Invalidate(); };
+    BS.SetDefaultSubmenuArrows(FArrowGlyphs[0], FArrowGlyphs[1], FArrowGlyphs[2], BS.SubmenuItemTextCol,
+                               BS.SubmenuItemTextHotCol, false);
+
+    // The design lists; the first button design set is shown.
+    QListWidget* designSets = FGalleries->Categories(gtButtonTemplates);
+    for (const std::string& name : ListButtonDesignSets(FData.SupportFolder() / "designs" / "buttons"))
+        designSets->addItem(QString::fromStdString(name));
+    QListWidget* submenuDesigns = FGalleries->Categories(gtMenuTemplates);
+    for (const std::string& name :
+         ListSubmenuDesignCategories(FData.SupportFolder() / "designs" / "submenus"))
+        submenuDesigns->addItem(QString::fromStdString(name));
+    ConnectButtonGallery();
+    if (designSets->count() > 0) designSets->setCurrentRow(0);
+
+    ME.ApplyNewProjectDefaults();
+    ME.UseUndo = true;
+    ME.UseCustomSelRect = true;
+    MenuImgView->PaintStage = [this](QPainter& p) { PaintSelectionMarks(p); };
+    ConnectCanvas();
+}
+
+void TButtonMenuMain::InstallDefaultArrows() {
+    ME.SetDefaultSubmenuArrows(FArrowGlyphs[0], FArrowGlyphs[1], FArrowGlyphs[2], ME.SubmenuItemTextCol,
+                               ME.SubmenuItemTextHotCol, ME.Vertical && ME.MenuAlign() == bmaRight);
+}
+
+void TButtonMenuMain::ApplySavedSettings() {
+    TAppSettings settings;
+    if (!settings.ProgramKeyExists()) return;
+    if (settings.HasValue("ShowGuidelines")) {
+        // The command toggles, so it starts from the opposite state.
+        ME.GuideLinesVisible = !settings.ReadBool("ShowGuidelines", false);
+        ActSizeIndicatorsExecute();
+    }
+    LastClipboardCustomPath = settings.ReadString("LastClipboardCustomPath", "");
+}
+
+void TButtonMenuMain::SaveSettings() {
+    TAppSettings settings;
+    settings.WriteString("InterfaceLanguage", FData.Languages().Current());
+    settings.WriteBool("ShowGuidelines", ME.GuideLinesVisible);
+    settings.WriteString("LastClipboardCustomPath", LastClipboardCustomPath);
+    settings.WriteWindowPlacement(saveGeometry());
+    settings.Flush();
+}
+
+void TButtonMenuMain::Retranslate() {
+    RetranslateActions();
+    PropertyPanel->Retranslate();
+    FGalleries->Retranslate();
+    FBackstage->Retranslate();
+    for (TButtonSizeControls* c : {&FBitmapSize, &FCSSSize}) {
+        c->cbAutoSize->setText(tr("Auto Size"));
+        auto* form = static_cast<QFormLayout*>(c->cbAutoSize->parentWidget()->layout());
+        static_cast<QLabel*>(form->labelForField(c->edWidth))->setText(tr("Width:"));
+        static_cast<QLabel*>(form->labelForField(c->edHeight))->setText(tr("Height:"));
+    }
+    RefreshMoveActionIcons();
+    RefreshCaption();
+}
+
+void TButtonMenuMain::ShowBackstage(bool Show) {
+    if (Show == RibbonApplicationMenuIsShowing) return;
+    if (Show) {
+        RefreshRecentList();
+        FCentralStack->setCurrentWidget(FBackstage);
+        FRibbon->SetTabGroupsVisible(false);
+        FBackstage->setFocus();
+    } else {
+        FCentralStack->setCurrentWidget(FSplitter);
+        FRibbon->SetTabGroupsVisible(true);
+        MenuImgView->setFocus();
+    }
+    RibbonApplicationMenuIsShowing = Show;
+}
+
+void TButtonMenuMain::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (!FShownOnce) {
+        FShownOnce = true;
+        FormJustShowedTimer.start(1);
+    }
+}
+
+void TButtonMenuMain::FirstShow() {
+    // The canvas now has its real size: lay the menu out for it.
+    ME.RearrangeButtons(false, true);
+    if (BS.ButtonCount() > 0) BS.RearrangeButtons(false, true);
+}
+
+void TButtonMenuMain::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(Event);
+}
+
+void TButtonMenuMain::closeEvent(QCloseEvent* Event) {
+    if (!CheckSaveChanges()) {
+        Event->ignore();
+        return;
+    }
+    TAppSettings settings;
+    settings.WriteRibbonTab(FRibbon->CurrentTab());
+    settings.WriteRecentProjects(MRUItems);
+    ShowBackstage(false);
+    SaveSettings();
+    ME.SetChromium(nullptr);
+    DeleteTemporaryFiles();
+    FClosing = true;
+    Event->accept();
+}
+
+void TButtonMenuMain::DeleteTemporaryFiles() {
+    for (const QString& file : TempFiles)
+        QFile::remove(file);
+    for (const QString& dir : TempDirs)
+        QDir(dir).removeRecursively();
+    TempFiles.clear();
+    TempDirs.clear();
+    GarbageFilesDirs.clear();
+    // The private folder itself goes with FTempDir.
+}
+
+void TButtonMenuMain::DeleteGarbage() {
+    const qint64 now = Clock();
+    for (auto it = GarbageFilesDirs.begin(); it != GarbageFilesDirs.end();) {
+        if (now - it->Released <= 5000) {
+            ++it;
+            continue;
+        }
+        if (!it->FileName.isEmpty()) {
+            QFile::remove(it->FileName);
+            TempFiles.removeAll(it->FileName);
+        }
+        if (!it->DirName.isEmpty()) {
+            QDir(it->DirName).removeRecursively();
+            TempDirs.removeAll(it->DirName);
+        }
+        it = GarbageFilesDirs.erase(it);
+    }
+}
+
+TCanvasView* TButtonMenuMain::ButtonGallery() const {
+    return FGalleries->ButtonDesignView();
+}
+
+} // namespace vrln::app

@@ -1,0 +1,38 @@
+// The real message boxes and file dialogs.
+#include "app/Prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vrln::app {
+
+TPromptAnswer TQtPrompts::AskYesNoCancel(const QString& Text) {
+    const auto answer = QMessageBox::warning(FParent, QApplication::applicationDisplayName(), Text,
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? paYes : answer == QMessageBox::No ? paNo : paCancel;
+}
+
+bool TQtPrompts::AskOkCancel(const QString& Text) {
+    return QMessageBox::information(FParent, QApplication::applicationDisplayName(), Text,
+                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void TQtPrompts::ShowError(const QString& Text) {
+    QMessageBox::critical(FParent, QApplication::applicationDisplayName(), Text);
+}
+
+QString TQtPrompts::GetOpenFileName(const QString& Caption, const QString& Folder, const QString& Filter) {
+    return QFileDialog::getOpenFileName(FParent, Caption, Folder, Filter);
+}
+
+QString TQtPrompts::GetSaveFileName(const QString& Caption, const QString& FileName, const QString& Filter) {
+    return QFileDialog::getSaveFileName(FParent, Caption, FileName, Filter);
+}
+
+QColor TQtPrompts::GetColor(const QColor& Initial) {
+    return QColorDialog::getColor(Initial, FParent);
+}
+
+} // namespace vrln::app

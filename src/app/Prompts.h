@@ -1,0 +1,45 @@
+// The questions and file choices the window asks of the user, behind one interface so that tests
+// can answer them without a modal dialog.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace vrln::app {
+
+enum TPromptAnswer { paYes, paNo, paCancel };
+
+class IPrompts {
+  public:
+    virtual ~IPrompts() = default;
+    // Yes / No / Cancel with a warning icon.
+    virtual TPromptAnswer AskYesNoCancel(const QString& Text) = 0;
+    // OK / Cancel with an information icon; true for OK.
+    virtual bool AskOkCancel(const QString& Text) = 0;
+    virtual void ShowError(const QString& Text) = 0;
+    // A file to open or to save; empty when the user cancelled. Folder is where the dialog starts.
+    virtual QString GetOpenFileName(const QString& Caption, const QString& Folder, const QString& Filter) = 0;
+    virtual QString GetSaveFileName(const QString& Caption, const QString& FileName,
+                                    const QString& Filter) = 0;
+    // A colour starting from Initial; invalid when cancelled.
+    virtual QColor GetColor(const QColor& Initial) = 0;
+};
+
+// The real dialogs, owned by the window they are shown over.
+class TQtPrompts : public IPrompts {
+  public:
+    explicit TQtPrompts(QWidget* Parent) : FParent(Parent) {}
+    TPromptAnswer AskYesNoCancel(const QString& Text) override;
+    bool AskOkCancel(const QString& Text) override;
+    void ShowError(const QString& Text) override;
+    QString GetOpenFileName(const QString& Caption, const QString& Folder, const QString& Filter) override;
+    QString GetSaveFileName(const QString& Caption, const QString& FileName, const QString& Filter) override;
+    QColor GetColor(const QColor& Initial) override;
+
+  private:
+    QWidget* FParent;
+};
+
+} // namespace vrln::app

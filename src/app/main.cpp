@@ -1,0 +1,34 @@
+// voralune: the designer window. Start-up order: the application with its title, the settings
+// module (product data, language, messages), then the main window; `voralune FILE` opens a project
+// (or a CSS template as a new project).
+#include "app/DataMain.h"
+#include "app/MainWindow.h"
+#include "app/VoraluneApplication.h"
+#include "cli/SupportFolder.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+int main(int argc, char** argv) {
+    vrln::app::TVoraluneApplication app(argc, argv);
+    std::filesystem::path support;
+    try {
+        support = vrln::cli::FindSupportFolder();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, "Voralune", QString::fromStdString(e.what()));
+        return 1;
+    }
+    vrln::app::TDataMain data(support);
+    vrln::app::TButtonMenuMain window(data);
+    window.show();
+    const QStringList args = app.arguments();
+    if (args.size() > 1) {
+        const QString file = args.at(1);
+        if (QFileInfo(file).suffix().compare("vrlp", Qt::CaseInsensitive) == 0) {
+            if (window.OpenProjectFile(file)) window.ShowBackstage(false);
+        } else if (window.OpenTemplateFile(file)) {
+            window.ShowBackstage(false);
+        }
+    }
+    return app.exec();
+}

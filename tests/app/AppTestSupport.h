@@ -1,0 +1,99 @@
+// What the window tests share: prompts that answer from a script, a window made with them, the
+// support folder and a temporary folder.
+#pragma once
+
+#include "app/DataMain.h"
+#include "app/MainWindow.h"
+#include "app/Prompts.h"
+#include "app/VoraluneApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+namespace vrln::app::test {
+
+// Answers every question from queues and remembers what was asked.
+class TScriptedPrompts : public IPrompts {
+  public:
+    std::deque<TPromptAnswer> YesNoCancel;
+    std::deque<bool> OkCancel;
+    std::deque<QString> OpenNames, SaveNames;
+    QColor Color;
+    QStringList Asked, Errors;
+
+    TPromptAnswer AskYesNoCancel(const QString& Text) override {
+        Asked << Text;
+        if (YesNoCancel.empty()) return paCancel;
+        const TPromptAnswer a = YesNoCancel.front();
+        YesNoCancel.pop_front();
+        return a;
+    }
+    bool AskOkCancel(const QString& Text) override {
+        Asked << Text;
+        if (OkCancel.empty()) return false;
+        const bool a = OkCancel.front();
+        OkCancel.pop_front();
+        return a;
+    }
+    void ShowError(const QString& Text) override { Errors << Text; }
+    QString GetOpenFileName(const QString&, const QString&, const QString&) override {
+        return Pop(OpenNames);
+    }
+    QString GetSaveFileName(const QString&, const QString&, const QString&) override {
+        return Pop(SaveNames);
+    }
+    QColor GetColor(const QColor&) override { return Color; }
+
+  private:
+    static QString Pop(std::deque<QString>& Q) {
+        if (Q.empty()) return {};
+        QString s = Q.front();
+        Q.pop_front();
+        return s;
+    }
+};
+
+inline std::filesystem::path SupportFolder() {
+    return VRLN_APP_SUPPORT;
+}
+inline QString Sample(const char* Name) {
+    return QString::fromStdString((SupportFolder() / "samples" / Name).string());
+}
+
+// A settings module and a shown window answering through scripted prompts.
+struct TWindowFixture {
+    TDataMain Data{SupportFolder()};
+    TScriptedPrompts* Prompts = nullptr;
+    std::unique_ptr<TButtonMenuMain> Window;
+
+    TWindowFixture() {
+        auto prompts = std::make_unique<TScriptedPrompts>();
+        Prompts = prompts.get();
+        Window = std::make_unique<TButtonMenuMain>(Data, std::move(prompts));
+        Window->resize(1200, 800);
+        Window->show();
+        Window->ShowBackstage(false);
+        QCoreApplication::processEvents();
+    }
+    ~TWindowFixture() {
+        // Nothing is left to ask about when the test ends.
+        Window->ME.Modified = false;
+        Window->close();
+    }
+    TMenuEditor& ME() { return Window->ME; }
+    // The whole project as document text.
+    std::string Document() {
+        EXPECT_TRUE(Window->ME.SaveToFile(""));
+        return Window->ME.LastXML;
+    }
+};
+
+} // namespace vrln::app::test
