@@ -2,6 +2,7 @@
 #include "app/DataMain.h"
 
 #include "app/AppSettings.h"
+#include "app/DpiUtils.h"
 #include "persist/DataFile.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ void ReadProductData(const std::filesystem::path& FileName, TProductData& Data) 
 TDataMain::TDataMain(std::filesystem::path SupportFolder, QObject* Parent)
     : QObject(Parent), FSupportFolder(std::move(SupportFolder)), FLanguages(FSupportFolder / "lang") {
     Instance = this;
+    // The picture lists in the sizes the window may ask for (the digits are the size).
+    for (const char* name : {"LabelImages16", "LabelImages24", "LabelImages32", "ActionImages16",
+                             "ActionImages24", "ActionImages32", "ActionImages48", "ActionImages64"})
+        new TImageList(name, this);
     ReadProductData(FSupportFolder / "data" / "product.dat", Product);
     QString language = "English";
     TAppSettings settings;
@@ -79,6 +84,12 @@ void TDataMain::UpdateStrings() {
         "strNoAnimationFormat");
     m.strFinish = QCoreApplication::translate("Messages", "&Finish", "strFinish");
     m.strNext = QCoreApplication::translate("Messages", "&Next >", "strNext");
+}
+
+int TDataMain::ActionIconSize(int Base) {
+    auto* list = findChild<TImageList*>(QString("ActionImages%1").arg(Base), Qt::FindDirectChildrenOnly);
+    if (!list || !IsHighDPI()) return Base;
+    return ImageListForDPI(list, this)->ImageSize();
 }
 
 TDataMain::~TDataMain() {

@@ -44,6 +44,9 @@ class TDataMain : public QObject {
     void UpdateStrings();
 
     const std::filesystem::path& SupportFolder() const { return FSupportFolder; }
+    // The pixel size of the command pictures for a list drawn at Base pixels: a larger list on a
+    // screen of 150 % or more (ImageListForDPI), Base elsewhere.
+    int ActionIconSize(int Base);
     TLanguages& Languages() { return FLanguages; }
     TProductData Product;
     TMessages Messages;

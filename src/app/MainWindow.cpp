@@ -3,10 +3,15 @@
 
 #include "app/AppSettings.h"
 #include "app/Backstage.h"
+#include "app/ButtonPanel.h"
 #include "app/CanvasView.h"
+#include "app/CornersPanel.h"
 #include "app/DataMain.h"
 #include "app/EngineAdapters.h"
+#include "app/FontLists.h"
 #include "app/GalleryPanel.h"
+#include "app/GeneralPanels.h"
+#include "app/ItemPanel.h"
 #include "app/Ribbon.h"
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/DesignFiles.h"
@@ -29,22 +34,6 @@
 #include <QVBoxLayout>
 
 namespace vrln::app {
-
-namespace {
-
-// Names from a font list file, one a line; a missing file gives none.
-std::vector<std::string> ReadFontList(const std::filesystem::path& FileName) {
-    std::vector<std::string> names;
-    QFile file(QString::fromStdString(FileName.string()));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return names;
-    while (!file.atEnd() && names.size() < 10000) {
-        const QString line = QString::fromUtf8(file.readLine(1024)).trimmed();
-        if (!line.isEmpty()) names.push_back(line.toStdString());
-    }
-    return names;
-}
-
-} // namespace
 
 TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prompts)
     : FData(Data), FPrompts(Prompts ? std::move(Prompts) : std::make_unique<TQtPrompts>(this)),
@@ -93,6 +82,15 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
         MenuImgView->viewport()->update();
     });
     SelectionTimer.start(30);
+    // Submenu appearance, hover fading and button animations advance in 25 ms steps.
+    connect(&AnimationTimer, &QTimer::timeout, this, [this] {
+        for (TMenuEditor* e : {&ME, &BS}) {
+            if (e->InTransitionProgress) e->IncreaseTransitionStep();
+            if (e->InHoverFadeProgress) e->IncreaseHoverFadeStep();
+            e->DrawAnimations();
+        }
+    });
+    AnimationTimer.start(25);
     connect(&GarbageDeleterTimer, &QTimer::timeout, this, &TButtonMenuMain::DeleteGarbage);
     GarbageDeleterTimer.start(1000);
     FormJustShowedTimer.setSingleShot(true);
@@ -103,6 +101,7 @@ TButtonMenuMain::~TButtonMenuMain() {
     TimerMustUpdateControls.stop();
     SelectionTimer.stop();
     GarbageDeleterTimer.stop();
+    AnimationTimer.stop();
     // The widgets outlive the engines' members: cut every path from them into the engines first.
     MenuImgView->disconnect(this);
     ButtonGallery()->disconnect(this);
@@ -144,6 +143,12 @@ void TButtonMenuMain::BuildRegions() {
     FCentralStack->addWidget(FSplitter);
     setCentralWidget(central);
 
+    FButtonPanel = new TButtonPanel(*this, PropertyPanel->Page(ppButton));
+    FItemPanel = new TItemPanel(*this, PropertyPanel->Page(ppSubmenuItem));
+    FCornersPanel =
+        new TCornersPanel(*this, PropertyPanel->Page(ppCorners), PropertyPanel->Page(ppSubmenuCorners));
+    FMiscPanel = new TMiscPanel(*this, PropertyPanel->Page(ppMisc));
+    FHamburgerPanel = new THamburgerPanel(*this, PropertyPanel->Page(ppHamburger));
     BuildSizeControls(FBitmapSize, PropertyPanel->Page(ppButtonStyle));
     BuildSizeControls(FCSSSize, PropertyPanel->Page(ppOther));
     connect(PropertyPanel, &TPropertyPanel::GroupClicked, this, [this](TPropertyGroup g) {
@@ -241,6 +246,11 @@ void TButtonMenuMain::SaveSettings() {
 void TButtonMenuMain::Retranslate() {
     RetranslateActions();
     PropertyPanel->Retranslate();
+    FButtonPanel->Retranslate();
+    FItemPanel->Retranslate();
+    FCornersPanel->Retranslate();
+    FMiscPanel->Retranslate();
+    FHamburgerPanel->Retranslate();
     FGalleries->Retranslate();
     FBackstage->Retranslate();
     for (TButtonSizeControls* c : {&FBitmapSize, &FCSSSize}) {
@@ -331,6 +341,10 @@ void TButtonMenuMain::DeleteGarbage() {
         }
         it = GarbageFilesDirs.erase(it);
     }
+}
+
+const std::filesystem::path& TButtonMenuMain::SupportFolder() const {
+    return FData.SupportFolder();
 }
 
 TCanvasView* TButtonMenuMain::ButtonGallery() const {

@@ -47,6 +47,21 @@ struct TGarbageResource {
     qint64 Released = 0; // milliseconds of the window's clock
 };
 
+// The lightest engine step that shows a change.
+enum TEngineStep {
+    esNone,       // nothing to redraw (the preview is updated separately)
+    esDraw,       // DrawButtons
+    esRearrange,  // RearrangeButtons (false, true)
+    esRegenerate, // RegenerateButtonBitmaps (true, true, false)
+    esRegenerateAndDraw
+};
+
+class TButtonPanel;
+class TItemPanel;
+class TCornersPanel;
+class TMiscPanel;
+class THamburgerPanel;
+
 // The width, height and "Auto Size" controls of one button size page.
 struct TButtonSizeControls {
     QCheckBox* cbAutoSize = nullptr;
@@ -120,6 +135,16 @@ class TButtonMenuMain : public QMainWindow {
     // Applies the gallery's selected design to the selected buttons.
     void ApplyButtonDesignFromGallery();
 
+    // --- Changes from the property pages (MainWindowPanels.cpp) --------------------------------
+    // Each does nothing while the panels are being filled (UpdatingControls). Otherwise it takes one
+    // undo snapshot (unless Snapshot is false), writes the change, marks the project modified and
+    // takes the engine step.
+    // Change edits the properties read from each selected button; they are stored back.
+    void ChangeSelectedButtons(const std::function<void(TButtonProperties&)>& Change, TEngineStep Step);
+    void ChangeSelectedItems(const std::function<void(TMenuEditorSubmenuItem&)>& Change, TEngineStep Step);
+    void ChangeProject(const std::function<void()>& Change, TEngineStep Step, bool Snapshot = true);
+    void ShowChange(TEngineStep Step);
+
     // --- Projects ----------------------------------------------------------------------------
     // The save prompt: false when the operation that asked must stop.
     bool CheckSaveChanges();
@@ -148,7 +173,13 @@ class TButtonMenuMain : public QMainWindow {
     QComboBox* LayoutCombo() const { return cbxLayout; }
     QMenu* ItemContextMenu() const { return FItemMenu; }
     const TButtonSizeControls& SizeControls(bool UseCSS) const { return UseCSS ? FCSSSize : FBitmapSize; }
+    TButtonPanel* ButtonPanel() const { return FButtonPanel; }
+    TItemPanel* ItemPanel() const { return FItemPanel; }
+    TCornersPanel* CornersPanel() const { return FCornersPanel; }
+    TMiscPanel* MiscPanel() const { return FMiscPanel; }
+    THamburgerPanel* HamburgerPanel() const { return FHamburgerPanel; }
     IPrompts& Prompts() { return *FPrompts; }
+    const std::filesystem::path& SupportFolder() const;
     QString TemporaryFolder() const { return FTempDir.path(); }
     void ShowBackstage(bool Show);
     bool IsBackstageShowing() const { return RibbonApplicationMenuIsShowing; }
@@ -186,6 +217,11 @@ class TButtonMenuMain : public QMainWindow {
     QLabel* lbLayout = nullptr;
     QMenu* FItemMenu = nullptr;
     TButtonSizeControls FBitmapSize, FCSSSize;
+    TButtonPanel* FButtonPanel = nullptr;
+    TItemPanel* FItemPanel = nullptr;
+    TCornersPanel* FCornersPanel = nullptr;
+    TMiscPanel* FMiscPanel = nullptr;
+    THamburgerPanel* FHamburgerPanel = nullptr;
     bool RibbonApplicationMenuIsShowing = false;
     bool RibbonTabGroupsWereVisible = true;
     struct TRibbonGroups {
@@ -194,7 +230,7 @@ class TButtonMenuMain : public QMainWindow {
     } FGroups{};
 
     // Timers.
-    QTimer TimerMustUpdateControls, SelectionTimer, GarbageDeleterTimer, FormJustShowedTimer;
+    QTimer TimerMustUpdateControls, SelectionTimer, GarbageDeleterTimer, FormJustShowedTimer, AnimationTimer;
     bool FShownOnce = false;
     int FMarchingOffset = 0;
     bool FClosing = false;

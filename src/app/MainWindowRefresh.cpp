@@ -1,6 +1,10 @@
 // Keeping the window in step with the engine: the engine's events, the deferred work they ask for,
 // the enabled state of the commands and which property pages are shown.
+#include "app/ButtonPanel.h"
 #include "app/CanvasView.h"
+#include "app/CornersPanel.h"
+#include "app/GeneralPanels.h"
+#include "app/ItemPanel.h"
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -76,6 +80,7 @@ void TButtonMenuMain::RefreshCommandStates() {
         ReloadButtonPages();
     } else if (items && selectionChanged) {
         PropertyPanel->ActivatePage(ppSubmenuItem);
+        FItemPanel->Load();
     }
 }
 
@@ -89,6 +94,7 @@ void TButtonMenuMain::RefreshMoveActionIcons() {
 }
 
 void TButtonMenuMain::ReloadButtonPages() {
+    FButtonPanel->Load();
     UpdatingControls = true;
     if (!ME.SelectedBtns.empty() && ME.IsButtonIndexValid(ME.SelectedBtns.front())) {
         const TMenuEditorButton& first = ME.Buttons[size_t(ME.SelectedBtns.front())];
@@ -113,6 +119,10 @@ void TButtonMenuMain::ReloadAllPanels() {
     cbxLayout->setCurrentIndex(!ME.Vertical ? 0 : ME.MenuAlign() == bmaRight ? 2 : 1);
     Action("ActSizeIndicators")->setChecked(ME.GuideLinesVisible);
     UpdatingControls = false;
+    FItemPanel->Load();
+    FCornersPanel->Load();
+    FMiscPanel->Load();
+    FHamburgerPanel->Load();
     ReloadButtonPages();
     RefreshCommandStates();
 }

@@ -1,8 +1,10 @@
 // The real message boxes and file dialogs.
 #include "app/Prompts.h"
 
+#include "app/ColorPicker.h"
+#include "app/ColorSwatch.h"
+
 #include <QApplication>
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -32,7 +34,9 @@ QString TQtPrompts::GetSaveFileName(const QString& Caption, const QString& FileN
 }
 
 QColor TQtPrompts::GetColor(const QColor& Initial) {
-    return QColorDialog::getColor(Initial, FParent);
+    TColor color = Initial.isValid() ? FromQColor(Initial) : clNone;
+    if (!ShowColorPicker(FParent, color) || color == clNone) return {};
+    return ToQColor(color);
 }
 
 } // namespace vrln::app

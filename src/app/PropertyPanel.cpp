@@ -62,6 +62,8 @@ TPropertyPanel::TPropertyPanel(QWidget* Parent) : QWidget(Parent) {
         auto* scroll = new QScrollArea(FTabs);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        // Pages fit the panel's width and scroll only down.
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* page = new QWidget(scroll);
         page->setObjectName(QString("PropertyPage%1").arg(p));
         scroll->setWidget(page);

@@ -1,6 +1,8 @@
 // The ribbon's widgets.
 #include "app/Ribbon.h"
 
+#include "app/DataMain.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +13,17 @@
 #include <QVBoxLayout>
 
 namespace vrln::app {
+
+namespace {
+
+// Command pictures follow the screen's resolution.
+QSize IconSize(int Base) {
+    TDataMain* data = DataMain();
+    const int size = data ? data->ActionIconSize(Base) : Base;
+    return QSize(size, size);
+}
+
+} // namespace
 
 QString WrapRibbonCaption(const QString& Caption) {
     const int space = Caption.indexOf(' ', Caption.size() / 2 - 1);
@@ -46,7 +59,7 @@ QToolButton* TRibbonGroup::AddLargeButton(QAction* Action) {
     Action->setProperty("ribbonLarge", true);
     button->setDefaultAction(Action);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIconSize(QSize(32, 32));
+    button->setIconSize(IconSize(32));
     button->setAutoRaise(true);
     button->setMinimumWidth(56);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -61,7 +74,7 @@ void TRibbonGroup::AddSmallButtons(const QList<QAction*>& Actions) {
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setIconSize(QSize(16, 16));
+        button->setIconSize(IconSize(16));
         button->setAutoRaise(true);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         column->addWidget(button);
@@ -101,7 +114,7 @@ TRibbon::TRibbon(QWidget* Parent) : QFrame(Parent) {
     top->addStretch(1);
     QuickAccess = new QToolBar(this);
     QuickAccess->setObjectName("QuickAccess");
-    QuickAccess->setIconSize(QSize(16, 16));
+    QuickAccess->setIconSize(IconSize(16));
     top->addWidget(QuickAccess);
     column->addLayout(top);
 

@@ -58,6 +58,20 @@ TEST(DpiHelpers, ImageListForDPIPicksTheLargerListThatExists) {
     EXPECT_EQ(action64->SourceDPI, 192);
 }
 
+TEST(DpiHelpers, CommandPicturesGrowOnFineScreens) {
+    TDpiReset reset;
+    TDataMain data(SupportFolder());
+    SetPixelsPerInchForTesting(96);
+    EXPECT_EQ(data.ActionIconSize(16), 16);
+    SetPixelsPerInchForTesting(120);
+    EXPECT_EQ(data.ActionIconSize(32), 32);
+    SetPixelsPerInchForTesting(144);
+    EXPECT_EQ(data.ActionIconSize(16), 24);
+    EXPECT_EQ(data.ActionIconSize(32), 48);
+    SetPixelsPerInchForTesting(192);
+    EXPECT_EQ(data.ActionIconSize(16), 32);
+}
+
 TEST(ProductData, AFileOverridesOnlyTheKeysItHolds) {
     QTemporaryDir dir;
     const QString file = dir.filePath("product.dat");

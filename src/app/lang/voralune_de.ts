@@ -113,6 +113,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>The projects you open and save are listed here. Open a project, or choose New to start from a template.</source>
         <translation>Hier erscheinen die Projekte, die Sie öffnen und speichern. Öffnen Sie ein Projekt, oder wählen Sie Neu, um mit einer Vorlage zu beginnen.</translation>
     </message>
+    <message>
+        <source>Select a template to start with. You will be able to customize it further.</source>
+        <translation>Wählen Sie eine Vorlage als Ausgangspunkt. Sie können sie anschließend weiter anpassen.</translation>
+    </message>
 </context>
 <context>
     <name>vrln::app::TButtonMenuMain</name>
@@ -354,6 +358,180 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     </message>
 </context>
 <context>
+    <name>vrln::app::TButtonPanel</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.gif *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.png *.gif *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture "%1": %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Beschriftung:</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Clear Image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Stick to Text</source>
+        <translation>Am Text ausrichten</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal:</translation>
+    </message>
+    <message>
+        <source>Mouse over:</source>
+        <translation>Unter der Maus:</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Text alignment:</source>
+        <translation>Textausrichtung:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TCornersPanel</name>
+    <message>
+        <source>Top Menu Bar Corners</source>
+        <translation>Ecken der Menüleiste</translation>
+    </message>
+    <message>
+        <source>Top Menu Button Corners</source>
+        <translation>Ecken der Menüschaltflächen</translation>
+    </message>
+    <message>
+        <source>Menu Box Corners</source>
+        <translation>Ecken der Untermenüs</translation>
+    </message>
+    <message>
+        <source>Menu Item Corners</source>
+        <translation>Ecken der Menüelemente</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Template default</source>
+        <translation>Wie in der Vorlage</translation>
+    </message>
+    <message>
+        <source>Square corners</source>
+        <translation>Eckig</translation>
+    </message>
+    <message>
+        <source>Round corners</source>
+        <translation>Abgerundet</translation>
+    </message>
+    <message>
+        <source>Round top corners</source>
+        <translation>Oben abgerundet</translation>
+    </message>
+    <message>
+        <source>Round outer corners</source>
+        <translation>Außen abgerundet</translation>
+    </message>
+    <message>
+        <source>Fit with menu bar</source>
+        <translation>An Menüleiste angepasst</translation>
+    </message>
+    <message>
+        <source>Round all corners</source>
+        <translation>Alle Ecken abgerundet</translation>
+    </message>
+    <message>
+        <source>Round bottom corners</source>
+        <translation>Unten abgerundet</translation>
+    </message>
+    <message>
+        <source>Round all but top-left</source>
+        <translation>Alle außer oben links abgerundet</translation>
+    </message>
+    <message>
+        <source>Fit with menu box</source>
+        <translation>An Untermenü angepasst</translation>
+    </message>
+</context>
+<context>
     <name>vrln::app::TGalleryPanel</name>
     <message>
         <source>Complete Templates (CSS)</source>
@@ -370,6 +548,187 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Double click or right click a template to apply it for the selected button(s)</source>
         <translation>Doppelklicken oder rechtsklicken Sie auf eine Vorlage, um sie auf die ausgewählten Schaltflächen anzuwenden</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::THamburgerPanel</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Automatic:</source>
+        <translation>Automatisch:</translation>
+    </message>
+    <message>
+        <source>Auto fit</source>
+        <translation>Automatisch anpassen</translation>
+    </message>
+    <message>
+        <source>Screen width &lt; 500px</source>
+        <translation>Bildschirmbreite &lt; 500px</translation>
+    </message>
+    <message>
+        <source>Screen width &lt; 600px</source>
+        <translation>Bildschirmbreite &lt; 600px</translation>
+    </message>
+    <message>
+        <source>Screen width &lt; 700px</source>
+        <translation>Bildschirmbreite &lt; 700px</translation>
+    </message>
+    <message>
+        <source>Screen width &lt; 800px</source>
+        <translation>Bildschirmbreite &lt; 800px</translation>
+    </message>
+    <message>
+        <source>Open menu below the hamburger button</source>
+        <translation>Menü unter der Hamburger-Schaltfläche öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TItemPanel</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.gif *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.png *.gif *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture "%1": %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Beschriftung:</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Clear Image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TMiscPanel</name>
+    <message>
+        <source>Spacing between buttons:</source>
+        <translation>Abstand zwischen Schaltflächen:</translation>
+    </message>
+    <message>
+        <source>Menu shadow:</source>
+        <translation>Menüschatten:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Template Default</source>
+        <translation>Wie in der Vorlage</translation>
+    </message>
+    <message>
+        <source>Shadow Small</source>
+        <translation>Schatten klein</translation>
+    </message>
+    <message>
+        <source>Shadow Medium</source>
+        <translation>Schatten mittel</translation>
+    </message>
+    <message>
+        <source>Shadow Big</source>
+        <translation>Schatten groß</translation>
+    </message>
+    <message>
+        <source>Shadow Direct Small</source>
+        <translation>Direkter Schatten klein</translation>
+    </message>
+    <message>
+        <source>Shadow Direct Medium</source>
+        <translation>Direkter Schatten mittel</translation>
+    </message>
+    <message>
+        <source>Shadow Direct Big</source>
+        <translation>Direkter Schatten groß</translation>
+    </message>
+    <message>
+        <source>Popup effect:</source>
+        <translation>Aufklappeffekt:</translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Fade from corner</source>
+        <translation>Aus der Ecke einblenden</translation>
+    </message>
+    <message>
+        <source>Fade from top</source>
+        <translation>Von oben einblenden</translation>
+    </message>
+    <message>
+        <source>Fade from side</source>
+        <translation>Von der Seite einblenden</translation>
+    </message>
+    <message>
+        <source>Grow from corner</source>
+        <translation>Aus der Ecke aufziehen</translation>
+    </message>
+    <message>
+        <source>Grow from top</source>
+        <translation>Von oben aufziehen</translation>
+    </message>
+    <message>
+        <source>Grow from side</source>
+        <translation>Von der Seite aufziehen</translation>
+    </message>
+    <message>
+        <source>Menu transparency:</source>
+        <translation>Menütransparenz:</translation>
+    </message>
+    <message>
+        <source>Fade on mouse-over</source>
+        <translation>Unter der Maus überblenden</translation>
+    </message>
+    <message>
+        <source>Button arrows</source>
+        <translation>Pfeile an Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Submenu arrows</source>
+        <translation>Pfeile in Untermenüs</translation>
+    </message>
+    <message>
+        <source>Unique menu ID:</source>
+        <translation>Eindeutige Menü-ID:</translation>
     </message>
 </context>
 <context>
@@ -443,6 +802,158 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TfmColorAdjust</name>
+    <message>
+        <source>Adjust Color</source>
+        <translation>Farbe anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Hue:</source>
+        <translation>&amp;Farbton:</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation:</source>
+        <translation>&amp;Sättigung:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+    <message>
+        <source>You may want to adjust brightness and saturation to fit your design.</source>
+        <translation>Passen Sie gegebenenfalls Helligkeit und Sättigung an Ihr Design an.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TfmColorPickerEx</name>
+    <message>
+        <source>Color Picker</source>
+        <translation>Farbauswahl</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Palette:</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Neu:</translation>
+    </message>
+    <message>
+        <source>Current:</source>
+        <translation>Aktuell:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Eine Farbe vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;H:</source>
+        <translation>&amp;H:</translation>
+    </message>
+    <message>
+        <source>&amp;S:</source>
+        <translation>&amp;S:</translation>
+    </message>
+    <message>
+        <source>&amp;L:</source>
+        <translation>&amp;L:</translation>
+    </message>
+    <message>
+        <source>&amp;R:</source>
+        <translation>&amp;R:</translation>
+    </message>
+    <message>
+        <source>&amp;G:</source>
+        <translation>&amp;G:</translation>
+    </message>
+    <message>
+        <source>&amp;B:</source>
+        <translation>&amp;B:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TfmColorPickerScreen</name>
+    <message>
+        <source>Color Picker</source>
+        <translation>Farbauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TfmColorSelector</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Solid Color</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>Select Color...</source>
+        <translation>Farbe wählen...</translation>
+    </message>
+    <message>
+        <source>Project Colors:</source>
+        <translation>Farben im Projekt:</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Start Color ...</source>
+        <translation>Anfangsfarbe ...</translation>
+    </message>
+    <message>
+        <source>End Color ...</source>
+        <translation>Endfarbe ...</translation>
+    </message>
+    <message>
+        <source>Project Gradients:</source>
+        <translation>Farbverläufe im Projekt:</translation>
+    </message>
+    <message>
+        <source>Advanced Gradient</source>
+        <translation>Erweiterter Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Mid Color 1 ...</source>
+        <translation>Mittlere Farbe 1 ...</translation>
+    </message>
+    <message>
+        <source>Mid Color 2 ...</source>
+        <translation>Mittlere Farbe 2 ...</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,375 @@
+// The "Button" page: building its controls, filling them from the selected buttons, and writing
+// each change back.
+#include "app/ButtonPanel.h"
+
+#include "app/ColorSwatch.h"
+#include "app/DataMain.h"
+#include "app/FontLists.h"
+#include "app/MainWindow.h"
+#include "images/ImageFiles.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <optional>
+
+namespace vrln::app {
+
+namespace {
+
+// What all selected buttons share: the value, or nothing when they differ.
+template <typename T, typename Get> std::optional<T> Common(const TMenuEditor& ME, Get Value) {
+    std::optional<T> common;
+    for (int32_t i : ME.SelectedBtns) {
+        if (!ME.IsButtonIndexValid(i)) continue;
+        const T v = Value(ME.Buttons[size_t(i)]);
+        if (!common)
+            common = v;
+        else if (!(*common == v))
+            return std::nullopt;
+    }
+    return common;
+}
+
+void SetText(QLineEdit* Edit, const std::optional<std::string>& Value) {
+    const QString text = Value ? QString::fromStdString(*Value) : QString();
+    if (Edit->text() != text) Edit->setText(text);
+}
+
+void SetCombo(QComboBox* Combo, int Index) {
+    Combo->setCurrentIndex(Index);
+}
+
+QToolButton* StyleButton(QWidget* Parent, const QString& Letter, const char* Weight) {
+    auto* b = new QToolButton(Parent);
+    b->setText(Letter);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    b->setStyleSheet(QString("font-weight: %1; min-width: 22px;").arg(Weight));
+    return b;
+}
+
+int FontSizeFromText(const QString& Text) {
+    bool ok = false;
+    const int size = Text.trimmed().toInt(&ok);
+    // A size that is not a number becomes 8, the smallest on offer.
+    return ok && size > 0 ? std::min(size, 400) : 8;
+}
+
+} // namespace
+
+TButtonPanel::TButtonPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window), FPage(Page) {
+    Build();
+    Retranslate();
+}
+
+void TButtonPanel::Build() {
+    auto* grid = new QGridLayout(FPage);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    auto label = [&](QLabel*& L) {
+        L = new QLabel(FPage);
+        grid->addWidget(L, row, 0, Qt::AlignTop | Qt::AlignLeft);
+    };
+    label(lbCaption);
+    edCaption = new QPlainTextEdit(FPage);
+    edCaption->setObjectName("edCaption");
+    edCaption->setFixedHeight(54);
+    edCaption->setTabChangesFocus(true);
+    grid->addWidget(edCaption, row++, 1, 1, 3);
+    label(lbLink);
+    edLink = new QLineEdit(FPage);
+    edLink->setObjectName("edLink");
+    grid->addWidget(edLink, row++, 1, 1, 3);
+    label(lbHint);
+    edHint = new QLineEdit(FPage);
+    edHint->setObjectName("edHint");
+    grid->addWidget(edHint, row++, 1, 1, 3);
+    label(lbTarget);
+    cbxTarget = new QComboBox(FPage);
+    cbxTarget->setObjectName("cbxTarget");
+    cbxTarget->setEditable(true);
+    cbxTarget->addItems({"", "_blank", "_self", "_parent", "_top"});
+    grid->addWidget(cbxTarget, row++, 1, 1, 3);
+
+    label(lbIcon);
+    edIcon = new QLineEdit(FPage);
+    edIcon->setObjectName("edIcon");
+    grid->addWidget(edIcon, row++, 1, 1, 3);
+    btnSelectIcon = new QToolButton(FPage);
+    grid->addWidget(btnSelectIcon, row, 1, Qt::AlignLeft);
+    btnClearIcon = new QToolButton(FPage);
+    grid->addWidget(btnClearIcon, row++, 2, 1, 2, Qt::AlignLeft);
+    label(lbIconAlign);
+    cbxIconAlign = new QComboBox(FPage);
+    cbxIconAlign->setObjectName("cbxIconAlign");
+    cbxIconAlign->addItems({"", "", "", ""});
+    grid->addWidget(cbxIconAlign, row, 1, 1, 3);
+    cbStickToText = new QCheckBox(FPage);
+    cbStickToText->setObjectName("cbStickToText");
+    grid->addWidget(cbStickToText, ++row, 1, 1, 3);
+    ++row;
+
+    label(lbFont);
+    cbxFontName = new QComboBox(FPage);
+    cbxFontName->setObjectName("cbxFontName");
+    cbxFontName->setEditable(true);
+    cbxFontName->addItems(FontFamiliesToOffer(W.SupportFolder()));
+    cbxFontName->setInsertPolicy(QComboBox::NoInsert);
+    // Long family names must not widen the page.
+    cbxFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbxFontName->setMinimumContentsLength(8);
+    cbxFontName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->addWidget(cbxFontName, row, 1);
+    cbxFontSize = new QComboBox(FPage);
+    cbxFontSize->setObjectName("cbxFontSize");
+    cbxFontSize->setEditable(true);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        cbxFontSize->addItem(QString::number(size));
+    cbxFontSize->setInsertPolicy(QComboBox::NoInsert);
+    cbxFontSize->setMaximumWidth(64);
+    grid->addWidget(cbxFontSize, row++, 2, 1, 2);
+    for (int r = 0; r < 2; ++r) {
+        TFontRowControls& c = FontRows[r];
+        c.lbRow = new QLabel(FPage);
+        grid->addWidget(c.lbRow, row, 0);
+        auto* line = new QHBoxLayout;
+        c.imgColor = new TColorSwatch(FPage);
+        c.btnBold = StyleButton(FPage, "B", "bold");
+        c.btnItalic = StyleButton(FPage, "I", "normal; font-style: italic");
+        c.btnUnderline = StyleButton(FPage, "U", "normal; text-decoration: underline");
+        for (QWidget* w : std::initializer_list<QWidget*>{c.imgColor, c.btnBold, c.btnItalic, c.btnUnderline})
+            line->addWidget(w);
+        line->addStretch(1);
+        grid->addLayout(line, row++, 1, 1, 3);
+    }
+    label(lbTextAlign);
+    auto* aligns = new QHBoxLayout;
+    FTextAlignGroup = new QButtonGroup(this);
+    const char* icons[] = {"", "align-left", "align-center", "align-right"};
+    for (int a = 0; a < 4; ++a) {
+        btnTextAlign[a] = new QToolButton(FPage);
+        btnTextAlign[a]->setCheckable(true);
+        btnTextAlign[a]->setAutoRaise(true);
+        if (*icons[a]) btnTextAlign[a]->setIcon(QIcon(QString(":/icons/%1.svg").arg(icons[a])));
+        FTextAlignGroup->addButton(btnTextAlign[a], a);
+        aligns->addWidget(btnTextAlign[a]);
+    }
+    aligns->addStretch(1);
+    grid->addLayout(aligns, row++, 1, 1, 3);
+    grid->setRowStretch(row, 1);
+
+    // Typing applies the caption at once; one undo step covers one stretch of typing.
+    connect(edCaption, &QPlainTextEdit::textChanged, this, &TButtonPanel::ApplyCaption);
+    connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Link = t.toStdString(); }, esNone);
+    });
+    connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Hint = t.toStdString(); }, esNone);
+    });
+    connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.LinkTarget = t.toStdString(); }, esNone);
+    });
+    connect(edIcon, &QLineEdit::editingFinished, this, [this] {
+        if (!W.UpdatingControls && edIcon->isModified()) ApplyIconFile(edIcon->text());
+        edIcon->setModified(false);
+    });
+    connect(btnSelectIcon, &QToolButton::clicked, this, [this] {
+        const QString file =
+            W.Prompts().GetOpenFileName(tr("Select Image"), QFileInfo(edIcon->text()).absolutePath(),
+                                        tr("Images (*.png *.gif *.jpg *.jpeg *.bmp)"));
+        if (!file.isEmpty()) ApplyIconFile(file);
+    });
+    connect(btnClearIcon, &QToolButton::clicked, this, [this] {
+        edIcon->clear();
+        W.ChangeSelectedButtons([](TButtonProperties& p) { p.Img.reset(); }, esRegenerate);
+    });
+    connect(cbxIconAlign, &QComboBox::activated, this, [this](int a) {
+        W.ChangeSelectedButtons([a](TButtonProperties& p) { p.ImgAlign = static_cast<TImgAlign>(a); },
+                                esRegenerate);
+    });
+    connect(cbStickToText, &QCheckBox::clicked, this, [this](bool on) {
+        cbStickToText->setTristate(false);
+        W.ChangeSelectedButtons([on](TButtonProperties& p) { p.IconStick = on; }, esRegenerate);
+    });
+    connect(cbxFontName, &QComboBox::textActivated, this, [this](const QString& name) {
+        const std::string list = name.toStdString();
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.FontNameList = p.FontHotNameList = list; },
+                                esRegenerate);
+    });
+    connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString& text) {
+        const int size = FontSizeFromText(text);
+        W.ChangeSelectedButtons(
+            [size](TButtonProperties& p) {
+                if (p.Font) p.Font->Size = size;
+                if (p.FontHot) p.FontHot->Size = size;
+            },
+            esRegenerate);
+    });
+    for (int r = 0; r < 2; ++r) {
+        TFontRowControls& c = FontRows[r];
+        auto font = [r](TButtonProperties& p) -> TFont* { return r == 0 ? p.Font.get() : p.FontHot.get(); };
+        connect(c.imgColor, &QToolButton::clicked, this, [this, &c, font] {
+            const QColor chosen =
+                W.Prompts().GetColor(ToQColor(c.imgColor->IsMixed() ? 0 : c.imgColor->Color()));
+            if (!chosen.isValid()) return;
+            const TColor color = FromQColor(chosen);
+            c.imgColor->SetColor(color);
+            W.ChangeSelectedButtons(
+                [&](TButtonProperties& p) {
+                    if (TFont* f = font(p)) f->Color = color;
+                },
+                esRegenerate);
+        });
+        auto style = [this, font](QToolButton* Button, bool TFont::*Flag) {
+            connect(Button, &QToolButton::clicked, this, [this, font, Flag](bool on) {
+                W.ChangeSelectedButtons(
+                    [&](TButtonProperties& p) {
+                        if (TFont* f = font(p)) f->*Flag = on;
+                    },
+                    esRegenerate);
+            });
+        };
+        style(c.btnBold, &TFont::Bold);
+        style(c.btnItalic, &TFont::Italic);
+        style(c.btnUnderline, &TFont::Underline);
+    }
+    connect(FTextAlignGroup, &QButtonGroup::idClicked, this, [this](int a) {
+        W.ChangeSelectedButtons([a](TButtonProperties& p) { p.TextAlign = static_cast<TButtonTextAlign>(a); },
+                                esRegenerate);
+    });
+}
+
+void TButtonPanel::ApplyCaption() {
+    if (W.UpdatingControls || W.ME.SelectedBtns.empty()) return;
+    const std::string caption = edCaption->toPlainText().toStdString();
+    W.RunCommand([&] {
+        // One undo step covers one stretch of typing into the same buttons.
+        if (FCaptionTypedInto != W.ME.SelectedBtns) {
+            W.ME.CreateUndoSnapshot();
+            FCaptionTypedInto = W.ME.SelectedBtns;
+        }
+        for (int32_t i : W.ME.SelectedBtns)
+            if (W.ME.IsButtonIndexValid(i)) W.ME.Buttons[size_t(i)].Caption = caption;
+        W.ME.Modified = true;
+        W.ME.ButtonPropertiesChanged = true;
+        // The caption's new size changes the layout; the canvas shows it at once.
+        W.ME.RegenerateButtonBitmaps(true, true, true);
+        W.ME.RearrangeButtons(false, true);
+        if (W.ME.UseCSS)
+            W.MustSendButtonCodeToChrome = true;
+        else
+            W.MustSendMenuCodeToChrome = true;
+    });
+}
+
+bool TButtonPanel::ApplyIconFile(const QString& FileName) {
+    if (FileName.trimmed().isEmpty()) return false;
+    TBitmap32 icon(0, 0);
+    try {
+        LoadImageFile(FileName.toStdString(), icon, false);
+    } catch (const std::exception& e) {
+        W.Prompts().ShowError(
+            tr("Cannot read the picture \"%1\": %2").arg(FileName, QString::fromStdString(e.what())));
+        return false;
+    }
+    edIcon->setText(FileName);
+    W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Img = std::make_unique<TBitmap32>(icon); },
+                            esRegenerate);
+    return true;
+}
+
+void TButtonPanel::Load() {
+    const TMenuEditor& ME = W.ME;
+    if (ME.SelectedBtns.empty()) return;
+    const bool was = W.UpdatingControls;
+    W.UpdatingControls = true;
+    using B = TMenuEditorButton;
+    const auto caption = Common<std::string>(ME, [](const B& b) { return b.Caption; });
+    const QString captionText = caption ? QString::fromStdString(*caption) : QString();
+    if (edCaption->toPlainText() != captionText) {
+        // The caption changed elsewhere (undo, another selection): typing starts a new undo step.
+        edCaption->setPlainText(captionText);
+        FCaptionTypedInto.clear();
+    }
+    SetText(edLink, Common<std::string>(ME, [](const B& b) { return b.Link; }));
+    SetText(edHint, Common<std::string>(ME, [](const B& b) { return b.Hint; }));
+    const auto target = Common<std::string>(ME, [](const B& b) { return b.LinkTarget; });
+    cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
+    const auto align = Common<int>(ME, [](const B& b) { return int(b.ImgAlign); });
+    SetCombo(cbxIconAlign, align ? *align : -1);
+    const auto stick = Common<bool>(ME, [](const B& b) { return b.IconStick; });
+    cbStickToText->setTristate(!stick);
+    cbStickToText->setCheckState(!stick ? Qt::PartiallyChecked : *stick ? Qt::Checked : Qt::Unchecked);
+    edIcon->clear();
+    const auto fontName = Common<std::string>(ME, [](const B& b) {
+        return b.ButtonFontNameList.empty() ? b.ButtonFont.Name : b.ButtonFontNameList;
+    });
+    cbxFontName->setCurrentIndex(-1);
+    cbxFontName->setEditText(fontName ? QString::fromStdString(*fontName) : QString());
+    cbxFontName->lineEdit()->setCursorPosition(0); // the list's first family shows
+    const auto fontSize = Common<int>(ME, [](const B& b) { return int(b.ButtonFont.Size); });
+    cbxFontSize->setCurrentIndex(-1);
+    cbxFontSize->setEditText(fontSize ? QString::number(*fontSize) : QString());
+    for (int r = 0; r < 2; ++r) {
+        auto fontOf = [r](const B& b) -> const TFont& { return r == 0 ? b.ButtonFont : b.ButtonHotFont; };
+        TFontRowControls& c = FontRows[r];
+        const auto color = Common<TColor>(ME, [&](const B& b) { return fontOf(b).Color; });
+        if (color)
+            c.imgColor->SetColor(*color);
+        else
+            c.imgColor->SetMixed();
+        c.btnBold->setChecked(Common<bool>(ME, [&](const B& b) { return fontOf(b).Bold; }).value_or(false));
+        c.btnItalic->setChecked(
+            Common<bool>(ME, [&](const B& b) { return fontOf(b).Italic; }).value_or(false));
+        c.btnUnderline->setChecked(
+            Common<bool>(ME, [&](const B& b) { return fontOf(b).Underline; }).value_or(false));
+    }
+    const auto textAlign = Common<int>(ME, [](const B& b) { return int(b.TextAlign); });
+    FTextAlignGroup->setExclusive(false);
+    for (int a = 0; a < 4; ++a)
+        btnTextAlign[a]->setChecked(textAlign && *textAlign == a);
+    FTextAlignGroup->setExclusive(true);
+    W.UpdatingControls = was;
+}
+
+void TButtonPanel::Retranslate() {
+    lbCaption->setText(tr("Caption:"));
+    lbLink->setText(tr("Link:"));
+    lbHint->setText(tr("Hint:"));
+    lbTarget->setText(tr("Target:"));
+    lbIcon->setText(tr("Icon:"));
+    edIcon->setPlaceholderText(tr("Picture file"));
+    btnSelectIcon->setText(tr("Select"));
+    btnClearIcon->setText(tr("Clear Image"));
+    lbIconAlign->setText(tr("Alignment:"));
+    const QStringList aligns{tr("Left"), tr("Right"), tr("Top"), tr("Bottom")};
+    for (int a = 0; a < 4; ++a)
+        cbxIconAlign->setItemText(a, aligns[a]);
+    cbStickToText->setText(tr("Stick to Text"));
+    lbFont->setText(tr("Font:"));
+    FontRows[0].lbRow->setText(tr("Normal:"));
+    FontRows[1].lbRow->setText(tr("Mouse over:"));
+    for (TFontRowControls& c : FontRows) {
+        c.btnBold->setToolTip(tr("Bold"));
+        c.btnItalic->setToolTip(tr("Italic"));
+        c.btnUnderline->setToolTip(tr("Underline"));
+        c.imgColor->setToolTip(tr("Text color"));
+    }
+    lbTextAlign->setText(tr("Text alignment:"));
+    btnTextAlign[0]->setText(tr("Auto"));
+    btnTextAlign[1]->setToolTip(tr("Left"));
+    btnTextAlign[2]->setToolTip(tr("Center"));
+    btnTextAlign[3]->setToolTip(tr("Right"));
+}
+
+} // namespace vrln::app

@@ -1,0 +1,42 @@
+// TCornersPanel: the corner schemes of the styled-box menu. The "Corners" page of the top menu
+// holds the menu bar's and the buttons' schemes, the submenu "Corners" page those of the submenu
+// boxes and items; each scheme has its radius edit, enabled for the schemes that round.
+#pragma once
+
+#include "render/CSSBlockStyle.h"
+
+#include <QObject>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vrln::app {
+
+class TButtonMenuMain;
+
+class TCornersPanel : public QObject {
+    Q_OBJECT
+  public:
+    enum TScheme { csWrapper, csButton, csMenu, csMenuItem };
+    TCornersPanel(TButtonMenuMain& Window, QWidget* TopMenuPage, QWidget* SubmenuPage);
+    void Load();
+    void Retranslate();
+    QComboBox* Combo(TScheme S) const { return FCombos[S]; }
+    QLineEdit* Radius(TScheme S) const { return FRadii[S]; }
+
+  private:
+    TButtonMenuMain& W;
+    std::array<QComboBox*, 4> FCombos{};
+    std::array<QLineEdit*, 4> FRadii{};
+    std::array<QLabel*, 4> FLabels{};
+    std::array<QLabel*, 4> FRadiusLabels{};
+
+    void SchemeChosen(TScheme S, int Index);
+    void RadiusEdited(TScheme S);
+};
+
+} // namespace vrln::app

@@ -1,0 +1,52 @@
+// The "General" pages: "Misc" (spacing, menu shadow, popup effect, transparency, fading, arrows,
+// the menu's id) and "Hamburger" (the collapsed menu for narrow screens).
+#pragma once
+
+#include <QObject>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QWidget;
+
+namespace vrln::app {
+
+class TButtonMenuMain;
+
+class TMiscPanel : public QObject {
+    Q_OBJECT
+  public:
+    TMiscPanel(TButtonMenuMain& Window, QWidget* Page);
+    void Load();
+    void Retranslate();
+
+    QSpinBox *edSpacing, *edTransparency;
+    QComboBox *cbxMenuShadow, *cbxPopupEffect;
+    QCheckBox *cbFade, *cbButtonArrows, *cbSubmenuArrows;
+    QLineEdit* edProjectName;
+
+  private:
+    TButtonMenuMain& W;
+    QLabel *lbSpacing, *lbShadow, *lbPopup, *lbTransparency, *lbProjectName;
+};
+
+class THamburgerPanel : public QObject {
+    Q_OBJECT
+  public:
+    THamburgerPanel(TButtonMenuMain& Window, QWidget* Page);
+    void Load();
+    void Retranslate();
+
+    QRadioButton *rbDisabled, *rbEnabled, *rbAutomatic;
+    QComboBox* cbxScreenWidth;
+    QCheckBox* cbBelowButton;
+
+  private:
+    TButtonMenuMain& W;
+    void Apply();
+};
+
+} // namespace vrln::app

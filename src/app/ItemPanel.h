@@ -1,0 +1,35 @@
+// TItemPanel: the "Submenu Item" page: caption, link, hint, target and icon of the selected items.
+#pragma once
+
+#include <QObject>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace vrln::app {
+
+class TButtonMenuMain;
+
+class TItemPanel : public QObject {
+    Q_OBJECT
+  public:
+    TItemPanel(TButtonMenuMain& Window, QWidget* Page);
+    void Load();
+    void Retranslate();
+    // Loads the icon of the selected items from a file; false with the reason shown when unreadable.
+    bool ApplyIconFile(const QString& FileName);
+
+    QLineEdit *edCaption, *edLink, *edHint, *edIcon;
+    QComboBox* cbxTarget;
+    QToolButton *btnSelectIcon, *btnClearIcon;
+
+  private:
+    TButtonMenuMain& W;
+    QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon;
+    bool FCaptionSnapshotTaken = false;
+};
+
+} // namespace vrln::app
