@@ -293,7 +293,8 @@ void TMenuEditor::GetButtonBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& M
                                    int32_t& ex1, int32_t& ey1, int32_t& ex2, int32_t& ey2, int32_t& OfsX1,
                                    int32_t& OfsY1, int32_t& OfsX2, int32_t& OfsY2, int32_t& OfsX3,
                                    int32_t& OfsY3) const {
-    const TMenuEditorButton& B = Buttons.at(size_t(i));
+    if (!IsButtonIndexValid(i)) return;
+    const TMenuEditorButton& B = Buttons[size_t(i)];
     NormalB = B.NormalB.get();
     MoveB = B.MouseOverB.get();
     DownB = B.MouseDownB.get();
@@ -308,7 +309,8 @@ void TMenuEditor::GetButtonBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& M
 
 void TMenuEditor::GetButtonBitmapEdgeSizes(int32_t i, int32_t& ex1, int32_t& ey1, int32_t& ex2,
                                            int32_t& ey2) const {
-    const TMenuEditorButton& B = Buttons.at(size_t(i));
+    if (!IsButtonIndexValid(i)) return;
+    const TMenuEditorButton& B = Buttons[size_t(i)];
     ex1 = B.ex1[bsNormal];
     ey1 = B.ey1[bsNormal];
     ex2 = B.ex2[bsNormal];
@@ -317,7 +319,8 @@ void TMenuEditor::GetButtonBitmapEdgeSizes(int32_t i, int32_t& ex1, int32_t& ey1
 
 void TMenuEditor::GetButtonGeneratedBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB,
                                             TBitmap32*& DownB) const {
-    const TMenuEditorButton& B = Buttons.at(size_t(i));
+    if (!IsButtonIndexValid(i)) return;
+    const TMenuEditorButton& B = Buttons[size_t(i)];
     NormalB = B.GeneratedNormalB.get();
     MoveB = B.GeneratedMouseOverB.get();
     DownB = B.GeneratedMouseDownB.get();
