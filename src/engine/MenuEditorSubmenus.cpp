@@ -15,8 +15,6 @@ namespace {
 // Provisional size of a nested submenu's first item until that list is rendered.
 constexpr int32_t ProvisionalItemWidth = 200;
 constexpr int32_t ProvisionalItemHeight = 26;
-// Nested lists are placed at most this deep: the tree comes from files.
-constexpr int32_t MaxSubmenuDepth = 64;
 
 TRect MeasureIn(const TFont& Font, const std::string& Text) {
     TBitmap32 probe(1, 1);
@@ -307,7 +305,7 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
 }
 
 bool TSubmenuPainter::Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, int32_t Depth) {
-    if (Items.empty() || !E.AreaB || Depth > MaxSubmenuDepth) return false;
+    if (Items.empty() || !E.AreaB || Depth > MaxSubmenuLevels) return false;
     TMenuEditorSubmenuItem& first = *Items.front();
     const TRect parent = first.ParentRect;
     const TCSSBlockStyle& buttonBox = *E.ButtonElement;
@@ -422,7 +420,7 @@ void TMenuEditor::RenderSubmenuTree(TSubmenuItems& Items) {
     while (!pending.empty()) {
         auto [list, depth] = pending.back();
         pending.pop_back();
-        if (list->empty() || depth > MaxSubmenuDepth) continue;
+        if (list->empty() || depth > MaxSubmenuLevels) continue;
         lists.push_back(list);
         for (auto& item : *list) saved.push_back({item.get(), item->DrawRect, item->ParentRect});
         // Reversed so that the first item's submenu comes off the stack first.

@@ -36,6 +36,12 @@ inline std::unique_ptr<TBitmap32> CopyBitmap(const std::unique_ptr<TBitmap32>& B
     return B ? std::make_unique<TBitmap32>(*B) : nullptr;
 }
 
+// The deepest level of submenu items: the items of a button's submenu are level 1. A project file
+// nests every level two elements below the one above it, so this is as deep as the file's reader
+// goes (MenuEditorProjectFile.cpp checks the two agree). Editing refuses to nest deeper, opening
+// refuses a file that does, and every walk of the tree stops here.
+constexpr int32_t MaxSubmenuLevels = 98;
+
 constexpr size_t ButtonStateCount = 3;
 // An array with one entry per button state, indexed by TButtonState.
 template <typename T>
