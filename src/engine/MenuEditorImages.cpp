@@ -89,6 +89,9 @@ void TMenuEditor::GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, 
     TMenuEditorButton& B = Buttons[i];
     for (TButtonState s : AllStates) {
         TBitmap32& image = *GeneratedOf(B, s);
+        if (image.Width() > MaxButtonImageSide || image.Height() > MaxButtonImageSide)
+            image.Resize(std::min(image.Width(), MaxButtonImageSide), std::min(image.Height(), MaxButtonImageSide),
+                         0);
         // A grayscale-only tint is a tint too: AdjustBitmapHSL honours the flag with H = S = L = 0.
         if (UseHSL)
             AdjustBitmapHSL(image, B.Hue[s], B.Saturation[s], B.Brightness[s], B.MustGrayscale[s], false);
@@ -363,8 +366,8 @@ void TMenuEditor::SetButtonDimensions(int32_t i, bool FixedSize, int32_t FixedWi
     if (!IsButtonIndexValid(i)) return;
     TMenuEditorButton& B = Buttons[i];
     B.FixedSize = FixedSize;
-    B.FixedWidth = FixedWidth;
-    B.FixedHeight = FixedHeight;
+    B.FixedWidth = std::clamp(FixedWidth, 0, MaxButtonImageSide);
+    B.FixedHeight = std::clamp(FixedHeight, 0, MaxButtonImageSide);
     Modified = true;
     ButtonPropertiesChanged = true;
 }

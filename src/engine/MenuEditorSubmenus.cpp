@@ -158,8 +158,10 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
         anyShadow = anyShadow || cur.HasBoxShadow();
     }
 
-    // Faces are laid over their box's background, not copied over it.
-    TBitmap32 content(std::max(0, listW), std::max(0, listH));
+    // Faces are laid over their box's background, not copied over it. A list past the bitmap limits
+    // is drawn as far as they reach.
+    TBitmap32 content;
+    content.SetSizeClamped(listW, listH);
     content.Clear(0);
     content.DrawMode = dmBlend;
     content.CombineMode = cmMerge;
@@ -168,8 +170,10 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
     std::unique_ptr<TBitmap32> shadowL, maskL;
     TRect maskBounds = UnsetLayerBounds, shadowBounds = UnsetLayerBounds;
     if (anyShadow && !crude) {
-        shadowL = std::make_unique<TBitmap32>(C.Width(), C.Height());
-        maskL = std::make_unique<TBitmap32>(C.Width(), C.Height());
+        shadowL = std::make_unique<TBitmap32>();
+        maskL = std::make_unique<TBitmap32>();
+        shadowL->SetSizeClamped(C.Width(), C.Height());
+        maskL->SetSizeClamped(C.Width(), C.Height());
         shadowL->Clear(0);
         maskL->Clear(0);
     }
@@ -193,7 +197,8 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
         const bool hot = IsHot(I);
         TCSSBlockStyle& cur = hot ? *I.MenuItemActiveElement : *I.MenuItemElement;
         const int32_t ih = ItemHeight(I);
-        TBitmap32 face(faceW, ih);
+        TBitmap32 face;
+        face.SetSizeClamped(faceW, ih);
         face.Clear(0);
         face.DrawMode = dmBlend;
         face.CombineMode = cmMerge;
@@ -453,7 +458,8 @@ bool TMenuEditor::DrawOpenSubmenus() {
         int32_t sw, sh, mw, mh;
         Q.Shadows.GetDrawSize(sw, sh);
         Q.Masks.GetDrawSize(mw, mh);
-        TBitmap32 shadows(std::max(sw, mw), std::max(sh, mh));
+        TBitmap32 shadows;
+        shadows.SetSizeClamped(std::max(sw, mw), std::max(sh, mh));
         shadows.Clear(0);
         Q.Shadows.DrawTo(shadows);
         Q.Masks.DrawTo(shadows);

@@ -42,6 +42,12 @@ inline std::unique_ptr<TBitmap32> CopyBitmap(const std::unique_ptr<TBitmap32>& B
 // refuses a file that does, and every walk of the tree stops here.
 constexpr int32_t MaxSubmenuLevels = 98;
 
+// The largest side of a button's state image. The page's sprite stacks the three states of a
+// button, so three of them must fit the bitmap limits together; larger buttons are cut off here.
+constexpr int32_t MaxButtonImageSide = 4096;
+static_assert(3 * MaxButtonImageSide <= MaxBitmapSide &&
+              3 * int64_t(MaxButtonImageSide) * MaxButtonImageSide <= MaxBitmapPixels);
+
 constexpr size_t ButtonStateCount = 3;
 // An array with one entry per button state, indexed by TButtonState.
 template <typename T>

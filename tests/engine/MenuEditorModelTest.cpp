@@ -164,6 +164,29 @@ TEST(MenuEditorModel, ClearFitsTheBorrowedCanvasToTheViewAndRedrawsIt) {
     EXPECT_GE(draws, 1);
 }
 
+TEST(MenuEditorModel, AMenuGrownPastTheBitmapLimitsIsDrawnCappedSavedAndReopened) {
+    TMenuEditor ME;
+    TBitmap32 canvas(10, 10);
+    test::FakeImageView view;
+    ME.AreaB = &canvas;
+    ME.ImageView = &view;
+    AddPlainButton(ME);
+    ME.SetButtonDimensions(0, true, 1000000, 20); // held to the largest button image
+    ME.RegenerateButtonBitmaps(true, true, false);
+    ASSERT_EQ(ME.Buttons[0].GeneratedNormalB->Width(), MaxButtonImageSide);
+    for (int k = 0; k < 5; ++k) ASSERT_NO_THROW(ME.DuplicateButton(0));
+    ASSERT_NO_THROW(ME.RearrangeButtons(true, true));
+    EXPECT_GT(ME.GetMenuExtent().X, MaxBitmapSide);
+    EXPECT_EQ(canvas.Width(), MaxBitmapSide); // drawn as far as the limits reach
+    ASSERT_TRUE(ME.SaveToFile("")) << ME.LastFileError;
+    TMenuEditor Reopened;
+    TBitmap32 other(10, 10);
+    Reopened.AreaB = &other;
+    Reopened.LastXML = ME.LastXML;
+    ASSERT_TRUE(Reopened.OpenFromFile("", 1)) << Reopened.LastFileError;
+    EXPECT_EQ(Reopened.ButtonCount(), 6);
+}
+
 TEST(MenuEditorModel, ButtonImageQueriesIgnoreAnIndexOutsideTheButtons) {
     TMenuEditor ME;
     AddPlainButton(ME);
