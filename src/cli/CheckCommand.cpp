@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
+#include "cli/OpenedProject.h"
 #include "cli/ProjectSummary.h"
 
 #include "engine/DesignFiles.h"
@@ -48,11 +49,20 @@ std::string ReadStart(const std::filesystem::path& Path) {
     return Bytes;
 }
 
+// Opened and drawn as render does, so that check refuses whatever render would.
 std::string CheckProject(const std::filesystem::path& Path, bool Compressed) {
-    TMenuEditor ME;
-    ME.ApplyNewProjectDefaults();
-    if (!ME.OpenFromFile(Path.string(), 1.0)) throw ECliError("not a readable project: " + ME.LastFileError);
-    return DescribeProject(ME) + (Compressed ? ", compressed" : ", plain text");
+    std::unique_ptr<TOpenedProject> Project;
+    try {
+        Project = std::make_unique<TOpenedProject>(Path.string());
+    } catch (const ECliError& e) {
+        throw ECliError(std::string("not a readable project: ") + e.what());
+    }
+    try {
+        Project->DrawWholeMenu();
+    } catch (const std::exception& e) {
+        throw ECliError(std::string("project cannot be drawn: ") + e.what());
+    }
+    return DescribeProject(Project->ME) + (Compressed ? ", compressed" : ", plain text");
 }
 
 std::string CheckTemplate(const std::filesystem::path& Path, bool Compressed) {
@@ -76,7 +86,7 @@ std::string CheckButtonDesignSet(const std::filesystem::path& Path) {
     static const char* const Formats[] = {"unknown", "CoolStuff", "Coo2Stuff", "Coo3Stuff", "Coo4Stuff"};
     if (Set.Format == bdfUnknown) throw ECliError("not a button design set: unknown signature");
     const std::string Read = std::to_string(Set.Designs.size()) + " design" + (Set.Designs.size() == 1 ? "" : "s");
-    if (!Set.Error.empty()) throw ECliError("damaged button design set: " + Set.Error + " (after " + Read + ")");
+    if (!Set.Error.empty()) throw ECliError("damaged " + Set.Error); // the error names the designs read
     int32_t Unreadable = 0;
     for (const TButtonDesign& D : Set.Designs)
         for (const TButtonDesignState& S : D.States) try {
@@ -99,7 +109,14 @@ std::string CheckSubmenuDesign(const std::filesystem::path& Path) {
            std::to_string(ME.SubmenuItemPadding) + ", background #" + ColorToHexRRGGBB(WinColor(ME.SubmenuBGCol));
 }
 
-std::string CheckDataFile(const std::filesystem::path& Path) {
+// A data file is text: a start holding control characters other than tabs, line and page breaks
+// is of no kind check knows.
+std::string CheckDataFile(const std::filesystem::path& Path, const std::string& Start) {
+    const bool Binary = std::any_of(Start.begin(), Start.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || u == 0x7F;
+    });
+    if (Binary) throw ECliError("not a project, CSS template, design, data file or image");
     const TMemDataFile Data(Path);
     const auto Sections = Data.ReadSections();
     size_t Lines = 0;
@@ -179,7 +196,7 @@ std::string CheckImage(const std::filesystem::path& Path, TImageFormat Format) {
 std::string CheckOtherFile(const std::filesystem::path& Path, const std::string& Ext, const std::string& Start) {
     if (Ext == ".cbn" || Start.rfind("Coo", 0) == 0) return CheckButtonDesignSet(Path);
     if (Ext == ".cbs") return CheckSubmenuDesign(Path);
-    return CheckDataFile(Path);
+    return CheckDataFile(Path, Start);
 }
 
 } // namespace

@@ -6,6 +6,13 @@
 
 namespace vrln::cli {
 
+namespace {
+
+// Margin around the menu on a rendered canvas, as the editor leaves it.
+constexpr int32_t RenderMargin = 7;
+
+} // namespace
+
 TOpenedProject::TOpenedProject(const std::string& Path) {
     ME.AreaB = &Canvas;
     ME.ApplyNewProjectDefaults();
@@ -14,6 +21,13 @@ TOpenedProject::TOpenedProject(const std::string& Path) {
     const auto glyphs = DefaultArrowGlyphs();
     ME.SetDefaultSubmenuArrows(glyphs[0], glyphs[1], glyphs[2], ME.SubmenuItemTextCol, ME.SubmenuItemTextHotCol,
                                ME.Vertical && ME.MenuAlign() == bmaRight);
+}
+
+void TOpenedProject::DrawWholeMenu() {
+    ME.RearrangeButtons(true, false);
+    const TPoint Extent = ME.GetMenuExtent();
+    Canvas.SetSizeClamped(std::max(1, Extent.X + RenderMargin), std::max(1, Extent.Y + RenderMargin));
+    ME.DrawButtons(true);
 }
 
 } // namespace vrln::cli

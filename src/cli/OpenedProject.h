@@ -15,6 +15,9 @@ struct TOpenedProject {
 
     // Throws ECliError naming the file and why it cannot be opened.
     explicit TOpenedProject(const std::string& Path);
+    // Lays the menu out with its submenus closed and draws it on a canvas of its extent plus a
+    // margin (capped at the bitmap limits), as render shows it.
+    void DrawWholeMenu();
     TOpenedProject(const TOpenedProject&) = delete;
     TOpenedProject& operator=(const TOpenedProject&) = delete;
 };

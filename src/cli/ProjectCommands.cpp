@@ -17,9 +17,6 @@ namespace vrln::cli {
 
 namespace {
 
-// Margin around the menu on a rendered canvas, as the editor leaves it.
-constexpr int32_t RenderMargin = 7;
-
 void RequireNoPositionals(const TCliArgs& a, const std::string& command) {
     if (!a.Positionals().empty()) throw ECliError(command + " takes no argument '" + a.Positionals().front() + "'");
 }
@@ -62,10 +59,7 @@ void RenderCommand(const std::vector<std::string>& args, std::ostream& out) {
     TOpenedProject Project(projectPath);
     TMenuEditor& ME = Project.ME;
     TBitmap32& Canvas = Project.Canvas;
-    ME.RearrangeButtons(true, false);
-    const TPoint Extent = ME.GetMenuExtent();
-    Canvas.SetSizeClamped(std::max(1, Extent.X + RenderMargin), std::max(1, Extent.Y + RenderMargin));
-    ME.DrawButtons(true);
+    Project.DrawWholeMenu();
     try {
         SavePng(Canvas, outPath);
     } catch (const std::exception& e) {

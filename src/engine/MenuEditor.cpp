@@ -61,6 +61,7 @@ void TMenuEditor::Clear() {
         try {
             const TPoint viewport = ImageView->GetViewportSize();
             AreaB->SetSize(viewport.X, viewport.Y);
+            RearrangeButtons(true, true);
         } catch (...) {
         }
     }

@@ -151,8 +151,13 @@ public:
     // --- Submenu items (MenuEditorEditing.cpp) --------------------------------------------------
     // Appends an item to button i's submenu (creating the list and its shared box); null for a bad index.
     TMenuEditorSubmenuItem* AddButtonSubmenuItem(int32_t i, const std::string& Caption);
-    // Appends an item to Item's nested submenu, creating it with a new list box when absent.
+    // Appends an item to Item's nested submenu, creating it with a new list box when absent. Null
+    // when Item is null or already at MaxSubmenuLevels (LastEditError says why).
     TMenuEditorSubmenuItem* AddSubmenuSubmenuItem(TMenuEditorSubmenuItem* Item, const std::string& Caption);
+    // The level of Item: 1 for the items of a button's submenu, one more per nested submenu.
+    static int32_t GetSubmenuItemLevel(const TMenuEditorSubmenuItem& Item);
+    // Whether Item may have items nested below it (it lies above MaxSubmenuLevels).
+    static bool CanAddSubmenuSubmenuItem(const TMenuEditorSubmenuItem* Item);
     // Inserts a new item directly after Item in its list; null when Item is null.
     TMenuEditorSubmenuItem* AddSubmenuItem(TMenuEditorSubmenuItem* Item, const std::string& Caption);
     // Inserts a separator after Item.
@@ -261,6 +266,8 @@ public:
     bool CanPaste() const;
     void Paste();
     std::string LastFileError;
+    // Why the last editing operation that answered null or false refused.
+    std::string LastEditError;
     IClipboardText* Clipboard = nullptr; // borrowed
 
     // --- CSS templates (MenuEditorCSSTemplate.cpp) ------------------------------------------------

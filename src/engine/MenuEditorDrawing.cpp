@@ -40,12 +40,13 @@ const TBitmap32* ShownStateImage(const TMenuEditorButton& B, TButtonState s) {
     return frame ? frame : generated;
 }
 
-// Enlarges the canvas to at least w x h, keeping its content when asked to.
+// Enlarges the canvas to at least w x h, keeping its content when asked to. A menu larger than
+// the bitmap limits is drawn as far as the capped canvas reaches.
 void EnsureCanvasSize(TBitmap32& Canvas, int32_t w, int32_t h, bool KeepContent, TColor32 Background) {
     if (Canvas.Width() >= w && Canvas.Height() >= h) return;
     const int32_t nw = std::max(Canvas.Width(), w), nh = std::max(Canvas.Height(), h);
     if (!KeepContent) {
-        Canvas.SetSize(nw, nh);
+        Canvas.SetSizeClamped(nw, nh);
         return;
     }
     Canvas.Resize(nw, nh, Background);
@@ -99,7 +100,8 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     }
 
     // The face layer is laid over the wrapper's background, not copied over it.
-    TBitmap32 face(w, h);
+    TBitmap32 face;
+    face.SetSizeClamped(w, h);
     face.Clear(0);
     face.DrawMode = dmBlend;
     face.CombineMode = cmMerge;
@@ -156,7 +158,7 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     std::unique_ptr<TBitmap32> shadowLayer, maskLayer;
     TRect maskBounds = UnsetLayerBounds, shadowBounds = UnsetLayerBounds;
     if (UseCSS && NeedsShadowLayers(*this)) {
-        shadowLayer = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
+        shadowLayer = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height()); // the canvas is capped
         maskLayer = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
         shadowLayer->Clear(0);
         maskLayer->Clear(0);

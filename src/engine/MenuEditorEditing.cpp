@@ -10,10 +10,6 @@ namespace vrln {
 
 namespace {
 
-// Copying a subtree recurses once per level; trees deeper than this are cut off there (files
-// cannot nest anywhere near this deep).
-constexpr int32_t MaxCopyDepth = 256;
-
 // A detached copy of an item's content and subtree, so that an item can copy from one of its own
 // ancestors or from itself without walking a tree it is changing.
 struct TItemContent {
@@ -31,7 +27,7 @@ TItemContent Snapshot(const TMenuEditorSubmenuItem& S, bool Deep, int32_t Depth)
     c.LinkTarget = S.LinkTarget;
     c.Img = CopyBitmap(S.Img);
     c.IsSeparator = S.IsSeparator;
-    if (Deep && Depth < MaxCopyDepth) {
+    if (Deep && Depth < MaxSubmenuLevels) {
         c.Children.reserve(S.Submenu.size());
         for (const auto& child : S.Submenu) c.Children.push_back(Snapshot(*child, true, Depth + 1));
     }
@@ -78,8 +74,22 @@ TMenuEditorSubmenuItem* TMenuEditor::AddButtonSubmenuItem(int32_t i, const std::
     return list.back().get();
 }
 
+int32_t TMenuEditor::GetSubmenuItemLevel(const TMenuEditorSubmenuItem& Item) {
+    int32_t level = 1;
+    for (const TMenuEditorSubmenuItem* up = Item.ParentItem; up; up = up->ParentItem) ++level;
+    return level;
+}
+
+bool TMenuEditor::CanAddSubmenuSubmenuItem(const TMenuEditorSubmenuItem* Item) {
+    return Item && GetSubmenuItemLevel(*Item) < MaxSubmenuLevels;
+}
+
 TMenuEditorSubmenuItem* TMenuEditor::AddSubmenuSubmenuItem(TMenuEditorSubmenuItem* Item, const std::string& Caption) {
     if (!Item) return nullptr;
+    if (!CanAddSubmenuSubmenuItem(Item)) {
+        LastEditError = "Submenus cannot be nested more than " + std::to_string(MaxSubmenuLevels) + " levels deep.";
+        return nullptr;
+    }
     TSubmenuItems& list = Item->Submenu;
     // The item starts showing an arrow: its looks change.
     if (list.empty()) DropItemCaches(*Item);
@@ -142,7 +152,9 @@ void ApplyContent(TMenuEditor& E, TMenuEditorSubmenuItem& Dest, TItemContent& C)
     Dest.IsSeparator = C.IsSeparator;
     DropItemCaches(Dest);
     for (TItemContent& child : C.Children) {
+        // A subtree copied below a deep item keeps only the levels that fit.
         TMenuEditorSubmenuItem* added = E.AddSubmenuSubmenuItem(&Dest, child.Caption);
+        if (!added) return;
         ApplyContent(E, *added, child);
     }
 }

@@ -89,6 +89,9 @@ void TMenuEditor::GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, 
     TMenuEditorButton& B = Buttons[i];
     for (TButtonState s : AllStates) {
         TBitmap32& image = *GeneratedOf(B, s);
+        if (image.Width() > MaxButtonImageSide || image.Height() > MaxButtonImageSide)
+            image.Resize(std::min(image.Width(), MaxButtonImageSide), std::min(image.Height(), MaxButtonImageSide),
+                         0);
         // A grayscale-only tint is a tint too: AdjustBitmapHSL honours the flag with H = S = L = 0.
         if (UseHSL)
             AdjustBitmapHSL(image, B.Hue[s], B.Saturation[s], B.Brightness[s], B.MustGrayscale[s], false);
@@ -293,7 +296,8 @@ void TMenuEditor::GetButtonBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& M
                                    int32_t& ex1, int32_t& ey1, int32_t& ex2, int32_t& ey2, int32_t& OfsX1,
                                    int32_t& OfsY1, int32_t& OfsX2, int32_t& OfsY2, int32_t& OfsX3,
                                    int32_t& OfsY3) const {
-    const TMenuEditorButton& B = Buttons.at(size_t(i));
+    if (!IsButtonIndexValid(i)) return;
+    const TMenuEditorButton& B = Buttons[size_t(i)];
     NormalB = B.NormalB.get();
     MoveB = B.MouseOverB.get();
     DownB = B.MouseDownB.get();
@@ -308,7 +312,8 @@ void TMenuEditor::GetButtonBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& M
 
 void TMenuEditor::GetButtonBitmapEdgeSizes(int32_t i, int32_t& ex1, int32_t& ey1, int32_t& ex2,
                                            int32_t& ey2) const {
-    const TMenuEditorButton& B = Buttons.at(size_t(i));
+    if (!IsButtonIndexValid(i)) return;
+    const TMenuEditorButton& B = Buttons[size_t(i)];
     ex1 = B.ex1[bsNormal];
     ey1 = B.ey1[bsNormal];
     ex2 = B.ex2[bsNormal];
@@ -317,7 +322,8 @@ void TMenuEditor::GetButtonBitmapEdgeSizes(int32_t i, int32_t& ex1, int32_t& ey1
 
 void TMenuEditor::GetButtonGeneratedBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB,
                                             TBitmap32*& DownB) const {
-    const TMenuEditorButton& B = Buttons.at(size_t(i));
+    if (!IsButtonIndexValid(i)) return;
+    const TMenuEditorButton& B = Buttons[size_t(i)];
     NormalB = B.GeneratedNormalB.get();
     MoveB = B.GeneratedMouseOverB.get();
     DownB = B.GeneratedMouseDownB.get();
@@ -360,8 +366,8 @@ void TMenuEditor::SetButtonDimensions(int32_t i, bool FixedSize, int32_t FixedWi
     if (!IsButtonIndexValid(i)) return;
     TMenuEditorButton& B = Buttons[i];
     B.FixedSize = FixedSize;
-    B.FixedWidth = FixedWidth;
-    B.FixedHeight = FixedHeight;
+    B.FixedWidth = std::clamp(FixedWidth, 0, MaxButtonImageSide);
+    B.FixedHeight = std::clamp(FixedHeight, 0, MaxButtonImageSide);
     Modified = true;
     ButtonPropertiesChanged = true;
 }

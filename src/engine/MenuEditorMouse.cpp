@@ -9,8 +9,6 @@ namespace vrln {
 
 namespace {
 
-// Submenu trees are walked at most this deep: they come from files.
-constexpr int32_t MaxTreeDepth = 256;
 // How close to a drawn guideline the mouse grabs it.
 constexpr int32_t GuidelineGrabDistance = 2;
 
@@ -42,7 +40,7 @@ void StartShowEffect(TMenuEditor& E, TSubmenuItems& List) {
 }
 
 void CloseList(TSubmenuItems& Items, const TMenuEditorSubmenuItem* Except, int32_t Depth) {
-    if (Items.empty() || Depth > MaxTreeDepth) return;
+    if (Items.empty() || Depth > MaxSubmenuLevels) return;
     if (Except && Items.front().get() == Except) return;
     for (auto& item : Items) {
         item->SubmenuOpen = false;
@@ -56,7 +54,7 @@ bool Contains(const TRect& R, int32_t X, int32_t Y) {
 
 // Nested lists are drawn after (over) the list that opens them, so they are searched first.
 TMenuEditorSubmenuItem* HitList(const TSubmenuItems& Items, int32_t X, int32_t Y, bool AllOpen, int32_t Depth) {
-    if (Depth > MaxTreeDepth) return nullptr;
+    if (Depth > MaxSubmenuLevels) return nullptr;
     for (const auto& item : Items)
         if (!item->Submenu.empty() && (item->SubmenuOpen || AllOpen))
             if (TMenuEditorSubmenuItem* hit = HitList(item->Submenu, X, Y, AllOpen, Depth + 1)) return hit;
@@ -144,7 +142,7 @@ void TMenuEditor::SetActiveSubmenuItem(TMenuEditorSubmenuItem* SubItem) {
     if (IsButtonIndexValid(OpenMenuBtn)) CloseSubmenus(Buttons[OpenMenuBtn].Submenu, nullptr);
 
     TMenuEditorSubmenuItem* top = SubItem;
-    for (int32_t depth = 0; top->ParentItem && depth <= MaxTreeDepth; ++depth) {
+    for (int32_t depth = 0; top->ParentItem && depth <= MaxSubmenuLevels; ++depth) {
         top = top->ParentItem;
         OpenItemSubmenu(top, true);
     }
@@ -167,7 +165,7 @@ void TMenuEditor::SetActiveSubmenuItem(TMenuEditorSubmenuItem* SubItem) {
         const TMenuEditorSubmenuItem* head = list && !list->empty() ? list->front().get() : nullptr;
         CloseSubmenus(Buttons[OpenMenuBtn].Submenu, head);
         TMenuEditorSubmenuItem* up = selected->ParentItem;
-        for (int32_t depth = 0; up && depth <= MaxTreeDepth; ++depth, up = up->ParentItem) OpenItemSubmenu(up, true);
+        for (int32_t depth = 0; up && depth <= MaxSubmenuLevels; ++depth, up = up->ParentItem) OpenItemSubmenu(up, true);
     }
 }
 

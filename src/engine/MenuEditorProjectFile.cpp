@@ -12,6 +12,11 @@
 
 namespace vrln {
 
+// The project element holds the button list, a button, its submenu list, then each level's items
+// and their submenu lists: level L's items lie 3 + 2 L elements deep and their boxes one more.
+// Every tree that editing allows must fit the reader's nesting limit.
+static_assert(3 + 2 * MaxSubmenuLevels + 1 <= MaxXMLNestingDepth);
+
 namespace {
 
 void PutInt32LE(std::string& out, uint32_t v) {

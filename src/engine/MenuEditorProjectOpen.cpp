@@ -74,7 +74,8 @@ void ReadItems(TMenuEditor& E, TXMLSubmenuCollection& C, int32_t Button, TMenuEd
         const std::string caption = LegacyText(r.Caption);
         TMenuEditorSubmenuItem* item =
             Parent ? E.AddSubmenuSubmenuItem(Parent, caption) : E.AddButtonSubmenuItem(Button, caption);
-        if (!item) throw std::runtime_error("A submenu item could not be added.");
+        if (!item)
+            throw std::runtime_error(E.LastEditError.empty() ? "A submenu item could not be added." : E.LastEditError);
         item->Link = r.Link;
         item->Hint = LegacyText(r.Hint);
         item->LinkTarget = r.LinkTarget;

@@ -57,8 +57,8 @@ void TMenuEditor::SetButtonProperties(int32_t i, const TButtonProperties& P) {
     }
     B.FixedSize = P.FixedSize;
     // A size no bitmap can have is brought to the largest one.
-    B.FixedWidth = std::clamp(P.FixedWidth, 0, MaxBitmapSide);
-    B.FixedHeight = std::clamp(P.FixedHeight, 0, MaxBitmapSide);
+    B.FixedWidth = std::clamp(P.FixedWidth, 0, MaxButtonImageSide);
+    B.FixedHeight = std::clamp(P.FixedHeight, 0, MaxButtonImageSide);
     B.MouseOverDisabled = P.MouseOverDisabled;
     B.MouseDownDisabled = P.MouseDownDisabled;
     B.TextAlign = P.TextAlign;

@@ -9,8 +9,6 @@ namespace vrln {
 
 namespace {
 
-// Item ids and parent chains are followed at most this deep: the tree and the ids come from outside.
-constexpr int32_t MaxIdDepth = 256;
 
 // The list that holds Item, or null when it belongs to none.
 const TSubmenuItems* ListOf(const TMenuEditor& E, const TMenuEditorSubmenuItem& Item) {
@@ -43,7 +41,7 @@ void ScrollViewTowards(IImageView& View, int32_t X, int32_t Y) {
 
 TMenuEditorSubmenuItem* FindItem(const TSubmenuItems& List, const std::string& Prefix, const std::string& Id,
                                  int32_t Depth) {
-    if (Depth > MaxIdDepth) return nullptr;
+    if (Depth > MaxSubmenuLevels) return nullptr;
     for (size_t k = 0; k < List.size(); ++k) {
         const std::string candidate = Prefix + "_" + std::to_string(k + 1);
         if (candidate == Id) return List[k].get();
@@ -322,7 +320,7 @@ std::string TMenuEditor::GetSubmenuItemId(const TMenuEditorSubmenuItem& Item, bo
     std::vector<int32_t> positions;
     const TMenuEditorSubmenuItem* cur = &Item;
     for (;;) {
-        if (positions.size() > size_t(MaxIdDepth)) return "";
+        if (positions.size() > size_t(MaxSubmenuLevels)) return "";
         const TSubmenuItems* list = ListOf(*this, *cur);
         const int32_t k = list ? IndexIn(*list, cur) : -1;
         if (k < 0) return ""; // not part of the tree

@@ -15,8 +15,6 @@ namespace {
 // Provisional size of a nested submenu's first item until that list is rendered.
 constexpr int32_t ProvisionalItemWidth = 200;
 constexpr int32_t ProvisionalItemHeight = 26;
-// Nested lists are placed at most this deep: the tree comes from files.
-constexpr int32_t MaxSubmenuDepth = 64;
 
 TRect MeasureIn(const TFont& Font, const std::string& Text) {
     TBitmap32 probe(1, 1);
@@ -160,8 +158,10 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
         anyShadow = anyShadow || cur.HasBoxShadow();
     }
 
-    // Faces are laid over their box's background, not copied over it.
-    TBitmap32 content(std::max(0, listW), std::max(0, listH));
+    // Faces are laid over their box's background, not copied over it. A list past the bitmap limits
+    // is drawn as far as they reach.
+    TBitmap32 content;
+    content.SetSizeClamped(listW, listH);
     content.Clear(0);
     content.DrawMode = dmBlend;
     content.CombineMode = cmMerge;
@@ -170,8 +170,10 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
     std::unique_ptr<TBitmap32> shadowL, maskL;
     TRect maskBounds = UnsetLayerBounds, shadowBounds = UnsetLayerBounds;
     if (anyShadow && !crude) {
-        shadowL = std::make_unique<TBitmap32>(C.Width(), C.Height());
-        maskL = std::make_unique<TBitmap32>(C.Width(), C.Height());
+        shadowL = std::make_unique<TBitmap32>();
+        maskL = std::make_unique<TBitmap32>();
+        shadowL->SetSizeClamped(C.Width(), C.Height());
+        maskL->SetSizeClamped(C.Width(), C.Height());
         shadowL->Clear(0);
         maskL->Clear(0);
     }
@@ -195,7 +197,8 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
         const bool hot = IsHot(I);
         TCSSBlockStyle& cur = hot ? *I.MenuItemActiveElement : *I.MenuItemElement;
         const int32_t ih = ItemHeight(I);
-        TBitmap32 face(faceW, ih);
+        TBitmap32 face;
+        face.SetSizeClamped(faceW, ih);
         face.Clear(0);
         face.DrawMode = dmBlend;
         face.CombineMode = cmMerge;
@@ -307,7 +310,7 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
 }
 
 bool TSubmenuPainter::Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, int32_t Depth) {
-    if (Items.empty() || !E.AreaB || Depth > MaxSubmenuDepth) return false;
+    if (Items.empty() || !E.AreaB || Depth > MaxSubmenuLevels) return false;
     TMenuEditorSubmenuItem& first = *Items.front();
     const TRect parent = first.ParentRect;
     const TCSSBlockStyle& buttonBox = *E.ButtonElement;
@@ -422,7 +425,7 @@ void TMenuEditor::RenderSubmenuTree(TSubmenuItems& Items) {
     while (!pending.empty()) {
         auto [list, depth] = pending.back();
         pending.pop_back();
-        if (list->empty() || depth > MaxSubmenuDepth) continue;
+        if (list->empty() || depth > MaxSubmenuLevels) continue;
         lists.push_back(list);
         for (auto& item : *list) saved.push_back({item.get(), item->DrawRect, item->ParentRect});
         // Reversed so that the first item's submenu comes off the stack first.
@@ -455,7 +458,8 @@ bool TMenuEditor::DrawOpenSubmenus() {
         int32_t sw, sh, mw, mh;
         Q.Shadows.GetDrawSize(sw, sh);
         Q.Masks.GetDrawSize(mw, mh);
-        TBitmap32 shadows(std::max(sw, mw), std::max(sh, mh));
+        TBitmap32 shadows;
+        shadows.SetSizeClamped(std::max(sw, mw), std::max(sh, mh));
         shadows.Clear(0);
         Q.Shadows.DrawTo(shadows);
         Q.Masks.DrawTo(shadows);

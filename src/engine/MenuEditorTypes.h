@@ -36,6 +36,18 @@ inline std::unique_ptr<TBitmap32> CopyBitmap(const std::unique_ptr<TBitmap32>& B
     return B ? std::make_unique<TBitmap32>(*B) : nullptr;
 }
 
+// The deepest level of submenu items: the items of a button's submenu are level 1. A project file
+// nests every level two elements below the one above it, so this is as deep as the file's reader
+// goes (MenuEditorProjectFile.cpp checks the two agree). Editing refuses to nest deeper, opening
+// refuses a file that does, and every walk of the tree stops here.
+constexpr int32_t MaxSubmenuLevels = 98;
+
+// The largest side of a button's state image. The page's sprite stacks the three states of a
+// button, so three of them must fit the bitmap limits together; larger buttons are cut off here.
+constexpr int32_t MaxButtonImageSide = 4096;
+static_assert(3 * MaxButtonImageSide <= MaxBitmapSide &&
+              3 * int64_t(MaxButtonImageSide) * MaxButtonImageSide <= MaxBitmapPixels);
+
 constexpr size_t ButtonStateCount = 3;
 // An array with one entry per button state, indexed by TButtonState.
 template <typename T>

@@ -1,14 +1,15 @@
 // Value text of the XML dialect: byte-text and text escaping, unescaping (CDATA, "&#x" escapes,
 // trimming), whole numbers and the comma text of string lists.
 #include "persist/XMLWorks.h"
+#include "render/AsciiText.h"
 #include "render/Utf16.h"
 
 #include <hb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 
 namespace vrln {
 
@@ -85,66 +86,62 @@ bool IsByteTextPlain(unsigned char c) {
            (c >= 'a' && c <= 'z');
 }
 
-bool StartsWithNoCase(std::string_view Text, std::string_view Prefix) {
-    if (Text.size() < Prefix.size()) return false;
-    for (size_t i = 0; i < Prefix.size(); ++i) {
-        unsigned char a = static_cast<unsigned char>(Text[i]), b = static_cast<unsigned char>(Prefix[i]);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 32);
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 32);
-        if (a != b) return false;
+[[noreturn]] void ThrowBadReference(std::string_view Reference) {
+    throw EXMLConvertError("'" + SanitizeUtf8(Reference) + "' is not a valid character reference");
+}
+
+// The reference "&#x" hex ";" starting at Pos: its value, with Pos moved past the ";". Up to six
+// digits (the largest character is 10FFFF); anything else starting with "&#x" is refused.
+char32_t ReadReference(std::string_view Text, size_t& Pos) {
+    const size_t Start = Pos;
+    size_t p = Pos + 3;
+    char32_t Value = 0;
+    while (p < Text.size() && p - (Start + 3) < 7 && HexValue(static_cast<unsigned char>(Text[p])) >= 0)
+        Value = Value * 16 + static_cast<char32_t>(HexValue(static_cast<unsigned char>(Text[p++])));
+    const size_t Digits = p - (Start + 3);
+    if (Digits == 0 || Digits > 6 || p >= Text.size() || Text[p] != ';' || Value > 0x10FFFF) {
+        // The message shows the reference through its ";" when one follows closely.
+        const size_t Semicolon = Text.find(';', Start);
+        const size_t End = Semicolon - Start < 16 ? Semicolon + 1 : std::min(p + 1, Text.size());
+        ThrowBadReference(Text.substr(Start, End - Start));
     }
-    return true;
+    Pos = p + 1;
+    return Value;
 }
 
-[[noreturn]] void ThrowBadEscape(const std::u16string& Digits) {
-    std::string Shown;
-    for (char16_t u : Digits) AppendUtf8(Shown, u);
-    throw EXMLConvertError("'$" + Shown + "' is not a valid integer value");
-}
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-// Decodes the escapes of Units scanning from its end to its start. The already decoded tail is
-// kept reversed in Done, so an escape further left sees the tail as it stands after decoding,
-// and each position is visited once. Unit is char16_t for text, char for byte text.
-template <typename Unit>
-std::basic_string<Unit> DecodeEscapes(std::basic_string_view<Unit> Units, bool FourDigits) {
-    std::basic_string<Unit> Done; // reversed: Done.back() is the next character to the right
-    Done.reserve(Units.size());
-    auto At = [&Done](size_t k) -> uint32_t { // k-th character to the right of the scan position
-        return static_cast<std::make_unsigned_t<Unit>>(Done[Done.size() - 1 - k]);
-    };
-    for (size_t i = Units.size(); i-- > 0;) {
-        const Unit c = Units[i];
-        if (c != '&' || Done.size() < 5 || At(0) != '#' || At(1) != 'x') {
-            Done.push_back(c);
+// Decodes every "&#x" hex ";" reference of Text, left to right; decoded characters are not scanned
+// again. Text escaping writes a character outside the basic plane as one reference per half of its
+// surrogate pair, so a high half followed at once by a low half is one character; a lone half is
+// refused. In byte text a value up to FF is the byte itself (escaped UTF-8 bytes come back as the
+// text they were); larger values are characters.
+std::string DecodeReferences(std::string_view Text, bool Wide) {
+    std::string Out;
+    Out.reserve(Text.size());
+    size_t Pos = 0;
+    while (Pos < Text.size()) {
+        if (Text.compare(Pos, 3, "&#x") != 0) {
+            Out += Text[Pos++];
             continue;
         }
-        if (FourDigits && Done.size() >= 7 && At(6) == ';') {
-            int Value = 0;
-            bool Hex = true;
-            for (size_t k = 2; k < 6 && Hex; ++k) {
-                const int d = HexValue(At(k));
-                Hex = d >= 0;
-                Value = Value * 16 + d;
-            }
-            if (Hex) {
-                Done.resize(Done.size() - 7);
-                Done.push_back(static_cast<Unit>(Value));
-                continue;
+        const size_t Start = Pos;
+        char32_t c = ReadReference(Text, Pos);
+        if (c >= 0xD800 && c <= 0xDBFF && Text.compare(Pos, 3, "&#x") == 0) {
+            size_t Next = Pos;
+            const char32_t Low = ReadReference(Text, Next);
+            if (Low >= 0xDC00 && Low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (Low - 0xDC00);
+                Pos = Next;
             }
         }
-        const int Hi = HexValue(At(2)), Lo = HexValue(At(3));
-        if (Hi < 0 || Lo < 0) ThrowBadEscape({static_cast<char16_t>(At(2)), static_cast<char16_t>(At(3))});
-        // "&#x" HH and the character after them (the ";") give one character.
-        Done.resize(Done.size() - 5);
-        Done.push_back(static_cast<Unit>(Hi * 16 + Lo));
+        if (IsSurrogate(c)) ThrowBadReference(Text.substr(Start, Pos - Start));
+        if (!Wide && c <= 0xFF)
+            Out += static_cast<char>(c);
+        else
+            AppendUtf8(Out, c);
     }
-    return {Done.rbegin(), Done.rend()};
-}
-
-std::string_view TrimControls(std::string_view Text) {
-    while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= 0x20) Text.remove_prefix(1);
-    while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= 0x20) Text.remove_suffix(1);
-    return Text;
+    return SanitizeUtf8(Out);
 }
 
 } // namespace
@@ -186,24 +183,13 @@ std::string EscapeText(std::string_view Utf8) {
 }
 
 std::string UnescapeText(std::string_view Content, bool Wide, bool Trim) {
-    if (StartsWithNoCase(Content, "<![CDATA[")) {
+    if (SameTextAscii(Content.substr(0, 9), "<![CDATA[")) {
         const std::string_view Inner = Content.size() >= 12 ? Content.substr(9, Content.size() - 12) : std::string_view();
         return SanitizeUtf8(Inner);
     }
-    std::string Out;
-    if (Content.find("&#x") == std::string_view::npos) {
-        Out = SanitizeUtf8(Content);
-    } else if (Wide) {
-        const std::u16string Units = Utf8ToUtf16(Content);
-        Out = Utf16ToUtf8(DecodeEscapes<char16_t>(Units, true));
-    } else {
-        // Byte text knows the two-digit form only; a decoded byte is taken as it is, so escaped
-        // UTF-8 bytes come back as the text they were.
-        Out = SanitizeUtf8(DecodeEscapes<char>(Content, false));
-    }
-    if (!Trim) return Out;
-    const std::string_view Kept = TrimControls(Out);
-    return std::string(Kept);
+    std::string Out = Content.find("&#x") == std::string_view::npos ? SanitizeUtf8(Content)
+                                                                     : DecodeReferences(Content, Wide);
+    return Trim ? vrln::Trim(Out) : Out;
 }
 
 std::string GetCommaText(const std::vector<std::string>& List) {

@@ -220,8 +220,9 @@ std::string EscapeByteText(std::string_view Text);
 // "&"); every other unit becomes "&#xHH;" (up to 0xFF) or "&#xHHHH;".
 std::string EscapeText(std::string_view Utf8);
 // Undoes either escaping (CDATA taken verbatim); Trim removes characters up to 0x20 at both ends
-// (not for CDATA). Wide is the text form (four-digit escapes known). Throws EXMLConvertError on an
-// escape whose digits are not hexadecimal.
+// (not for CDATA). Every "&#x" hex ";" reference gives the character of that value (a reference
+// pair of surrogate halves gives one character); in byte text (not Wide) values up to FF are
+// bytes. Throws EXMLConvertError on a "&#x" that does not start a reference to a character.
 std::string UnescapeText(std::string_view Content, bool Wide, bool Trim);
 // A list of strings as comma text: entries joined by ","; an entry holding a character up to
 // the space, a comma or a double quote is put in double quotes (inner quotes doubled); a list of

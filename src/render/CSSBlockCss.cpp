@@ -222,7 +222,7 @@ TColor32 TCSSBlockStyle::ColStrToCol(const std::string& cols) {
 }
 
 int32_t TCSSBlockStyle::PxToInt(const std::string& s, double Scale) {
-    return ScaleRounded(ReadInteger(RemoveUnit(s, "px")), Scale);
+    return std::clamp(ScaleRounded(ReadInteger(RemoveUnit(s, "px")), Scale), -MaxCSSLength, MaxCSSLength);
 }
 
 // --- Export and import ----------------------------------------------------------------------------

@@ -95,6 +95,10 @@ struct TCornerRadii {
 
 // A dirty rectangle that nothing has been drawn into yet. It is an inverted rectangle rather than a
 // marker value, so that every real coordinate (-1 included) can be a bound.
+// The largest length (border, padding, radius, shadow offset and blur) a style sheet may give a
+// box, either way: boxes stay within what a button image can hold.
+constexpr int32_t MaxCSSLength = 1000;
+
 constexpr TRect UnsetLayerBounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
 inline bool IsUnsetLayerBounds(const TRect& r) { return r.Left > r.Right; }
 // Grows a dirty rectangle by a drawn rectangle.
@@ -254,6 +258,7 @@ public:
     static std::string ColToCol(TColor32 c);
     static TColor32 ColStrToCol(const std::string& cols);
     static std::string ShortHandCol(TColor32 Top, TColor32 Right, TColor32 Bottom, TColor32 Left);
+    // A length in pixels, scaled and held to -MaxCSSLength .. MaxCSSLength.
     static int32_t PxToInt(const std::string& s, double Scale);
     static std::string IntToPx(int32_t i);
     static std::string ShortHandPx(int32_t Top, int32_t Right, int32_t Bottom, int32_t Left);

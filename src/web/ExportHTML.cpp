@@ -53,14 +53,49 @@ fs::path Normal(const fs::path& p) {
     return ec ? fs::absolute(p).lexically_normal() : canonical;
 }
 
-// The kinds of files an export writes: pages, scripts, style sheets, images and file lists.
-bool IsExportedKind(const fs::path& Path) {
-    static constexpr std::array<const char*, 17> Kinds = {".js",  ".css",   ".png",   ".gif", ".jpg", ".jpeg",
-                                                          ".bmp", ".svg",   ".htm",   ".html", ".xhtml", ".shtml",
-                                                          ".php", ".asp",   ".aspx",  ".jsp",  ".txt"};
+// The names an export writes: its script ("mbjs…"), style sheet ("mbcs…") and images ("mb…",
+// "vlbt…"), file lists, and the page it is writing now. A user's own file never matches.
+bool IsExportedName(const fs::path& Path, const fs::path& PageFile) {
+    if (Path == PageFile) return true;
+    static constexpr std::array<const char*, 7> Kinds = {".js", ".css", ".png", ".gif", ".jpg", ".jpeg", ".bmp"};
+    const std::string name = Path.filename().string();
     const std::string ext = LowerAscii(Path.extension().string());
-    if (ext == ".txt") return Path.filename().string().starts_with("filelist_");
+    if (ext == ".txt") return name.starts_with("filelist_");
+    if (!name.starts_with("mb") && !name.starts_with("vlbt")) return false;
     return std::find(Kinds.begin(), Kinds.end(), ext) != Kinds.end();
+}
+
+// The characters of a folder name that stay as they are in a URL; every other byte is written
+// as "%" and two hexadecimal digits.
+std::string EscapeUrlPath(const std::string& Path) {
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : Path) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            std::string_view("-._~/").find(ch) != std::string_view::npos) {
+            out += ch;
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The support folder below the page folder that Subfolder names; a leading "/" only makes the
+// URLs root-relative. Absolute paths and ".." are refused, so nothing is written or deleted
+// outside the page's folder.
+fs::path SupportFolderBelow(const fs::path& PageDir, const std::string& Subfolder) {
+    std::string sub = Subfolder;
+    if (sub.starts_with('/')) sub.erase(0, 1);
+    const fs::path rel(sub);
+    bool outside = sub.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory();
+    for (const fs::path& part : rel) outside = outside || part == "..";
+    if (outside)
+        throw EFileError("the support folder '" + Subfolder + "' must be a folder below the page's folder");
+    return (PageDir / rel).lexically_normal();
 }
 
 std::string ScriptMarkup(const std::string& UrlPrefix, const std::string& P) {
@@ -89,14 +124,15 @@ std::vector<std::string> FileListEntries(const TMenuEditor& ME, const fs::path& 
     return entries;
 }
 
-int32_t DeletePreviousExport(const fs::path& ListPath, const fs::path& PageDir, const fs::path& SupportDir) {
+int32_t DeletePreviousExport(const fs::path& ListPath, const fs::path& PageDir, const fs::path& SupportDir,
+                             const fs::path& PageFile) {
     std::string list;
     try {
         list = ReadFileBytes(ListPath, MaxFileListSize);
     } catch (const EFileError&) {
         return 0; // no list, or not one of ours
     }
-    const fs::path page = Normal(PageDir), support = Normal(SupportDir);
+    const fs::path page = Normal(PageDir), support = Normal(SupportDir), pageFile = Normal(PageFile);
     int32_t deleted = 0;
     size_t start = 0;
     while (start < list.size()) {
@@ -109,7 +145,7 @@ int32_t DeletePreviousExport(const fs::path& ListPath, const fs::path& PageDir, 
         // The folder is resolved through links; the file itself must be a plain file, not a link.
         const fs::path target = Normal(named.parent_path()) / named.filename();
         if (!IsInside(target, page) && !IsInside(target, support)) continue;
-        if (!IsExportedKind(target)) continue;
+        if (!IsExportedName(target, pageFile)) continue;
         std::error_code ec;
         if (!fs::is_regular_file(fs::symlink_status(target, ec))) continue;
         if (fs::remove(target, ec)) ++deleted;
@@ -135,16 +171,14 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
     fs::path supportDir = pageDir;
     std::string urlPrefix;
     if (!O.Subfolder.empty()) {
-        std::string sub = O.Subfolder;
-        if (sub.starts_with('/')) sub.erase(0, 1);
-        supportDir = (pageDir / sub).lexically_normal();
+        supportDir = SupportFolderBelow(pageDir, O.Subfolder);
         CreateFolders(supportDir);
-        urlPrefix = O.Subfolder + "/";
+        urlPrefix = EscapeUrlPath(O.Subfolder) + "/";
     }
     const std::string outputFolder = supportDir.string() + "/";
     const fs::path listPath = fs::path(GetFileListFileName(ME, outputFolder));
 
-    DeletePreviousExport(listPath, pageDir, supportDir);
+    DeletePreviousExport(listPath, pageDir, supportDir, pageFile);
 
     const TButtonSignature signature = ME.UseCSS ? GetButtonSignature(ME) : TButtonSignature{};
     TMarkupInputs markupIn;

@@ -27,9 +27,12 @@ std::string GetFileListFileName(const TMenuEditor& ME, const std::string& SubPat
 
 // Exports the menu. UlCode receives the menu fragment; the result is the text written to the page
 // file. The files of the previous export into the same support folder are deleted first, as its
-// file list names them, but only regular files of the kinds an export writes that lie inside the
-// page or the support folder. Throws EFileError (or the image writers' errors) when a support file
-// is missing or a folder or file cannot be written; files written before stay.
+// file list names them, but only regular files with the names an export writes (its script, style
+// sheet, images and file lists, and the page being written) that lie inside the page or the
+// support folder. The support folder lies below the page's folder: Subfolder may not be absolute
+// (after its leading "/") nor hold "..". Throws EFileError (or the image writers' errors) when the
+// subfolder is refused, a support file is missing or a folder or file cannot be written; files
+// written before stay.
 std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOptions& Options);
 
 // The files of ME.GeneratedFiles as the file list stores them: paths relative to SupportDir.
@@ -38,6 +41,6 @@ std::vector<std::string> FileListEntries(const TMenuEditor& ME, const std::files
 // Deletes the files an earlier export listed in the file list at ListPath, keeping to the rules
 // above; failures are ignored. Returns how many files were deleted.
 int32_t DeletePreviousExport(const std::filesystem::path& ListPath, const std::filesystem::path& PageDir,
-                             const std::filesystem::path& SupportDir);
+                             const std::filesystem::path& SupportDir, const std::filesystem::path& PageFile = {});
 
 } // namespace vrln

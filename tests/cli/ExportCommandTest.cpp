@@ -54,6 +54,22 @@ TEST_F(ExportCommand, WritesThePageItsSupportFilesAndTheirList) {
     EXPECT_TRUE(fs::is_regular_file(Dir / "site" / "menu_files" / "filelist_horizontastyled_menu.txt"));
 }
 
+TEST_F(ExportCommand, ATemplateWithExtremeValuesGivesAProjectThatDrawsExportsAndChecks) {
+    // Three buttons this wide once made a canvas past the bitmap limits that render and export refused.
+    fs::create_directories(Dir);
+    std::ofstream(Dir / "wide.cbc", std::ios::binary)
+        << ".button {\r\nborder-width: 1px;\r\npadding: 3000px 9000px;\r\nfont-size: 10pt;\r\n}\r\n"
+           ".button-box {\r\nbutton-spacing: 90000px;\r\n}\r\n";
+    const std::string project = (Dir / "wide.vrlp").string();
+    for (const std::string& args : {"new --template '" + (Dir / "wide.cbc").string() + "' --out '" + project + "'",
+                                    "render '" + project + "' --out '" + (Dir / "wide.png").string() + "'",
+                                    "export '" + project + "' --out '" + (Dir / "page" / "index.html").string() + "'",
+                                    "check '" + project + "'"}) {
+        const TRun run = RunProgram(args);
+        EXPECT_EQ(run.Code, 0) << args << ": " << run.Output;
+    }
+}
+
 TEST_F(ExportCommand, FragmentWithAGivenShortName) {
     const fs::path page = Dir / "part.html";
     const TRun run = RunProgram("export '" + (Samples / "vertical-pictures.vrlp").string() + "' --out '" + page.string() +

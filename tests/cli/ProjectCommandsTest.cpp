@@ -22,6 +22,12 @@ void WriteFile(const fs::path& Path, const std::string& Bytes) {
     std::ofstream(Path, std::ios::binary) << Bytes;
 }
 
+size_t CountOf(const std::string& Text, const std::string& Word) {
+    size_t n = 0;
+    for (size_t at = Text.find(Word); at != std::string::npos; at = Text.find(Word, at + 1)) ++n;
+    return n;
+}
+
 std::string ReadFile(const fs::path& Path) {
     std::ifstream In(Path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(In), {});
@@ -154,6 +160,10 @@ TEST_F(ProjectCommands, CheckReportsDesignSetsSubmenuDesignsAndDataFiles) {
          "border 3, padding 2, item border 1, item padding 3, background #3366CC"},
         {"product.dat", "; product\r\n[Main]\r\nName=Voralune\r\nVersion=1\r\n[Other]\r\nx\r\n", 0,
          "data file: 2 sections, 3 lines"},
+        // A program or any other binary file is no kind check knows.
+        {"ls", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20), 1,
+         "not a project, CSS template, design, data file or image"},
+        {"blob.dat", std::string("[Main]\r\nName=\x01\x02\0\x03", 15), 1, "not a project"},
     };
     for (const TCase& C : Cases) {
         const fs::path In = Dir / C.Name;
@@ -161,6 +171,8 @@ TEST_F(ProjectCommands, CheckReportsDesignSetsSubmenuDesignsAndDataFiles) {
         const TRun R = RunCliTool({"check", In.string()});
         EXPECT_EQ(R.Code, C.Code) << C.Name << ": " << R.Out << R.Err;
         EXPECT_NE((C.Code == 0 ? R.Out : R.Err).find(C.Expected), std::string::npos) << C.Name << ": " << R.Out << R.Err;
+        // A damaged set says once how many designs it read.
+        EXPECT_LE(CountOf(R.Err, "after"), 1u) << R.Err;
     }
 }
 

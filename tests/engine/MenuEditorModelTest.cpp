@@ -142,17 +142,64 @@ TEST(MenuEditorModel, ClearRemovesButtonsSelectionAndCustomArrowsButKeepsStyles)
     EXPECT_EQ(ME.ItemFont.Name, "Verdana");
 }
 
-TEST(MenuEditorModel, ClearFitsTheBorrowedCanvasToTheView) {
+TEST(MenuEditorModel, ClearFitsTheBorrowedCanvasToTheViewAndRedrawsIt) {
     TMenuEditor ME;
     TBitmap32 canvas(10, 10);
     test::FakeImageView view;
     view.Viewport = {320, 200};
-    ME.Clear(); // nothing attached: nothing to resize
+    int draws = 0;
+    ME.OnDraw = [&draws](TMenuEditor&) { ++draws; };
+    ME.Clear(); // nothing attached: nothing to resize or draw
+    EXPECT_EQ(draws, 0);
     ME.AreaB = &canvas;
     ME.ImageView = &view;
+    ME.BackgroundColor = 0xFF336699;
+    AddPlainButton(ME);
     ME.Clear();
     EXPECT_EQ(canvas.Width(), 320);
     EXPECT_EQ(canvas.Height(), 200);
+    // The emptied canvas shows the background, not a transparent hole, and the window is told.
+    EXPECT_EQ(canvas.Pixel(5, 5), 0xFF336699u);
+    EXPECT_EQ(canvas.Pixel(319, 199), 0xFF336699u);
+    EXPECT_GE(draws, 1);
+}
+
+TEST(MenuEditorModel, AMenuGrownPastTheBitmapLimitsIsDrawnCappedSavedAndReopened) {
+    TMenuEditor ME;
+    TBitmap32 canvas(10, 10);
+    test::FakeImageView view;
+    ME.AreaB = &canvas;
+    ME.ImageView = &view;
+    AddPlainButton(ME);
+    ME.SetButtonDimensions(0, true, 1000000, 20); // held to the largest button image
+    ME.RegenerateButtonBitmaps(true, true, false);
+    ASSERT_EQ(ME.Buttons[0].GeneratedNormalB->Width(), MaxButtonImageSide);
+    for (int k = 0; k < 5; ++k) ASSERT_NO_THROW(ME.DuplicateButton(0));
+    ASSERT_NO_THROW(ME.RearrangeButtons(true, true));
+    EXPECT_GT(ME.GetMenuExtent().X, MaxBitmapSide);
+    EXPECT_EQ(canvas.Width(), MaxBitmapSide); // drawn as far as the limits reach
+    ASSERT_TRUE(ME.SaveToFile("")) << ME.LastFileError;
+    TMenuEditor Reopened;
+    TBitmap32 other(10, 10);
+    Reopened.AreaB = &other;
+    Reopened.LastXML = ME.LastXML;
+    ASSERT_TRUE(Reopened.OpenFromFile("", 1)) << Reopened.LastFileError;
+    EXPECT_EQ(Reopened.ButtonCount(), 6);
+}
+
+TEST(MenuEditorModel, ButtonImageQueriesIgnoreAnIndexOutsideTheButtons) {
+    TMenuEditor ME;
+    AddPlainButton(ME);
+    for (int32_t i : {-1, 1, 1000}) {
+        TBitmap32 marker;
+        TBitmap32 *n = &marker, *m = &marker, *d = &marker;
+        int32_t v[10] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+        EXPECT_NO_THROW(ME.GetButtonBitmaps(i, n, m, d, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]));
+        EXPECT_NO_THROW(ME.GetButtonBitmapEdgeSizes(i, v[0], v[1], v[2], v[3]));
+        EXPECT_NO_THROW(ME.GetButtonGeneratedBitmaps(i, n, m, d));
+        EXPECT_TRUE(n == &marker && m == &marker && d == &marker) << i;
+        for (int32_t x : v) EXPECT_EQ(x, 7) << i;
+    }
 }
 
 TEST(MenuEditorModel, ClearTellsTheAttachedPreviewThatNothingIsSelected) {

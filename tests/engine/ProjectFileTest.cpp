@@ -271,6 +271,33 @@ TEST(ProjectFile, OpenedTreeKeepsLevelsSeparatorsSelectionAndCaptionRules) {
     EXPECT_EQ(G.Buttons[0].Submenu[0]->Caption, "Contact");
 }
 
+TEST(ProjectFile, TheDeepestNestingEditingAllowsSavesReopensAndTakesUndoSnapshots) {
+    for (const auto build : {BuildBitmapProject, BuildStyledProject}) {
+        TMenuEditor E;
+        build(E);
+        E.UseUndo = true;
+        TMenuEditorSubmenuItem* item = E.AddButtonSubmenuItem(0, "1");
+        for (int32_t level = 2; level <= MaxSubmenuLevels; ++level)
+            item = E.AddSubmenuSubmenuItem(item, std::to_string(level));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(TMenuEditor::GetSubmenuItemLevel(*item), MaxSubmenuLevels);
+        // One level more is refused with a reason, and the tree stays as it was.
+        EXPECT_FALSE(TMenuEditor::CanAddSubmenuSubmenuItem(item));
+        EXPECT_EQ(E.AddSubmenuSubmenuItem(item, "too deep"), nullptr);
+        EXPECT_NE(E.LastEditError.find("98 levels"), std::string::npos) << E.LastEditError;
+        EXPECT_TRUE(item->Submenu.empty());
+
+        E.CreateUndoSnapshot();
+        ASSERT_EQ(E.UndoPos, 0);
+        TMenuEditor F;
+        ASSERT_TRUE(OpenText(F, SaveText(E))) << F.LastFileError;
+        const TMenuEditorSubmenuItem* deepest = F.Buttons[0].Submenu.back().get();
+        while (!deepest->Submenu.empty()) deepest = deepest->Submenu.front().get();
+        EXPECT_EQ(deepest->Caption, std::to_string(MaxSubmenuLevels));
+        EXPECT_EQ(TMenuEditor::GetSubmenuItemLevel(*deepest), MaxSubmenuLevels);
+    }
+}
+
 TEST(ProjectFile, ButtonColoursAreInterfaceValuesAndItemColoursOpaqueColours) {
     TMenuEditor E;
     BuildExample(E);

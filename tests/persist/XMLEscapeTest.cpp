@@ -78,13 +78,13 @@ TEST(XMLEscape, Unescaping) {
         {"&amp; &lt; &#65;", true, true, "&amp; &lt; &#65;"},
         {"a&#x3C;b", true, true, "a<b"},
         {"&#x20AC;&#xD83D;&#xDE00;", true, true, "\u20AC\U0001F600"},
-        {"&#xDE00;x", true, true, "\uFFFDx"}, // a lone half of a pair
-        {"&#x41G0;", true, true, "A0;"},      // not four hex digits: the two-digit form
-        {"&#x41", true, true, "&#x41"},       // too short to be an escape
-        {"&#x41)", true, true, "A"},          // the character after the digits is dropped, whatever it is
-        // Scanning from the end: a decoded character can complete an escape to its left.
-        {"&#x4&#x31;;", true, true, "A"},
-        {"x&#x20AC;", false, false, "x C;"}, // byte text knows two digits only
+        // A reference holds any character by its value, with one to six digits.
+        {"&#x1F600;", true, false, "\U0001F600"},
+        {"&#x1f600;", false, false, "\U0001F600"},
+        {"a&#x9;b&#xD;c&#xa;", true, false, "a\tb\rc\n"},
+        {"&#x41;&#x0041;&#x000041;", true, false, "AAA"},
+        {"&#x10FFFF;&#xFFFD;", true, false, "\U0010FFFF\uFFFD"},
+        {"x&#x20AC;", false, false, "x\u20AC"},
         {"&#xC3;&#xA9;", false, true, "\u00E9"},
         {"&#xE9;", false, true, "\uFFFD"},
         {"  x \r\n", true, true, "x"},
@@ -96,8 +96,20 @@ TEST(XMLEscape, Unescaping) {
         {"<![CDATA[x", true, true, ""},
     };
     for (const TCase& c : Cases) EXPECT_EQ(UnescapeText(c.In, c.Wide, c.Trim), c.Out) << c.In;
-    EXPECT_THROW(UnescapeText("&#xG1;", true, true), EXMLConvertError);
-    EXPECT_THROW(UnescapeText("ok &#x1 ;", false, true), EXMLConvertError);
+    // A reference that is not one character's value is refused, never read as some other character.
+    const char* Refused[] = {
+        "&#xG1;",     "ok &#x1 ;",   "&#x;",           "&#x41",        "&#x41)",  "&#x41G0;",
+        "&#x110000;", "&#x0000041;", "&#xDE00;x",      "&#xD83D;",     "&#xD83D;&#x41;",
+        "&#xD83D;&#xD83D;&#xDE00;",  "&#x4&#x31;;",
+    };
+    for (const char* In : Refused)
+        for (bool Wide : {true, false}) EXPECT_THROW(UnescapeText(In, Wide, true), EXMLConvertError) << In;
+    try {
+        UnescapeText("a &#x12345678; b", true, true);
+        ADD_FAILURE();
+    } catch (const EXMLConvertError& e) {
+        EXPECT_STREQ(e.what(), "'&#x12345678;' is not a valid character reference");
+    }
     // Round trips through both escapings.
     const std::string Text = "a<b & \"c\" \u00A9\u20AC\U0001F600\t\r\n$x";
     EXPECT_EQ(UnescapeText(EscapeText(Text), true, false), Text);

@@ -196,7 +196,7 @@ TEST(XMLWorks, BadValuesNameTheElement) {
         {"<Count>1.5</Count>", "('1.5' is not a valid integer value)Error Processing XML - Count"},
         {"<count>99999999999</count>", "('99999999999' is not a valid integer value)Error Processing XML - count"},
         {"<Initial> \t </Initial>", "(Range check error)Error Processing XML - Initial"},
-        {"<ProjectName>x&#xZZ;</ProjectName>", "('$ZZ' is not a valid integer value)Error Processing XML - ProjectName"},
+        {"<ProjectName>x&#xZZ;</ProjectName>", "('&#xZZ;' is not a valid character reference)Error Processing XML - ProjectName"},
         {"<Mime>abc</Mime>", "(Not implemented)Error Processing XML - Mime"},
     };
     for (const auto& [Text, Message] : Cases) {

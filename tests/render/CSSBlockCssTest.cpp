@@ -50,19 +50,24 @@ TEST(CSSBlockCss, PxToInt) {
         {"", 1, 0},
         {"$10", 1, 0},
         {"0x10", 1, 0},
-        {"2147483647px", 1, 2147483647},
-        {"-2147483648px", 1, -2147483647 - 1},
+        // Lengths are held to what a box can draw.
+        {"2147483647px", 1, 1000},
+        {"-2147483648px", 1, -1000},
+        {"3000px", 1, 1000},
+        {"800px", 1.5, 1000},
+        {"1000px", 1, 1000},
+        {"-1001px", 1, -1000},
         {"2147483648px", 1, 0}, // outside 32 bits
         {"99999999999999999999999px", 1, 0},
-        {"2147483647px", 2, 2147483647}, // the scaled value is clamped
-        {"-2147483648px", 2, -2147483647 - 1},
+        {"2147483647px", 2, 1000}, // the scaled value is clamped
+        {"-2147483648px", 2, -1000},
         {"4px", 0, 0},
         {"4px", -1, -4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(B::PxToInt(c.text, c.scale), c.expected) << c.text << " x" << c.scale;
     EXPECT_EQ(B::PxToInt("4px", std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(B::PxToInt("4px", std::numeric_limits<double>::infinity()), 2147483647);
+    EXPECT_EQ(B::PxToInt("4px", std::numeric_limits<double>::infinity()), 1000);
 }
 
 TEST(CSSBlockCss, ColourText) {

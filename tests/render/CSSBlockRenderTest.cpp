@@ -78,8 +78,10 @@ TEST(CSSBlockRender, RunningColourIsClampedForDescendingStopsWithLargeSteps) {
     // Three stops whose interpolation overshoots only by rounding; every channel stays in range.
     box.SetFill(TFillSettings{fsHorizontal, {0.0f, 0.5f, 1.0f}, {0xFFFFFFFF, 0x00000000, 0xFFFFFFFF}});
     const TBitmap32 img = RenderPlain(box, 7, 1);
-    for (int x = 0; x < 7; ++x) EXPECT_LE(AlphaComponent(img.Pixel(x, 0)), 255);
-    EXPECT_EQ(img.Pixel(0, 0), 0xFFFFFFFFu);
+    // Stops at 0, round(3.5) = 4 and 7, steps -63.75 and +85 per channel: the running colours are
+    // 255, 191.25, 127.5 (128), 63.75 (64), 0, 85, 170 on every channel, each blended over white.
+    const TColor32 Expected[7] = {0xFFFFFFFF, 0xFFCFCFCF, 0xFFBFBFBF, 0xFFCFCFCF, 0xFFFFFFFF, 0xFFC6C6C6, 0xFFC6C6C6};
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(img.Pixel(x, 0), Expected[x]) << x;
 }
 
 TEST(CSSBlockRender, SnapshotSkipsUnchangedPreparationsAndNoticesChanges) {

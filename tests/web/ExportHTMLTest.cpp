@@ -177,7 +177,8 @@ TEST_F(ExportFixture, SecondExportRemovesTheFirstOnesFilesAndNothingElse) {
     const std::set<std::string> after = FilesBelow(Site);
     for (const std::string& f : first)
         EXPECT_TRUE(f == "index.html" || after.count(f)) << f << " was written anew";
-    EXPECT_FALSE(after.count("index.html")) << "the first export's page is gone";
+    // Once written, a page is the user's: only the page being written replaces one.
+    EXPECT_TRUE(after.count("index.html"));
     EXPECT_TRUE(after.count("index2.html"));
     EXPECT_TRUE(after.count("other.html")) << "another project's export is not ours to delete";
     EXPECT_TRUE(after.count("menu_files/notes.txt"));
@@ -192,14 +193,16 @@ TEST_F(ExportFixture, CleanUpKeepsToOurFoldersAndOurKindsOfFiles) {
     WriteText(outside / "deep" / "page.html", "keep");
     WriteText(Site / "menu_files" / "doc.odt", "keep");
     WriteText(Site / "menu_files" / "filelistless.txt", "keep");
-    WriteText(Site / "menu_files" / "ours.png", "old image");
+    WriteText(Site / "menu_files" / "mb_ours.png", "old image");
+    WriteText(Site / "mine.html", "keep");
+    WriteText(Site / "menu_files" / "photo.png", "keep");
     fs::create_directories(Site / "menu_files" / "folder.png");
     fs::create_symlink(outside / "secret.html", Site / "menu_files" / "link.html");
     fs::create_directory_symlink(outside / "deep", Site / "menu_files" / "linked");
     WriteText(Site / "menu_files" / "filelist_main_menu.txt",
               "../../outside/secret.html\r\n" + (outside / "secret.html").string() +
                   "\r\ndoc.odt\r\nfilelistless.txt\r\nfolder.png\r\nlink.html\r\nlinked/page.html\r\n"
-                  "..\r\n\r\nours.png\r\n");
+                  "..\r\n\r\nmb_ours.png\r\n../mine.html\r\nphoto.png\r\n");
 
     Export(Options("index.html", "menu_files"));
     EXPECT_EQ(ReadText(outside / "secret.html"), "keep");
@@ -208,7 +211,30 @@ TEST_F(ExportFixture, CleanUpKeepsToOurFoldersAndOurKindsOfFiles) {
     EXPECT_TRUE(fs::exists(Site / "menu_files" / "filelistless.txt"));
     EXPECT_TRUE(fs::is_directory(Site / "menu_files" / "folder.png"));
     EXPECT_TRUE(fs::is_symlink(Site / "menu_files" / "link.html"));
-    EXPECT_FALSE(fs::exists(Site / "menu_files" / "ours.png")) << "a listed image of ours inside the folder goes";
+    EXPECT_EQ(ReadText(Site / "mine.html"), "keep") << "a page of the user's is never ours to delete";
+    EXPECT_EQ(ReadText(Site / "menu_files" / "photo.png"), "keep") << "nor an image of a name we never write";
+    EXPECT_FALSE(fs::exists(Site / "menu_files" / "mb_ours.png")) << "a listed image of ours inside the folder goes";
+}
+
+TEST_F(ExportFixture, TheSupportFolderAlwaysLiesBelowThePageFolder) {
+    const fs::path outside = Scratch.Path / "outside";
+    WriteText(outside / "filelist_main_menu.txt", "mbjsmbmain_menu.js\r\n");
+    WriteText(outside / "mbjsmbmain_menu.js", "keep");
+    const std::string absolute = "/" + outside.string(); // "//…": a leading "/" and an absolute path
+    for (const std::string& sub : {absolute, std::string("../.."), std::string(".."), std::string("a/../../b")}) {
+        std::string ul;
+        EXPECT_THROW(ExportHTML(ME, ul, Options("index.html", sub)), EFileError) << sub;
+        EXPECT_EQ(ReadText(outside / "mbjsmbmain_menu.js"), "keep") << sub;
+    }
+    EXPECT_FALSE(fs::exists(Scratch.Path / "mbjsmbmain_menu.js"));
+}
+
+TEST_F(ExportFixture, TheSubfolderIsEscapedInTheUrlsItLandsIn) {
+    const std::string page = Export(Options("index.html", "my menu/\xC3\xA9&x"));
+    EXPECT_TRUE(fs::is_regular_file(Site / "my menu" / "\xC3\xA9&x" / "mbcsmbmain_menu.css"));
+    EXPECT_NE(page.find("href=\"my%20menu/%C3%A9%26x/mbcsmbmain_menu.css\""), std::string::npos) << page;
+    EXPECT_NE(page.find("src=\"my%20menu/%C3%A9%26x/mbjsmbmain_menu.js\""), std::string::npos) << page;
+    EXPECT_EQ(page.find("my menu/"), std::string::npos);
 }
 
 TEST_F(ExportFixture, MissingSupportFileIsAnErrorBeforeAnythingIsWritten) {

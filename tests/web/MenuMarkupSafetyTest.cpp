@@ -138,20 +138,25 @@ TEST(MenuMarkup, UnusableShortNameIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
-TEST(MenuMarkup, VeryDeepSubmenuTreeIsCutOffInsteadOfExhaustingTheStack) {
+TEST(MenuMarkup, TheDeepestSubmenuTreeEditingAllowsIsWrittenWhole) {
     TScratchFolder out;
     TMenuEditor ME;
     ME.UseCSS = true;
     AddSizedButton(ME, "A", "", 20, 10);
     TMenuEditorSubmenuItem* item = ME.AddButtonSubmenuItem(0, "level");
-    for (int32_t k = 0; k < 400; ++k) item = ME.AddSubmenuSubmenuItem(item, "level");
+    // Editing stops adding at the nesting limit.
+    for (int32_t k = 0; k < 400 && item; ++k)
+        if (TMenuEditorSubmenuItem* deeper = ME.AddSubmenuSubmenuItem(item, "level")) item = deeper;
+        else break;
+    ASSERT_EQ(TMenuEditor::GetSubmenuItemLevel(*item), MaxSubmenuLevels);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    // Lists from level 2 (the button's submenu) down to level 200.
+    // One list per item level, the deepest indented two spaces per level below the bar.
     size_t lists = 0;
     for (size_t at = 0; (at = R.UlCode.find("<ul>", at)) != std::string::npos; ++at) ++lists;
-    EXPECT_EQ(lists, 199u);
-    EXPECT_NE(R.UlCode.find("\r\n" + std::string(400, ' ') + "<ul>"), std::string::npos);
-    EXPECT_EQ(R.UlCode.find("\r\n" + std::string(402, ' ') + "<ul>"), std::string::npos);
+    EXPECT_EQ(lists, size_t(MaxSubmenuLevels));
+    const size_t deepest = 2 * (size_t(MaxSubmenuLevels) + 1);
+    EXPECT_NE(R.UlCode.find("\r\n" + std::string(deepest, ' ') + "<ul>"), std::string::npos);
+    EXPECT_EQ(R.UlCode.find("\r\n" + std::string(deepest + 2, ' ') + "<ul>"), std::string::npos);
 }
 
 } // namespace

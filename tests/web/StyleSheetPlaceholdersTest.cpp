@@ -314,7 +314,8 @@ TEST(StyleSheetPlaceholders, StyledBoxSubmenuValues) {
                  "{@ITBACK_COLOR2}|{@ITBRD_WIDTH}\r\nshadow {@MNUSHADOW}{$if-css-menu-shadow}");
     EXPECT_EQ(out.substr(0, out.find("\r\n")), "1px|#808080|2px|5px|3px 11px 3px 9px|#0000FF|0");
     EXPECT_EQ(out.substr(out.find("\r\n") + 2, 7), "shadow ");
-    EXPECT_NE(out.find("px"), std::string::npos);
+    // The small shadow effect: offset 1, 1, blur 3, spread -1 in the effects' dark grey.
+    EXPECT_EQ(out.substr(out.find("\r\n") + 2), "shadow 1px 1px 3px -1px #333333");
     ME.MenuShadowEffect = bceNone;
     EXPECT_EQ(Fill(ME, "a\r\nshadow {@MNUSHADOW}{$if-css-menu-shadow}"), "a");
 }
