@@ -166,7 +166,7 @@ void TButtonMenuMain::BuildSizeControls(TButtonSizeControls& C, QWidget* Page) {
     C.edHeight = new QSpinBox(Page);
     C.edHeight->setObjectName("edHeight");
     for (QSpinBox* edit : {C.edWidth, C.edHeight}) {
-        edit->setRange(4, 4000);
+        edit->setRange(4, MaxButtonImageSide);
         edit->setKeyboardTracking(false);
     }
     form->addRow(C.cbAutoSize);

@@ -87,6 +87,13 @@ void TButtonMenuMain::ActAddItemExecute() {
 void TButtonMenuMain::ActAddSubmenuExecute() {
     TMenuEditorSubmenuItem* item = nullptr;
     if (!ME.SelectedItems.empty() && !ME.SelectedItems.front()->IsSeparator) {
+        // The deepest level takes no further submenu: say so rather than do nothing.
+        if (!TMenuEditor::CanAddSubmenuSubmenuItem(ME.SelectedItems.front())) {
+            FPrompts->ShowError(
+                tr("This item lies at the deepest submenu level (%1); it cannot open a submenu of its own.")
+                    .arg(MaxSubmenuLevels));
+            return;
+        }
         ME.CreateUndoSnapshot();
         item = ME.AddSubmenuSubmenuItem(ME.SelectedItems.front(), tr("Item").toStdString());
     } else if (!ME.SelectedBtns.empty()) {

@@ -241,6 +241,21 @@ TEST_F(WindowCommands, BackgroundColorAndSizeIndicators) {
     EXPECT_EQ(F.Window->Action("ActSizeIndicators")->isChecked(), F.ME().GuideLinesVisible);
 }
 
+TEST_F(WindowCommands, AddSubmenuAtTheDeepestLevelSaysWhyAndChangesNothing) {
+    TMenuEditorSubmenuItem* item = F.ME().Buttons[size_t(Sub)].Submenu.front().get();
+    while (TMenuEditor::CanAddSubmenuSubmenuItem(item))
+        item = F.ME().AddSubmenuSubmenuItem(item, "deeper");
+    F.ME().SelectSingleSubmenuItem(item, false);
+    F.Window->RefreshCommandStates();
+    const std::string before = F.Document();
+    const size_t snapshots = F.ME().UndoItems.size();
+    Trigger("ActAddSubmenu");
+    ASSERT_EQ(F.Prompts->Errors.size(), 1);
+    EXPECT_TRUE(F.Prompts->Errors.front().contains(QString::number(MaxSubmenuLevels)));
+    EXPECT_TRUE(F.Document() == before);
+    EXPECT_EQ(F.ME().UndoItems.size(), snapshots);
+}
+
 TEST_F(WindowCommands, AnUnexpectedErrorIsShownAndTheProjectStaysUnchanged) {
     const std::string before = F.Document();
     F.Window->RunCommand([this] {

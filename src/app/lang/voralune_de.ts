@@ -341,6 +341,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>Schaltfläche</translation>
     </message>
     <message>
+        <source>This item lies at the deepest submenu level (%1); it cannot open a submenu of its own.</source>
+        <translation>Dieses Element liegt auf der tiefsten Untermenüebene (%1); es kann kein eigenes Untermenü öffnen.</translation>
+    </message>
+    <message>
         <source>Cannot open "%1": %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
