@@ -5,8 +5,8 @@
 #include "app/ColorSwatch.h"
 #include "app/DataMain.h"
 #include "app/FontLists.h"
+#include "app/IconFileBox.h"
 #include "app/MainWindow.h"
-#include "images/ImageFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -102,13 +102,18 @@ void TButtonPanel::Build() {
     grid->addWidget(cbxTarget, row++, 1, 1, 3);
 
     label(lbIcon);
-    edIcon = new QLineEdit(FPage);
-    edIcon->setObjectName("edIcon");
-    grid->addWidget(edIcon, row++, 1, 1, 3);
-    btnSelectIcon = new QToolButton(FPage);
-    grid->addWidget(btnSelectIcon, row, 1, Qt::AlignLeft);
-    btnClearIcon = new QToolButton(FPage);
-    grid->addWidget(btnClearIcon, row++, 2, 1, 2, Qt::AlignLeft);
+    FIconBox = new TIconFileBox(W.Prompts(), FPage, grid, row, "edIcon");
+    edIcon = FIconBox->edIcon;
+    btnSelectIcon = FIconBox->btnSelect;
+    btnClearIcon = FIconBox->btnClear;
+    FIconBox->IsUpdating = [this] { return W.UpdatingControls; };
+    FIconBox->OnChosen = [this](const TBitmap32& icon) {
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Img = std::make_unique<TBitmap32>(icon); },
+                                esRegenerate);
+    };
+    FIconBox->OnCleared = [this] {
+        W.ChangeSelectedButtons([](TButtonProperties& p) { p.Img.reset(); }, esRegenerate);
+    };
     label(lbIconAlign);
     cbxIconAlign = new QComboBox(FPage);
     cbxIconAlign->setObjectName("cbxIconAlign");
@@ -178,20 +183,6 @@ void TButtonPanel::Build() {
     });
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         W.ChangeSelectedButtons([&](TButtonProperties& p) { p.LinkTarget = t.toStdString(); }, esNone);
-    });
-    connect(edIcon, &QLineEdit::editingFinished, this, [this] {
-        if (!W.UpdatingControls && edIcon->isModified()) ApplyIconFile(edIcon->text());
-        edIcon->setModified(false);
-    });
-    connect(btnSelectIcon, &QToolButton::clicked, this, [this] {
-        const QString file =
-            W.Prompts().GetOpenFileName(tr("Select Image"), QFileInfo(edIcon->text()).absolutePath(),
-                                        tr("Images (*.png *.gif *.jpg *.jpeg *.bmp)"));
-        if (!file.isEmpty()) ApplyIconFile(file);
-    });
-    connect(btnClearIcon, &QToolButton::clicked, this, [this] {
-        edIcon->clear();
-        W.ChangeSelectedButtons([](TButtonProperties& p) { p.Img.reset(); }, esRegenerate);
     });
     connect(cbxIconAlign, &QComboBox::activated, this, [this](int a) {
         W.ChangeSelectedButtons([a](TButtonProperties& p) { p.ImgAlign = static_cast<TImgAlign>(a); },
@@ -273,19 +264,7 @@ void TButtonPanel::ApplyCaption() {
 }
 
 bool TButtonPanel::ApplyIconFile(const QString& FileName) {
-    if (FileName.trimmed().isEmpty()) return false;
-    TBitmap32 icon(0, 0);
-    try {
-        LoadImageFile(FileName.toStdString(), icon, false);
-    } catch (const std::exception& e) {
-        W.Prompts().ShowError(
-            tr("Cannot read the picture \"%1\": %2").arg(FileName, QString::fromStdString(e.what())));
-        return false;
-    }
-    edIcon->setText(FileName);
-    W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Img = std::make_unique<TBitmap32>(icon); },
-                            esRegenerate);
-    return true;
+    return FIconBox->LoadFile(FileName);
 }
 
 void TButtonPanel::Load() {
@@ -348,9 +327,7 @@ void TButtonPanel::Retranslate() {
     lbHint->setText(tr("Hint:"));
     lbTarget->setText(tr("Target:"));
     lbIcon->setText(tr("Icon:"));
-    edIcon->setPlaceholderText(tr("Picture file"));
-    btnSelectIcon->setText(tr("Select"));
-    btnClearIcon->setText(tr("Clear Image"));
+    FIconBox->Retranslate();
     lbIconAlign->setText(tr("Alignment:"));
     const QStringList aligns{tr("Left"), tr("Right"), tr("Top"), tr("Bottom")};
     for (int a = 0; a < 4; ++a)

@@ -23,6 +23,7 @@ namespace vrln::app {
 
 class TButtonMenuMain;
 class TColorSwatch;
+class TIconFileBox;
 
 // The controls of one font row (normal or mouse-over).
 struct TFontRowControls {
@@ -56,6 +57,7 @@ class TButtonPanel : public QObject {
     QWidget* FPage;
     QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon, *lbIconAlign, *lbFont, *lbTextAlign;
     QButtonGroup* FTextAlignGroup;
+    TIconFileBox* FIconBox;
     // The buttons the caption was last typed into.
     std::vector<int32_t> FCaptionTypedInto;
 

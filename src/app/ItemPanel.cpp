@@ -1,8 +1,8 @@
 // The "Submenu Item" page.
 #include "app/ItemPanel.h"
 
+#include "app/IconFileBox.h"
 #include "app/MainWindow.h"
-#include "images/ImageFiles.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -51,13 +51,19 @@ TItemPanel::TItemPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     add(lbTarget, cbxTarget, "cbxItemTarget");
     lbIcon = new QLabel(Page);
     grid->addWidget(lbIcon, row, 0);
-    edIcon = new QLineEdit(Page);
-    edIcon->setObjectName("edItemIcon");
-    grid->addWidget(edIcon, row++, 1, 1, 3);
-    btnSelectIcon = new QToolButton(Page);
-    grid->addWidget(btnSelectIcon, row, 1, Qt::AlignLeft);
-    btnClearIcon = new QToolButton(Page);
-    grid->addWidget(btnClearIcon, row++, 2, 1, 2, Qt::AlignLeft);
+    FIconBox = new TIconFileBox(W.Prompts(), Page, grid, row, "edItemIcon");
+    edIcon = FIconBox->edIcon;
+    btnSelectIcon = FIconBox->btnSelect;
+    btnClearIcon = FIconBox->btnClear;
+    FIconBox->IsUpdating = [this] { return W.UpdatingControls; };
+    FIconBox->OnChosen = [this](const TBitmap32& icon) {
+        W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { W.ME.SetSubmenuImage(&i, &icon, false); },
+                              esRearrange);
+    };
+    FIconBox->OnCleared = [this] {
+        W.ChangeSelectedItems([this](TMenuEditorSubmenuItem& i) { W.ME.SetSubmenuImage(&i, nullptr, false); },
+                              esRearrange);
+    };
     grid->setRowStretch(row, 1);
 
     connect(edCaption, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -82,38 +88,11 @@ TItemPanel::TItemPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.LinkTarget = t.toStdString(); }, esNone);
     });
-    connect(edIcon, &QLineEdit::editingFinished, this, [this] {
-        if (!W.UpdatingControls && edIcon->isModified()) ApplyIconFile(edIcon->text());
-        edIcon->setModified(false);
-    });
-    connect(btnSelectIcon, &QToolButton::clicked, this, [this] {
-        const QString file =
-            W.Prompts().GetOpenFileName(tr("Select Image"), QFileInfo(edIcon->text()).absolutePath(),
-                                        tr("Images (*.png *.gif *.jpg *.jpeg *.bmp)"));
-        if (!file.isEmpty()) ApplyIconFile(file);
-    });
-    connect(btnClearIcon, &QToolButton::clicked, this, [this] {
-        edIcon->clear();
-        W.ChangeSelectedItems([this](TMenuEditorSubmenuItem& i) { W.ME.SetSubmenuImage(&i, nullptr, false); },
-                              esRearrange);
-    });
     Retranslate();
 }
 
 bool TItemPanel::ApplyIconFile(const QString& FileName) {
-    if (FileName.trimmed().isEmpty()) return false;
-    TBitmap32 icon(0, 0);
-    try {
-        LoadImageFile(FileName.toStdString(), icon, false);
-    } catch (const std::exception& e) {
-        W.Prompts().ShowError(
-            tr("Cannot read the picture \"%1\": %2").arg(FileName, QString::fromStdString(e.what())));
-        return false;
-    }
-    edIcon->setText(FileName);
-    W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { W.ME.SetSubmenuImage(&i, &icon, false); },
-                          esRearrange);
-    return true;
+    return FIconBox->LoadFile(FileName);
 }
 
 void TItemPanel::Load() {
@@ -145,9 +124,7 @@ void TItemPanel::Retranslate() {
     lbHint->setText(tr("Hint:"));
     lbTarget->setText(tr("Target:"));
     lbIcon->setText(tr("Icon:"));
-    edIcon->setPlaceholderText(tr("Picture file"));
-    btnSelectIcon->setText(tr("Select"));
-    btnClearIcon->setText(tr("Clear Image"));
+    FIconBox->Retranslate();
 }
 
 } // namespace vrln::app

@@ -12,6 +12,7 @@ class QWidget;
 namespace vrln::app {
 
 class TButtonMenuMain;
+class TIconFileBox;
 
 class TItemPanel : public QObject {
     Q_OBJECT
@@ -30,6 +31,7 @@ class TItemPanel : public QObject {
     TButtonMenuMain& W;
     QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon;
     bool FCaptionSnapshotTaken = false;
+    TIconFileBox* FIconBox;
 };
 
 } // namespace vrln::app

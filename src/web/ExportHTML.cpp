@@ -54,14 +54,16 @@ fs::path Normal(const fs::path& p) {
 }
 
 // The names an export writes: its script ("mbjs…"), style sheet ("mbcs…") and images ("mb…",
-// "vlbt…"), file lists, and the page it is writing now. A user's own file never matches.
+// "vlbt…", the menu bar's "wrapper_…"), file lists, and the page it is writing now. A user's own
+// file never matches.
 bool IsExportedName(const fs::path& Path, const fs::path& PageFile) {
     if (Path == PageFile) return true;
-    static constexpr std::array<const char*, 7> Kinds = {".js", ".css", ".png", ".gif", ".jpg", ".jpeg", ".bmp"};
+    static constexpr std::array<const char*, 7> Kinds = {".js",  ".css",  ".png", ".gif",
+                                                         ".jpg", ".jpeg", ".bmp"};
     const std::string name = Path.filename().string();
     const std::string ext = LowerAscii(Path.extension().string());
     if (ext == ".txt") return name.starts_with("filelist_");
-    if (!name.starts_with("mb") && !name.starts_with("vlbt")) return false;
+    if (!name.starts_with("mb") && !name.starts_with("vlbt") && !name.starts_with("wrapper_")) return false;
     return std::find(Kinds.begin(), Kinds.end(), ext) != Kinds.end();
 }
 
@@ -92,17 +94,18 @@ fs::path SupportFolderBelow(const fs::path& PageDir, const std::string& Subfolde
     if (sub.starts_with('/')) sub.erase(0, 1);
     const fs::path rel(sub);
     bool outside = sub.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory();
-    for (const fs::path& part : rel) outside = outside || part == "..";
+    for (const fs::path& part : rel)
+        outside = outside || part == "..";
     if (outside)
         throw EFileError("the support folder '" + Subfolder + "' must be a folder below the page's folder");
     return (PageDir / rel).lexically_normal();
 }
 
 std::string ScriptMarkup(const std::string& UrlPrefix, const std::string& P) {
-    return std::string("<!-- Menus will work without this javascript file. It is used only for extra") + CRLF +
-           "     effects, improved usability, compatibility with very old web browsers" + CRLF +
-           "     and support for touch screen devices. -->" + CRLF + "<script type=\"text/javascript\" src=\"" +
-           UrlPrefix + "mbjs" + P + ".js\"></script>";
+    return std::string("<!-- Menus will work without this javascript file. It is used only for extra") +
+           CRLF + "     effects, improved usability, compatibility with very old web browsers" + CRLF +
+           "     and support for touch screen devices. -->" + CRLF +
+           "<script type=\"text/javascript\" src=\"" + UrlPrefix + "mbjs" + P + ".js\"></script>";
 }
 
 void ReplaceAll(std::string& Text, const std::string& What, const std::string& With) {
@@ -120,7 +123,8 @@ std::string GetFileListFileName(const TMenuEditor& ME, const std::string& SubPat
 std::vector<std::string> FileListEntries(const TMenuEditor& ME, const fs::path& SupportDir) {
     const fs::path base = Normal(SupportDir);
     std::vector<std::string> entries;
-    for (const std::string& file : ME.GeneratedFiles) entries.push_back(Normal(file).lexically_relative(base).string());
+    for (const std::string& file : ME.GeneratedFiles)
+        entries.push_back(Normal(file).lexically_relative(base).string());
     return entries;
 }
 
@@ -216,12 +220,16 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
                                   ".css\" type=\"text/css\" />" + CRLF + GetWebFontLinks(ME);
     std::string result;
     if (O.FullHTML) {
-        result = std::string("<!DOCTYPE HTML>") + CRLF + "<html>" + CRLF + "<head>" + CRLF + "<title>Untitled</title>" +
-                 CRLF;
-        if (O.IsUTF8) result += std::string("<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />") + CRLF;
-        result += std::string("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0\">") +
-                  CRLF + "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">" + CRLF + headLinks + "</head>" + CRLF +
-                  "<body";
+        result = std::string("<!DOCTYPE HTML>") + CRLF + "<html>" + CRLF + "<head>" + CRLF +
+                 "<title>Untitled</title>" + CRLF;
+        if (O.IsUTF8)
+            result +=
+                std::string("<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />") +
+                CRLF;
+        result += std::string("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, "
+                              "maximum-scale=1.0\">") +
+                  CRLF + "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">" + CRLF + headLinks +
+                  "</head>" + CRLF + "<body";
         if (ME.BackgroundColor != 0xFFFFFFFF)
             result += " style=\"background-color: " + TCSSBlockStyle::ColToCol(ME.BackgroundColor) + "\"";
         result += std::string(">") + CRLF + body + CRLF + "</body>" + CRLF + "</html>" + CRLF;
@@ -233,7 +241,8 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
     if (!O.ExcludeHtmlFromFileList) ME.GeneratedFiles.push_back(pageFile.string());
     ME.GeneratedFiles.push_back(listPath.string());
     std::string list;
-    for (const std::string& entry : FileListEntries(ME, supportDir)) list += entry + CRLF;
+    for (const std::string& entry : FileListEntries(ME, supportDir))
+        list += entry + CRLF;
     WriteFileReplacing(listPath, list);
     return result;
 }

@@ -89,6 +89,11 @@ struct TCommandCase {
     bool TakesSnapshot;
 };
 
+// Names the case in test output.
+void PrintTo(const TCommandCase& C, std::ostream* Out) {
+    *Out << C.Name << " with selection " << C.Select;
+}
+
 class CommandTable : public WindowCommands, public testing::WithParamInterface<TCommandCase> {};
 
 TEST_P(CommandTable, ChangesTheEngineAsTheCommandSays) {

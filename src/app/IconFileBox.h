@@ -1,0 +1,41 @@
+// TIconFileBox: the icon controls of the button and item pages: a file name box with "Select" and
+// "Clear Image". A picture read from the chosen file goes to OnChosen; an unreadable file is
+// refused with the reason and changes nothing.
+#pragma once
+
+#include "render/Bitmap32.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QGridLayout;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace vrln::app {
+
+class IPrompts;
+
+class TIconFileBox : public QObject {
+    Q_OBJECT
+  public:
+    // Adds its controls to Grid from Row on (two rows, columns 1 to 3) and advances Row.
+    TIconFileBox(IPrompts& Prompts, QWidget* Page, QGridLayout* Grid, int& Row, const char* Name);
+    // Reads the picture; false with the reason shown when it cannot be read.
+    bool LoadFile(const QString& FileName);
+    void Retranslate();
+
+    QLineEdit* edIcon;
+    QToolButton *btnSelect, *btnClear;
+    std::function<void(const TBitmap32& Icon)> OnChosen;
+    std::function<void()> OnCleared;
+    // True while the page is being filled: typed names are then not loaded.
+    std::function<bool()> IsUpdating;
+
+  private:
+    IPrompts& FPrompts;
+};
+
+} // namespace vrln::app
