@@ -79,16 +79,26 @@ void BM_DuplicateRoundTrip(benchmark::State& State) {
     window.ShowBackstage(false);
     window.show();
     vrln::TMenuEditor& me = window.ME;
+    // The commands are enabled by the selection, as a click would leave them.
+    auto select = [&](int32_t i) {
+        me.SelectSingleButton(i, false);
+        window.RefreshCommandStates();
+    };
     while (me.ButtonCount() < 10) {
-        me.SelectSingleButton(0, false);
+        const int32_t before = me.ButtonCount();
+        select(0);
         window.Action("ActDuplicate")->trigger();
+        if (me.ButtonCount() == before) {
+            State.SkipWithError("Duplicate added no button");
+            return;
+        }
     }
     TPaintCounter counter;
     window.Canvas()->viewport()->installEventFilter(&counter);
     QCoreApplication::processEvents();
     for (auto _ : State) {
         State.PauseTiming();
-        me.SelectSingleButton(3, false);
+        select(3);
         State.ResumeTiming();
         window.Action("ActDuplicate")->trigger();
         WaitForPaint(counter);

@@ -328,8 +328,13 @@ std::string TMenuEditor::GetSubmenuItemId(const TMenuEditorSubmenuItem& Item, bo
         if (!cur->ParentItem) break;
         cur = cur->ParentItem;
     }
-    std::string id = (Hamburger ? "hamitem_" : "item_") + std::to_string(cur->ParentButton + 1);
-    for (auto p = positions.rbegin(); p != positions.rend(); ++p) id += "_" + std::to_string(*p);
+    // Appending keeps GCC 12's release build from a false overlapping-copy warning.
+    std::string id = Hamburger ? "hamitem_" : "item_";
+    id += std::to_string(cur->ParentButton + 1);
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
+        id += '_';
+        id += std::to_string(*p);
+    }
     return id;
 }
 
