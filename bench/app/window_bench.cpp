@@ -1,9 +1,12 @@
 // The designer window's speed as a user feels it: from creating the window to its first painted
-// canvas with a sample open, and a command's round trip (Duplicate on a ten-button menu, through
-// the window's action to the repainted canvas). Runs offscreen.
+// canvas with a sample open, a command's round trip (Duplicate on a ten-button menu, through the
+// window's action to the repainted canvas), and the live preview: a caption keystroke to the new
+// text in the page, and a change that redraws everything to the reloaded page. Runs offscreen.
 #include "app/CanvasView.h"
 #include "app/DataMain.h"
+#include "app/ButtonPanel.h"
 #include "app/MainWindow.h"
+#include "app/PreviewBrowser.h"
 #include "app/Prompts.h"
 #include "app/VoraluneApplication.h"
 
@@ -11,6 +14,9 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWebEnginePage>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -112,6 +118,77 @@ void BM_DuplicateRoundTrip(benchmark::State& State) {
     me.Modified = false;
 }
 BENCHMARK(BM_DuplicateRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Runs Script in the preview page and spins the event loop until it answers.
+QVariant EvalInPreview(TButtonMenuMain& Window, const QString& Script) {
+    QVariant result;
+    bool done = false;
+    Window.Preview()->page()->runJavaScript(Script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return result;
+}
+
+// A window with the reference menu open in the preview, its first button selected.
+struct TPreviewWindow {
+    TDataMain Data{Support()};
+    TButtonMenuMain Window{Data, std::make_unique<TSilentPrompts>()};
+    bool Ready = false;
+    TPreviewWindow() {
+        Window.OpenTemplateFile(QString::fromStdString((Support() / "samples" / "horizontal-styled.vrlp").string()));
+        Window.ShowBackstage(false);
+        Window.resize(1200, 800);
+        Window.show();
+        Ready = QTest::qWaitFor(
+            [&] { return EvalInPreview(Window, "typeof VRLNMenu === 'object' && !!document.getElementById('item_1')").toBool(); },
+            20000);
+        Window.ME.SelectSingleButton(0, false);
+        Window.RefreshCommandStates();
+    }
+    ~TPreviewWindow() { Window.ME.Modified = false; }
+};
+
+void BM_CaptionKeystrokeToPageText(benchmark::State& State) {
+    TPreviewWindow w;
+    if (!w.Ready) {
+        State.SkipWithError("the preview page did not load");
+        return;
+    }
+    QPlainTextEdit* caption = w.Window.ButtonPanel()->edCaption;
+    caption->setFocus();
+    int n = 0;
+    for (auto _ : State) {
+        const QString text = QString("Shop %1").arg(++n);
+        caption->setPlainText(text);
+        // The page has the text when a script that runs after the update reads it.
+        while (EvalInPreview(w.Window, "document.querySelector('#item_1 a').textContent").toString() != text)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+}
+BENCHMARK(BM_CaptionKeystrokeToPageText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FullRedrawToReloadedPage(benchmark::State& State) {
+    TPreviewWindow w;
+    if (!w.Ready) {
+        State.SkipWithError("the preview page did not load");
+        return;
+    }
+    for (auto _ : State) {
+        bool loaded = false;
+        auto c = QObject::connect(w.Window.Preview(), &QWebEngineView::loadFinished, [&] { loaded = true; });
+        w.Window.ME.RegenerateButtonBitmaps(true, true, false);
+        w.Window.ME.DrawButtons(true);
+        while (!loaded)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QObject::disconnect(c);
+    }
+}
+BENCHMARK(BM_FullRedrawToReloadedPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

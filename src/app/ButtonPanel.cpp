@@ -179,7 +179,12 @@ void TButtonPanel::Build() {
         W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Link = t.toStdString(); }, esNone);
     });
     connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
-        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Hint = t.toStdString(); }, esNone);
+        W.ChangeSelectedButtons(
+            [&](TButtonProperties& p) {
+                p.Hint = t.toStdString();
+                W.MustSendMenuCodeToChrome = true;
+            },
+            esNone);
     });
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         W.ChangeSelectedButtons([&](TButtonProperties& p) { p.LinkTarget = t.toStdString(); }, esNone);
@@ -253,9 +258,10 @@ void TButtonPanel::ApplyCaption() {
             if (W.ME.IsButtonIndexValid(i)) W.ME.Buttons[size_t(i)].Caption = caption;
         W.ME.Modified = true;
         W.ME.ButtonPropertiesChanged = true;
-        // The caption's new size changes the layout; the canvas shows it at once.
+        // The caption's new size changes the layout; the preview takes the new text in place, so
+        // nothing is drawn (a redraw would reload the page).
         W.ME.RegenerateButtonBitmaps(true, true, true);
-        W.ME.RearrangeButtons(false, true);
+        W.ME.RearrangeButtons(false, false);
         if (W.ME.UseCSS)
             W.MustSendButtonCodeToChrome = true;
         else

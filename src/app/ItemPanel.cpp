@@ -77,13 +77,18 @@ TItemPanel::TItemPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
                     item->Caption = t.toStdString();
                 W.MustSendSelectedItemCodeToChrome = true;
             },
-            esRearrange, snapshot);
+            esRelayout, snapshot);
     });
     connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
         W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.Link = t.toStdString(); }, esNone);
     });
     connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
-        W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.Hint = t.toStdString(); }, esNone);
+        W.ChangeSelectedItems(
+            [&](TMenuEditorSubmenuItem& i) {
+                i.Hint = t.toStdString();
+                W.MustSendSelectedItemCodeToChrome = true;
+            },
+            esNone);
     });
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.LinkTarget = t.toStdString(); }, esNone);

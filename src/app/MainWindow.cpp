@@ -12,9 +12,11 @@
 #include "app/GalleryPanel.h"
 #include "app/GeneralPanels.h"
 #include "app/ItemPanel.h"
+#include "app/PreviewBrowser.h"
 #include "app/Ribbon.h"
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/DesignFiles.h"
+#include "web/PreviewPages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -112,6 +115,7 @@ TButtonMenuMain::~TButtonMenuMain() {
     BS.ImageView = nullptr;
     ME.Clipboard = nullptr;
     ME.CSSBadge = nullptr;
+    ME.SetChromium(nullptr);
     if (!FClosing) DeleteTemporaryFiles();
 }
 
@@ -128,11 +132,19 @@ void TButtonMenuMain::BuildRegions() {
     FSplitter = new QSplitter(Qt::Horizontal, FCentralStack);
     FSplitter->setObjectName("WorkArea");
     FGalleries = new TGalleryPanel(FSplitter);
-    MenuImgView = new TCanvasView(FSplitter);
+    // The canvas and the live preview share the centre; the preview lies over the canvas.
+    auto* centre = new QWidget(FSplitter);
+    auto* layers = new QStackedLayout(centre);
+    layers->setStackingMode(QStackedLayout::StackAll);
+    MenuImgView = new TCanvasView(centre);
     MenuImgView->setObjectName("MenuImgView");
+    Chromium = new TPreviewBrowser(centre, FTempDir.path(), SupportFolder());
+    layers->addWidget(MenuImgView);
+    layers->addWidget(Chromium);
+    layers->setCurrentWidget(Chromium);
     PropertyPanel = new TPropertyPanel(FSplitter);
     FSplitter->addWidget(FGalleries);
-    FSplitter->addWidget(MenuImgView);
+    FSplitter->addWidget(centre);
     FSplitter->addWidget(PropertyPanel);
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
@@ -187,6 +199,7 @@ void TButtonMenuMain::CreateEngines() {
     ME.SubmenuItemSeparateHeight = 0;
     ME.TempDir = FTempDir.path().toStdString();
     ConnectEngineEvents();
+    ConnectPreview();
     InstallDefaultArrows();
 
     TCanvasView* gallery = ButtonGallery();

@@ -30,9 +30,14 @@ class QSpinBox;
 class QSplitter;
 class QStackedWidget;
 
+namespace vrln {
+class TPreviewPages;
+}
+
 namespace vrln::app {
 
 class TBackstage;
+class TPreviewBrowser;
 class TCanvasView;
 class TGalleryPanel;
 class TRibbon;
@@ -50,6 +55,7 @@ struct TGarbageResource {
 // The lightest engine step that shows a change.
 enum TEngineStep {
     esNone,       // nothing to redraw (the preview is updated separately)
+    esRelayout,   // RearrangeButtons (false, false): laid out without drawing; the preview is updated in place
     esDraw,       // DrawButtons
     esRearrange,  // RearrangeButtons (false, true)
     esRegenerate, // RegenerateButtonBitmaps (true, true, false)
@@ -161,11 +167,16 @@ class TButtonMenuMain : public QMainWindow {
     // --- Refreshing --------------------------------------------------------------------------
     void RefreshCommandStates();
     void DoDeferredWork();
+    // Has the deferred work done by the next tick when a flag asks for it.
+    void ScheduleDeferredWork();
     void ReloadAllPanels();
 
     // --- Parts the tests and panels reach ------------------------------------------------------
     QAction* Action(const QString& Name) const;
     TCanvasView* Canvas() const { return MenuImgView; }
+    // The live preview over the canvas, and the writer of its pages.
+    TPreviewBrowser* Preview() const { return Chromium; }
+    TPreviewPages& PreviewPages() const { return *FPreviewPages; }
     TCanvasView* ButtonGallery() const;
     TPropertyPanel* Properties() const { return PropertyPanel; }
     TRibbon* Ribbon() const { return FRibbon; }
@@ -212,6 +223,8 @@ class TButtonMenuMain : public QMainWindow {
     QSplitter* FSplitter = nullptr;
     TGalleryPanel* FGalleries = nullptr;
     TCanvasView* MenuImgView = nullptr;
+    TPreviewBrowser* Chromium = nullptr;
+    std::unique_ptr<TPreviewPages> FPreviewPages;
     TPropertyPanel* PropertyPanel = nullptr;
     QComboBox* cbxLayout = nullptr;
     QLabel* lbLayout = nullptr;
@@ -268,6 +281,7 @@ class TButtonMenuMain : public QMainWindow {
     void InstallDefaultArrows();
     // Refresh (MainWindowRefresh.cpp).
     void ConnectEngineEvents();
+    void ConnectPreview();
     void ReloadButtonPages();
     void RefreshMoveActionIcons();
 };

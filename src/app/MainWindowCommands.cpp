@@ -44,6 +44,9 @@ void TButtonMenuMain::RunCommand(const std::function<void()>& Command, bool Refr
         FPrompts->ShowError(QString::fromStdString(e.what()));
     }
     if (RefreshStates) RefreshCommandStates();
+    if (MustUpdateControls || MustUpdateButtonSize || MustShowButtonSize || MustShowPopup ||
+        MustSendMenuCodeToChrome || MustSendButtonCodeToChrome || MustSendSelectedItemCodeToChrome)
+        ScheduleDeferredWork();
 }
 
 void TButtonMenuMain::ActAddItemExecute() {

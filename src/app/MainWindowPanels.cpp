@@ -8,6 +8,9 @@ void TButtonMenuMain::ShowChange(TEngineStep Step) {
     switch (Step) {
     case esNone:
         break;
+    case esRelayout:
+        ME.RearrangeButtons(false, false);
+        break;
     case esDraw:
         ME.DrawButtons(true);
         break;

@@ -6,6 +6,8 @@
 #include "app/GeneralPanels.h"
 #include "app/ItemPanel.h"
 #include "app/MainWindow.h"
+#include "app/PreviewBrowser.h"
+#include "web/PreviewPages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,9 +23,7 @@ void TButtonMenuMain::ConnectEngineEvents() {
     // operation that raised them has finished.
     TimerMustUpdateControls.setSingleShot(true);
     TimerMustUpdateControls.setInterval(1);
-    auto schedule = [this] {
-        if (!TimerMustUpdateControls.isActive()) TimerMustUpdateControls.start();
-    };
+    auto schedule = [this] { ScheduleDeferredWork(); };
     ME.OnDraw = [this](TMenuEditor&) {
         MenuImgView->Invalidate();
         RefreshCommandStates();
@@ -143,8 +143,25 @@ void TButtonMenuMain::DoDeferredWork() {
     }
     if (MustShowPopup) {
         MustShowPopup = false;
-        ShowItemContextMenu(MenuImgView->viewport()->mapToGlobal(QPoint(MustShowPopupX, MustShowPopupY)));
+        ShowItemContextMenu(Chromium->mapToGlobal(QPoint(MustShowPopupX, MustShowPopupY)));
     }
+    if (MustSendMenuCodeToChrome) {
+        MustSendMenuCodeToChrome = false;
+        FPreviewPages->SendNewMenuCodeToChrome(ME);
+    }
+    if (MustSendButtonCodeToChrome) {
+        MustSendButtonCodeToChrome = false;
+        ME.RegenerateButtonBitmaps(true, true, true);
+        SendButtonTextsToChrome(ME);
+    }
+    if (MustSendSelectedItemCodeToChrome) {
+        MustSendSelectedItemCodeToChrome = false;
+        SendSelectedSubmenuItemTextsToChrome(ME);
+    }
+}
+
+void TButtonMenuMain::ScheduleDeferredWork() {
+    if (!TimerMustUpdateControls.isActive()) TimerMustUpdateControls.start();
 }
 
 void TButtonMenuMain::ShowItemContextMenu(QPoint GlobalPos) {

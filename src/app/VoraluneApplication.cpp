@@ -6,9 +6,24 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <unistd.h>
+
 namespace vrln::app {
 
-TVoraluneApplication::TVoraluneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// What the embedded browser needs settled before the application object exists.
+int& PrepareEmbeddedBrowser(int& argc) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser's sandbox cannot run for the root user; it refuses to start unless told.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return argc;
+}
+
+} // namespace
+
+TVoraluneApplication::TVoraluneApplication(int& argc, char** argv) : QApplication(PrepareEmbeddedBrowser(argc), argv) {
     setApplicationName("Voralune");
     setApplicationDisplayName("Voralune");
     setOrganizationName("Halvmark");

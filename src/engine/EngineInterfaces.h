@@ -9,6 +9,8 @@
 
 namespace vrln {
 
+class TMenuEditor;
+
 // Mouse pointer shapes the engine asks the view for.
 enum TViewCursor { vcDefault, vcHandPoint, vcSizeWE, vcSizeNS, vcSizeNWSE };
 
@@ -34,6 +36,14 @@ public:
     // Runs a script in the main frame; does nothing when there is none.
     virtual void ExecuteScript(const std::string& Script) = 0;
     virtual bool HasMainFrame() const = 0;
+};
+
+// Writes the live preview's page, the exported menu, and loads it into the preview browser. The web
+// output implements it; the engine asks for it at the start of each full redraw.
+class IPreviewPages {
+public:
+    virtual ~IPreviewPages() = default;
+    virtual void DrawToChromium(TMenuEditor& ME) = 0;
 };
 
 // The system's text clipboard.

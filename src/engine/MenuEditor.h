@@ -54,8 +54,15 @@ public:
     // The state a fresh project starts from before a template supplies its buttons: Clear, NewProject
     // and the default styles of a new project.
     void ApplyNewProjectDefaults();
-    // Attaches (or, with null, detaches) the preview browser; borrowed.
-    void SetChromium(IPreviewBrowser* C) { Chromium = C; }
+    // Attaches (or, with null, detaches) the preview browser and the writer of its pages; both
+    // borrowed. Without a page writer the browser only hears of selection changes.
+    void SetChromium(IPreviewBrowser* C, IPreviewPages* Pages = nullptr) {
+        Chromium = C;
+        PreviewPages = C ? Pages : nullptr;
+    }
+    // Regenerates and reloads the preview page when a browser with a main frame and a page writer
+    // are attached.
+    void DrawToChromium();
 
     // --- Buttons ------------------------------------------------------------------------------
     // Appends a button at the layout cursor and returns its index. The design bitmaps (any may be
@@ -217,8 +224,12 @@ public:
     void SelectById(const std::string& Id, bool IsShiftKey, bool IsCtrlKey, bool IsAltKey);
     void OpenSubmenuById(const std::string& Id);
     void CloseSubmenuById(const std::string& Id);
-    // Tells the preview page the current selection.
-    void TellPreviewSelection(bool OpenSubmenus);
+    // The selected buttons' and items' element ids as quoted, comma-separated script text, each with
+    // its collapsed-menu twin ("\"item_2\", \"hamitem_2\"").
+    std::string GetSelectedButtonIds() const;
+    std::string GetSelectedItemIds() const;
+    // Tells the preview page the current selection; ByClick when a plain click in the page set it.
+    void TellPreviewSelection(bool ByClick);
 
     // --- Tree editing, properties and undo (MenuEditorEditing.cpp, MenuEditorProperties.cpp,
     //     MenuEditorUndo.cpp) ----------------------------------------------------------------------
@@ -322,6 +333,7 @@ public:
 
     // Surfaces, identity and events. Chromium, AreaB, ImageView and CSSBadge are borrowed.
     IPreviewBrowser* Chromium = nullptr;
+    IPreviewPages* PreviewPages = nullptr;
     std::string ProjectName, ProjectID;
     TBitmap32* AreaB = nullptr;
     IImageView* ImageView = nullptr;

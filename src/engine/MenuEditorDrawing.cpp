@@ -63,7 +63,14 @@ void DrawLabel(TBitmap32& Canvas, const std::string& Text, int32_t x, int32_t y,
 
 } // namespace
 
+void TMenuEditor::DrawToChromium() {
+    if (Chromium && PreviewPages && Chromium->HasMainFrame()) PreviewPages->DrawToChromium(*this);
+}
+
 void TMenuEditor::DrawButtons(bool AllowRecursion) {
+    // The preview page shows the same menu; the inner redraw after a grown canvas changes nothing
+    // the page shows, so only the outer one reloads it.
+    if (AllowRecursion) DrawToChromium();
     if (!AreaB) return;
     TBitmap32& canvas = *AreaB;
     SelRects.clear();

@@ -340,23 +340,32 @@ std::string TMenuEditor::GetSubmenuItemId(const TMenuEditorSubmenuItem& Item, bo
 
 // --- The preview page -----------------------------------------------------------------------------
 
-void TMenuEditor::TellPreviewSelection(bool OpenSubmenus) {
-    if (!Chromium || !Chromium->HasMainFrame()) return;
-    std::string buttons, items;
+std::string TMenuEditor::GetSelectedButtonIds() const {
+    std::string list;
     for (int32_t i : SelectedBtns) {
         if (!IsButtonIndexValid(i)) continue;
         const std::string n = std::to_string(i + 1);
-        if (!buttons.empty()) buttons += ",";
-        buttons += "\"item_" + n + "\", \"hamitem_" + n + "\"";
+        if (!list.empty()) list += ",";
+        list += "\"item_" + n + "\", \"hamitem_" + n + "\"";
     }
+    return list;
+}
+
+std::string TMenuEditor::GetSelectedItemIds() const {
+    std::string list;
     for (const TMenuEditorSubmenuItem* item : SelectedItems) {
         const std::string id = item ? GetSubmenuItemId(*item, false) : "";
         if (id.empty()) continue;
-        if (!items.empty()) items += ",";
-        items += "\"" + id + "\",\"" + GetSubmenuItemId(*item, true) + "\"";
+        if (!list.empty()) list += ",";
+        list += "\"" + id + "\",\"" + GetSubmenuItemId(*item, true) + "\"";
     }
-    Chromium->ExecuteScript("try{if(VRLNMenu)VRLNMenu.setSelection([" + buttons + "], [" + items + "], " +
-                            (OpenSubmenus ? "true" : "false") + ");}catch(e){}");
+    return list;
+}
+
+void TMenuEditor::TellPreviewSelection(bool ByClick) {
+    if (!Chromium || !Chromium->HasMainFrame()) return;
+    Chromium->ExecuteScript("try{if(VRLNMenu)VRLNMenu.setSelection([" + GetSelectedButtonIds() + "], [" +
+                            GetSelectedItemIds() + "], " + (ByClick ? "true" : "false") + ");}catch(e){}");
 }
 
 void TMenuEditor::SelectById(const std::string& Id, bool IsShiftKey, bool IsCtrlKey, bool /*IsAltKey*/) {

@@ -5,6 +5,7 @@
 #include "render/AsciiText.h"
 #include "web/ButtonSignature.h"
 #include "web/MarkupText.h"
+#include "web/MenuMarkup.h"
 #include "web/StyleSheetValues.h"
 #include "web/WrapperImages.h"
 
@@ -116,7 +117,6 @@ std::string ButtonListItems(TMarkupPass& Pass, int32_t& RowWidth, int32_t& RowHe
     const int32_t last = ME.ButtonCount() - 1;
     std::map<std::string, int32_t> pairs;
     std::string s;
-    RowWidth = RowHeight = 0;
     std::vector<int32_t> iconWidths;
     int32_t maxIconWidth = 0;
     for (int32_t i = 0; i <= last; ++i) {
@@ -152,15 +152,6 @@ std::string ButtonListItems(TMarkupPass& Pass, int32_t& RowWidth, int32_t& RowHe
         if (!B.Submenu.empty()) s += SubmenuList(Pass, B.Submenu, 2);
         s += "</li>";
 
-        const TBitmap32* image = ME.Buttons[i].GeneratedNormalB.get();
-        const int32_t w = image ? image->Width() : 0, h = image ? image->Height() : 0;
-        if (ME.Vertical) {
-            RowWidth = std::max(RowWidth, w);
-            RowHeight += h + (i > 0 ? ME.ButtonSeparateHeight : 0);
-        } else {
-            RowHeight = std::max(RowHeight, h);
-            RowWidth += w + (i > 0 ? ME.ButtonSeparateWidth : 0);
-        }
         if (HasIcon(ME.Buttons[i])) {
             const int32_t iw = ME.Buttons[i].Img->Width();
             if (std::find(iconWidths.begin(), iconWidths.end(), iw) == iconWidths.end()) iconWidths.push_back(iw);
@@ -168,7 +159,26 @@ std::string ButtonListItems(TMarkupPass& Pass, int32_t& RowWidth, int32_t& RowHe
         }
     }
     if (!iconWidths.empty()) Pass.R.IconWidths.push_back(TImageListContainerWidths{maxIconWidth, iconWidths});
+    const TPoint row = GetButtonRowSize(ME);
+    RowWidth = row.X;
+    RowHeight = row.Y;
     return s;
+}
+
+TPoint GetButtonRowSize(const TMenuEditor& ME) {
+    TPoint row{0, 0};
+    for (int32_t i = 0; i < ME.ButtonCount(); ++i) {
+        const TBitmap32* image = ME.Buttons[i].GeneratedNormalB.get();
+        const int32_t w = image ? image->Width() : 0, h = image ? image->Height() : 0;
+        if (ME.Vertical) {
+            row.X = std::max(row.X, w);
+            row.Y += h + (i > 0 ? ME.ButtonSeparateHeight : 0);
+        } else {
+            row.Y = std::max(row.Y, h);
+            row.X += w + (i > 0 ? ME.ButtonSeparateWidth : 0);
+        }
+    }
+    return row;
 }
 
 } // namespace vrln

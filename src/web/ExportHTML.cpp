@@ -157,6 +157,11 @@ int32_t DeletePreviousExport(const fs::path& ListPath, const fs::path& PageDir, 
     return deleted;
 }
 
+constexpr char PreviewContentPolicy[] =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src 'self'; "
+    "style-src 'self' 'unsafe-inline'; img-src 'self' data:; font-src 'self'; base-uri 'none'; "
+    "form-action 'none'\" />";
+
 std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOptions& O) {
     ME.GeneratedFiles.clear();
     const std::string P = ResolveProjectShortName(ME, O.ProjShortName);
@@ -226,6 +231,9 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
             result +=
                 std::string("<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />") +
                 CRLF;
+        // The preview page runs only the program's own script and reaches only local files: markup
+        // in captions and hints can neither run script nor load anything from the network.
+        if (O.EditMode) result += std::string(PreviewContentPolicy) + CRLF;
         result += std::string("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, "
                               "maximum-scale=1.0\">") +
                   CRLF + "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">" + CRLF + headLinks +

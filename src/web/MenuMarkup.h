@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/MenuEditorTypes.h"
+#include "render/Geometry.h"
 #include "web/MarkupResults.h"
 
 #include <string>
@@ -25,5 +26,10 @@ struct TMarkupInputs {
 // ME.GeneratedFiles with its full path. Throws EInvalidShortName for an unusable short name and
 // the image writers' errors when a file cannot be written (files already written stay listed).
 TMarkupResults GenerateMenuMarkup(TMenuEditor& ME, const TMarkupInputs& In);
+
+// The size of the row of buttons from their generated normal images: in a vertical menu the widest
+// image by the sum of the heights with the spacing between them, in a horizontal one the sum of the
+// widths with the spacing by the tallest image.
+TPoint GetButtonRowSize(const TMenuEditor& ME);
 
 } // namespace vrln

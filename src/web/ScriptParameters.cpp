@@ -34,28 +34,6 @@ void AddOpenItemIds(const TMenuEditor& ME, const TSubmenuItems& Items, bool Hamb
     }
 }
 
-std::string SelectedButtonsList(const TMenuEditor& ME) {
-    std::string list;
-    for (int32_t i : ME.SelectedBtns) {
-        if (!ME.IsButtonIndexValid(i)) continue;
-        const std::string n = std::to_string(i + 1);
-        if (!list.empty()) list += ",";
-        list += "\"item_" + n + "\", \"hamitem_" + n + "\"";
-    }
-    return list;
-}
-
-std::string SelectedItemsList(const TMenuEditor& ME) {
-    std::string list;
-    for (const TMenuEditorSubmenuItem* item : ME.SelectedItems) {
-        const std::string id = item ? ME.GetSubmenuItemId(*item, false) : "";
-        if (id.empty()) continue;
-        if (!list.empty()) list += ",";
-        list += Quoted(id) + "," + Quoted(ME.GetSubmenuItemId(*item, true));
-    }
-    return list;
-}
-
 std::string OpenMenusList(const TMenuEditor& ME) {
     std::string list;
     for (int32_t i = 0; i < ME.ButtonCount(); ++i) {
@@ -104,8 +82,8 @@ std::string GetInitBlock(const TMenuEditor& ME, const std::string& MenuName, boo
     const bool fullWidth = ME.UseCSS && ME.WrapperFullWidth;
     if (EditMode) {
         line(" em: true,");
-        line(" selbtns: [" + SelectedButtonsList(ME) + "],");
-        line(" selmnuitems: [" + SelectedItemsList(ME) + "],");
+        line(" selbtns: [" + ME.GetSelectedButtonIds() + "],");
+        line(" selmnuitems: [" + ME.GetSelectedItemIds() + "],");
         line(" openmenus: [" + OpenMenusList(ME) + "],");
         line(std::string(" guidelinesvisible: ") + Flag(ME.GuideLinesVisible) + ",");
         line(" guidevertpos: " + std::to_string(ME.GuidelineVert) + ",");

@@ -226,7 +226,8 @@ TEST_F(WindowFiles, ReleasedPreviewFilesGoFiveSecondsLaterAndTheRestAtClose) {
     F.Window->DeleteGarbage();
     EXPECT_FALSE(QFile::exists(page));
     EXPECT_FALSE(QDir(folder).exists());
-    EXPECT_TRUE(F.Window->TempFiles.isEmpty());
+    EXPECT_FALSE(F.Window->TempFiles.contains(page));
+    EXPECT_FALSE(F.Window->TempDirs.contains(folder));
 
     const QString kept = Path("kept.html");
     QFile(kept).open(QIODevice::WriteOnly);

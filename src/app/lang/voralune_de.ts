@@ -356,6 +356,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>CSS Template (*.cbc)</source>
         <translation>CSS-Vorlage (*.cbc)</translation>
     </message>
+    <message>
+        <source>The preview cannot be updated: %1</source>
+        <translation>Die Vorschau kann nicht aktualisiert werden: %1</translation>
+    </message>
 <message>
         <source>Button and Menu Project (*.vrlp)</source>
         <translation>Schaltflächen- und Menüprojekt (*.vrlp)</translation>
@@ -363,18 +367,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
 </context>
 <context>
     <name>vrln::app::TButtonPanel</name>
-    <message>
-        <source>Select Image</source>
-        <translation>Bild auswählen</translation>
-    </message>
-    <message>
-        <source>Images (*.png *.gif *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilder (*.png *.gif *.jpg *.jpeg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture "%1": %2</source>
-        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
     <message>
         <source>Caption:</source>
         <translation>Beschriftung:</translation>
@@ -394,18 +386,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Icon:</source>
         <translation>Symbol:</translation>
-    </message>
-    <message>
-        <source>Picture file</source>
-        <translation>Bilddatei</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>Clear Image</source>
-        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Alignment:</source>
@@ -594,7 +574,7 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     </message>
 </context>
 <context>
-    <name>vrln::app::TItemPanel</name>
+    <name>vrln::app::TIconFileBox</name>
     <message>
         <source>Select Image</source>
         <translation>Bild auswählen</translation>
@@ -607,6 +587,21 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>Cannot read the picture "%1": %2</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Clear Image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TItemPanel</name>
     <message>
         <source>Caption:</source>
         <translation>Beschriftung:</translation>
@@ -626,18 +621,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Icon:</source>
         <translation>Symbol:</translation>
-    </message>
-    <message>
-        <source>Picture file</source>
-        <translation>Bilddatei</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>Clear Image</source>
-        <translation>Bild entfernen</translation>
     </message>
 </context>
 <context>
