@@ -58,6 +58,11 @@ TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     for (int k = 0; k <= mseGrowSide; ++k)
         cbxPopupEffect->addItem(QString());
     form->addRow(lbPopup, cbxPopupEffect);
+    // The long preset names must not widen the page beyond the panel.
+    for (QComboBox* combo : {cbxMenuShadow, cbxPopupEffect}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+    }
     lbTransparency = new QLabel(Page);
     edTransparency = new QSpinBox(Page);
     edTransparency->setObjectName("edTransparency");
@@ -154,6 +159,7 @@ void TMiscPanel::Load() {
     cbButtonArrows->setChecked(W.ME.UseButArrow);
     cbSubmenuArrows->setChecked(W.ME.UseSubArrow);
     edProjectName->setText(QString::fromStdString(W.ME.ProjectName));
+    edProjectName->setCursorPosition(0);
     // The engine keeps the arrow pictures, not their files: a name shows only until the arrow is
     // gone (cleared, undone, another project).
     for (auto [file, arrow] :

@@ -94,7 +94,7 @@ void TCSSStylePanel::Load() {
 }
 
 void TCSSStylePanel::Retranslate() {
-    Boxes->Retranslate({tr("Menu Bar"), tr("Button"), tr("Mouse Over")});
+    Boxes->Retranslate({tr("Menu Box"), tr("Normal Button"), tr("Mouse Over")});
     lbEffects->setText(tr("Effects"));
     lbEffect[efWrapper]->setText(tr("Menu Box:"));
     lbEffect[efButton]->setText(tr("Normal Button:"));

@@ -536,12 +536,12 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
 <context>
     <name>vrln::app::TCSSStylePanel</name>
     <message>
-        <source>Menu Bar</source>
-        <translation>Menüleiste</translation>
+        <source>Menu Box</source>
+        <translation>Menüfeld</translation>
     </message>
     <message>
-        <source>Button</source>
-        <translation>Schaltfläche</translation>
+        <source>Normal Button</source>
+        <translation>Normale Schaltfläche</translation>
     </message>
     <message>
         <source>Mouse Over</source>
