@@ -4,9 +4,9 @@
 
 #include "app/ColorSwatch.h"
 #include "app/DataMain.h"
-#include "app/FontLists.h"
 #include "app/IconFileBox.h"
 #include "app/MainWindow.h"
+#include "app/SelectionValues.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,20 +26,6 @@ namespace vrln::app {
 
 namespace {
 
-// What all selected buttons share: the value, or nothing when they differ.
-template <typename T, typename Get> std::optional<T> Common(const TMenuEditor& ME, Get Value) {
-    std::optional<T> common;
-    for (int32_t i : ME.SelectedBtns) {
-        if (!ME.IsButtonIndexValid(i)) continue;
-        const T v = Value(ME.Buttons[size_t(i)]);
-        if (!common)
-            common = v;
-        else if (!(*common == v))
-            return std::nullopt;
-    }
-    return common;
-}
-
 void SetText(QLineEdit* Edit, const std::optional<std::string>& Value) {
     const QString text = Value ? QString::fromStdString(*Value) : QString();
     if (Edit->text() != text) Edit->setText(text);
@@ -47,22 +33,6 @@ void SetText(QLineEdit* Edit, const std::optional<std::string>& Value) {
 
 void SetCombo(QComboBox* Combo, int Index) {
     Combo->setCurrentIndex(Index);
-}
-
-QToolButton* StyleButton(QWidget* Parent, const QString& Letter, const char* Weight) {
-    auto* b = new QToolButton(Parent);
-    b->setText(Letter);
-    b->setCheckable(true);
-    b->setAutoRaise(true);
-    b->setStyleSheet(QString("font-weight: %1; min-width: 22px;").arg(Weight));
-    return b;
-}
-
-int FontSizeFromText(const QString& Text) {
-    bool ok = false;
-    const int size = Text.trimmed().toInt(&ok);
-    // A size that is not a number becomes 8, the smallest on offer.
-    return ok && size > 0 ? std::min(size, 400) : 8;
 }
 
 } // namespace
@@ -125,38 +95,14 @@ void TButtonPanel::Build() {
     ++row;
 
     label(lbFont);
-    cbxFontName = new QComboBox(FPage);
+    cbxFontName = NewFontNameCombo(FPage, W.SupportFolder());
     cbxFontName->setObjectName("cbxFontName");
-    cbxFontName->setEditable(true);
-    cbxFontName->addItems(FontFamiliesToOffer(W.SupportFolder()));
-    cbxFontName->setInsertPolicy(QComboBox::NoInsert);
-    // Long family names must not widen the page.
-    cbxFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbxFontName->setMinimumContentsLength(8);
-    cbxFontName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     grid->addWidget(cbxFontName, row, 1);
-    cbxFontSize = new QComboBox(FPage);
+    cbxFontSize = NewFontSizeCombo(FPage);
     cbxFontSize->setObjectName("cbxFontSize");
-    cbxFontSize->setEditable(true);
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
-        cbxFontSize->addItem(QString::number(size));
-    cbxFontSize->setInsertPolicy(QComboBox::NoInsert);
-    cbxFontSize->setMaximumWidth(64);
     grid->addWidget(cbxFontSize, row++, 2, 1, 2);
-    for (int r = 0; r < 2; ++r) {
-        TFontRowControls& c = FontRows[r];
-        c.lbRow = new QLabel(FPage);
-        grid->addWidget(c.lbRow, row, 0);
-        auto* line = new QHBoxLayout;
-        c.imgColor = new TColorSwatch(FPage);
-        c.btnBold = StyleButton(FPage, "B", "bold");
-        c.btnItalic = StyleButton(FPage, "I", "normal; font-style: italic");
-        c.btnUnderline = StyleButton(FPage, "U", "normal; text-decoration: underline");
-        for (QWidget* w : std::initializer_list<QWidget*>{c.imgColor, c.btnBold, c.btnItalic, c.btnUnderline})
-            line->addWidget(w);
-        line->addStretch(1);
-        grid->addLayout(line, row++, 1, 1, 3);
-    }
+    for (int r = 0; r < 2; ++r)
+        FontRows[r] = AddFontRow(FPage, grid, row++, 3);
     label(lbTextAlign);
     auto* aligns = new QHBoxLayout;
     FTextAlignGroup = new QButtonGroup(this);
@@ -214,7 +160,7 @@ void TButtonPanel::Build() {
     for (int r = 0; r < 2; ++r) {
         TFontRowControls& c = FontRows[r];
         auto font = [r](TButtonProperties& p) -> TFont* { return r == 0 ? p.Font.get() : p.FontHot.get(); };
-        connect(c.imgColor, &QToolButton::clicked, this, [this, &c, font] {
+        connect(c.imgColor, &TColorSwatch::clicked, this, [this, &c, font] {
             const QColor chosen =
                 W.Prompts().GetColor(ToQColor(c.imgColor->IsMixed() ? 0 : c.imgColor->Color()));
             if (!chosen.isValid()) return;
@@ -279,47 +225,48 @@ void TButtonPanel::Load() {
     const bool was = W.UpdatingControls;
     W.UpdatingControls = true;
     using B = TMenuEditorButton;
-    const auto caption = Common<std::string>(ME, [](const B& b) { return b.Caption; });
+    const auto caption = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Caption; });
     const QString captionText = caption ? QString::fromStdString(*caption) : QString();
     if (edCaption->toPlainText() != captionText) {
         // The caption changed elsewhere (undo, another selection): typing starts a new undo step.
         edCaption->setPlainText(captionText);
         FCaptionTypedInto.clear();
     }
-    SetText(edLink, Common<std::string>(ME, [](const B& b) { return b.Link; }));
-    SetText(edHint, Common<std::string>(ME, [](const B& b) { return b.Hint; }));
-    const auto target = Common<std::string>(ME, [](const B& b) { return b.LinkTarget; });
+    SetText(edLink, CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Link; }));
+    SetText(edHint, CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Hint; }));
+    const auto target = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.LinkTarget; });
     cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
-    const auto align = Common<int>(ME, [](const B& b) { return int(b.ImgAlign); });
+    const auto align = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.ImgAlign); });
     SetCombo(cbxIconAlign, align ? *align : -1);
-    const auto stick = Common<bool>(ME, [](const B& b) { return b.IconStick; });
-    cbStickToText->setTristate(!stick);
-    cbStickToText->setCheckState(!stick ? Qt::PartiallyChecked : *stick ? Qt::Checked : Qt::Unchecked);
+    const auto stick = CommonOfSelectedButtons<bool>(ME, [](const B& b) { return b.IconStick; });
+    ShowCheck(cbStickToText, stick);
     edIcon->clear();
-    const auto fontName = Common<std::string>(ME, [](const B& b) {
+    const auto fontName = CommonOfSelectedButtons<std::string>(ME, [](const B& b) {
         return b.ButtonFontNameList.empty() ? b.ButtonFont.Name : b.ButtonFontNameList;
     });
     cbxFontName->setCurrentIndex(-1);
     cbxFontName->setEditText(fontName ? QString::fromStdString(*fontName) : QString());
     cbxFontName->lineEdit()->setCursorPosition(0); // the list's first family shows
-    const auto fontSize = Common<int>(ME, [](const B& b) { return int(b.ButtonFont.Size); });
+    const auto fontSize = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.ButtonFont.Size); });
     cbxFontSize->setCurrentIndex(-1);
     cbxFontSize->setEditText(fontSize ? QString::number(*fontSize) : QString());
     for (int r = 0; r < 2; ++r) {
         auto fontOf = [r](const B& b) -> const TFont& { return r == 0 ? b.ButtonFont : b.ButtonHotFont; };
         TFontRowControls& c = FontRows[r];
-        const auto color = Common<TColor>(ME, [&](const B& b) { return fontOf(b).Color; });
+        const auto color = CommonOfSelectedButtons<TColor>(ME, [&](const B& b) { return fontOf(b).Color; });
         if (color)
             c.imgColor->SetColor(*color);
         else
             c.imgColor->SetMixed();
-        c.btnBold->setChecked(Common<bool>(ME, [&](const B& b) { return fontOf(b).Bold; }).value_or(false));
+        c.btnBold->setChecked(
+            CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Bold; }).value_or(false));
         c.btnItalic->setChecked(
-            Common<bool>(ME, [&](const B& b) { return fontOf(b).Italic; }).value_or(false));
-        c.btnUnderline->setChecked(
-            Common<bool>(ME, [&](const B& b) { return fontOf(b).Underline; }).value_or(false));
+            CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Italic; }).value_or(false));
+        c.btnUnderline->setChecked(CommonOfSelectedButtons<bool>(ME, [&](const B& b) {
+                                       return fontOf(b).Underline;
+                                   }).value_or(false));
     }
-    const auto textAlign = Common<int>(ME, [](const B& b) { return int(b.TextAlign); });
+    const auto textAlign = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.TextAlign); });
     FTextAlignGroup->setExclusive(false);
     for (int a = 0; a < 4; ++a)
         btnTextAlign[a]->setChecked(textAlign && *textAlign == a);
@@ -340,14 +287,8 @@ void TButtonPanel::Retranslate() {
         cbxIconAlign->setItemText(a, aligns[a]);
     cbStickToText->setText(tr("Stick to Text"));
     lbFont->setText(tr("Font:"));
-    FontRows[0].lbRow->setText(tr("Normal:"));
-    FontRows[1].lbRow->setText(tr("Mouse over:"));
-    for (TFontRowControls& c : FontRows) {
-        c.btnBold->setToolTip(tr("Bold"));
-        c.btnItalic->setToolTip(tr("Italic"));
-        c.btnUnderline->setToolTip(tr("Underline"));
-        c.imgColor->setToolTip(tr("Text color"));
-    }
+    RetranslateFontRow(FontRows[0], tr("Normal:"));
+    RetranslateFontRow(FontRows[1], tr("Mouse over:"));
     lbTextAlign->setText(tr("Text alignment:"));
     btnTextAlign[0]->setText(tr("Auto"));
     btnTextAlign[1]->setToolTip(tr("Left"));

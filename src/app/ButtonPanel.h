@@ -4,6 +4,8 @@
 // change writes only that property to every selected button.
 #pragma once
 
+#include "app/FontRow.h"
+
 #include <QObject>
 
 #include <array>
@@ -22,15 +24,7 @@ class QWidget;
 namespace vrln::app {
 
 class TButtonMenuMain;
-class TColorSwatch;
 class TIconFileBox;
-
-// The controls of one font row (normal or mouse-over).
-struct TFontRowControls {
-    TColorSwatch* imgColor = nullptr;
-    QToolButton *btnBold = nullptr, *btnItalic = nullptr, *btnUnderline = nullptr;
-    QLabel* lbRow = nullptr;
-};
 
 class TButtonPanel : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "app/ColorPickerScreen.h"
 #include "app/ColorPickerWidgets.h"
+#include "app/ColorSwatch.h"
 #include "app/DataMain.h"
 #include "app/DpiUtils.h"
 #include "cli/SupportFolder.h"
@@ -89,12 +90,12 @@ TfmColorPickerEx::TfmColorPickerEx(QWidget* Parent, const std::filesystem::path&
     grid->addWidget(stkArea, 1, 0);
 
     auto* stripColumn = new QVBoxLayout;
-    auto* pnlWhite = new TColorPanel(this, QSize(TLightnessStrip::StripWidth, 14));
+    auto* pnlWhite = new TColorSwatch(this, QSize(TLightnessStrip::StripWidth, 14));
     pnlWhite->SetColor(RGBColor(255, 255, 255));
     imgStrip = new TLightnessStrip(this);
-    auto* pnlBlack = new TColorPanel(this, QSize(TLightnessStrip::StripWidth, 14));
+    auto* pnlBlack = new TColorSwatch(this, QSize(TLightnessStrip::StripWidth, 14));
     pnlBlack->SetColor(RGBColor(0, 0, 0));
-    for (TColorPanel* p : {pnlWhite, pnlBlack})
+    for (TColorSwatch* p : {pnlWhite, pnlBlack})
         p->setCursor(Qt::PointingHandCursor);
     stripColumn->addStretch(1);
     stripColumn->addWidget(pnlWhite);
@@ -105,9 +106,12 @@ TfmColorPickerEx::TfmColorPickerEx(QWidget* Parent, const std::filesystem::path&
 
     // The new and current colours, the code and its name, the screen pick.
     auto* side = new QGridLayout;
-    pnlNew = new TColorPanel(this, QSize(70, 40));
-    pnlCurrent = new TColorPanel(this, QSize(70, 40));
+    pnlNew = new TColorSwatch(this, QSize(70, 40));
+    pnlCurrent = new TColorSwatch(this, QSize(70, 40));
     pnlCurrent->setCursor(Qt::PointingHandCursor);
+    // The new colour is shown, not chosen.
+    pnlNew->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pnlNew->setFocusPolicy(Qt::NoFocus);
     side->addWidget(new QLabel(tr("New:"), this), 0, 0);
     side->addWidget(pnlNew, 1, 0);
     side->addWidget(new QLabel(tr("Current:"), this), 0, 1);
@@ -171,9 +175,9 @@ TfmColorPickerEx::TfmColorPickerEx(QWidget* Parent, const std::filesystem::path&
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (!FlagFreezeChanges) RGBChanged();
         });
-    connect(pnlWhite, &TColorPanel::Clicked, this, [this] { ShowColor(RGBColor(255, 255, 255)); });
-    connect(pnlBlack, &TColorPanel::Clicked, this, [this] { ShowColor(RGBColor(0, 0, 0)); });
-    connect(pnlCurrent, &TColorPanel::Clicked, this, [this] { ShowColor(pnlCurrent->Color()); });
+    connect(pnlWhite, &TColorSwatch::clicked, this, [this] { ShowColor(RGBColor(255, 255, 255)); });
+    connect(pnlBlack, &TColorSwatch::clicked, this, [this] { ShowColor(RGBColor(0, 0, 0)); });
+    connect(pnlCurrent, &TColorSwatch::clicked, this, [this] { ShowColor(pnlCurrent->Color()); });
     connect(imgWheel, &TMouseImage::Pressed, this, [this](QPoint P) { WheelPressed(P.x(), P.y()); });
     connect(imgWheel, &TMouseImage::Moved, this, [this](QPoint P) {
         if (HSVMouseDownFlag) UpdateHueSaturationfromMouse(P.x(), P.y());

@@ -18,7 +18,7 @@ class QStackedWidget;
 
 namespace vrln::app {
 
-class TColorPanel;
+class TColorSwatch;
 class THSVWheel;
 class TLightnessStrip;
 class TNumberBox;
@@ -96,8 +96,8 @@ class TfmColorPickerEx : public QDialog {
     QPushButton* SelectButton() const { return btnSelect; }
     QWidget* Wheel() const;
     QWidget* Grid() const;
-    TColorPanel* NewPanel() const { return pnlNew; }
-    TColorPanel* CurrentPanel() const { return pnlCurrent; }
+    TColorSwatch* NewPanel() const { return pnlNew; }
+    TColorSwatch* CurrentPanel() const { return pnlCurrent; }
 
     // The screen pick: the captured screen is shown for a click; the chosen pixel is then shown.
     void PickFromScreen();
@@ -122,7 +122,7 @@ class TfmColorPickerEx : public QDialog {
     THSVWheel* imgWheel;
     TPaletteGrid* grdPalette;
     TLightnessStrip* imgStrip;
-    TColorPanel *pnlNew, *pnlCurrent;
+    TColorSwatch *pnlNew, *pnlCurrent;
     QLineEdit *edColor, *edName;
     TNumberBox *edH, *edS, *edL, *edR, *edG, *edB;
     QPushButton* btnSelect;

@@ -2,6 +2,7 @@
 #include "app/ColorPickerScreen.h"
 
 #include "app/ColorPickerWidgets.h"
+#include "app/ColorSwatch.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -26,8 +27,11 @@ TfmColorPickerScreen::TfmColorPickerScreen(QWidget* Parent, QImage Screen)
     FFollower->setFixedSize(41, 41);
     FFollower->setAutoFillBackground(true);
     FFollower->setAttribute(Qt::WA_TransparentForMouseEvents);
-    FSwatch = new TColorPanel(FFollower, QSize(25, 25));
+    FSwatch = new TColorSwatch(FFollower, QSize(25, 25));
     FSwatch->move(8, 8);
+    // The swatch only shows the colour under the cursor; the pick is the window's click.
+    FSwatch->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FSwatch->setFocusPolicy(Qt::NoFocus);
     FFollower->hide();
 }
 

@@ -10,7 +10,7 @@
 
 namespace vrln::app {
 
-class TColorPanel;
+class TColorSwatch;
 
 // Whether this platform lets a program read the screen's pixels: not under Wayland, where a
 // program cannot read the screen, nor on platforms without one.
@@ -40,7 +40,7 @@ class TfmColorPickerScreen : public QDialog {
   private:
     QImage FScreen;
     QWidget* FFollower;
-    TColorPanel* FSwatch;
+    TColorSwatch* FSwatch;
 };
 
 } // namespace vrln::app

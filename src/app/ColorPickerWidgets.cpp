@@ -25,30 +25,6 @@ void PaintHatch(QPainter& P, const QRect& Rect) {
     P.restore();
 }
 
-TColorPanel::TColorPanel(QWidget* Parent, QSize Size) : QWidget(Parent) {
-    setFixedSize(Size);
-}
-
-void TColorPanel::SetColor(TColor Color) {
-    FColor = Color;
-    update();
-}
-
-void TColorPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect inner = rect().adjusted(1, 1, -1, -1);
-    if (FColor == clNone)
-        PaintHatch(p, inner);
-    else
-        p.fillRect(inner, ToQColor(FColor));
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void TColorPanel::mouseReleaseEvent(QMouseEvent* Event) {
-    if (rect().contains(Event->position().toPoint())) emit Clicked();
-}
-
 TMouseImage::TMouseImage(QWidget* Parent, QSize Size) : QWidget(Parent) {
     setFixedSize(Size);
     setMouseTracking(true);

@@ -1,4 +1,4 @@
-// The small controls of the colour dialogs: a colour panel, the hue-saturation wheel, the lightness
+// The small controls of the colour dialogs: the hue-saturation wheel, the lightness
 // strip with its slider mark, a digits-only number box that steps with the arrow keys and the mouse
 // wheel, and the palette grid.
 #pragma once
@@ -13,24 +13,6 @@
 class QPainter;
 
 namespace vrln::app {
-
-// A framed swatch of one colour, hatched for no colour; optionally clickable.
-class TColorPanel : public QWidget {
-    Q_OBJECT
-  public:
-    TColorPanel(QWidget* Parent, QSize Size);
-    void SetColor(TColor Color);
-    TColor Color() const { return FColor; }
-  signals:
-    void Clicked();
-
-  protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* Event) override;
-
-  private:
-    TColor FColor = clNone;
-};
 
 // Paints Image and reports the mouse.
 class TMouseImage : public QWidget {

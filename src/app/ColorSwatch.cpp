@@ -1,8 +1,7 @@
-// The colour swatch button.
+// The colour swatch.
 #include "app/ColorSwatch.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace vrln::app {
 
@@ -10,43 +9,38 @@ TColor FromQColor(const QColor& Color) {
     return TColor(Color.red()) | (TColor(Color.green()) << 8) | (TColor(Color.blue()) << 16);
 }
 
-TColorSwatch::TColorSwatch(QWidget* Parent) : QToolButton(Parent) {
+TColorSwatch::TColorSwatch(QWidget* Parent, QSize Size) : QAbstractButton(Parent) {
     setObjectName("ColorSwatch");
-    setIconSize(QSize(28, 16));
-    setCursor(Qt::PointingHandCursor);
-    Repaint();
+    setFixedSize(Size);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TColorSwatch::SetColor(TColor Color) {
     FColor = Color;
     FMixed = false;
-    Repaint();
+    update();
 }
 
 void TColorSwatch::SetMixed() {
     FMixed = true;
-    Repaint();
+    update();
 }
 
-void TColorSwatch::Repaint() {
-    QPixmap picture(iconSize());
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    const QRect box = picture.rect().adjusted(0, 0, -1, -1);
+void TColorSwatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (FMixed) {
-        p.fillRect(box, Qt::white);
-        p.drawText(box, Qt::AlignCenter, "?");
+        p.fillRect(inner, Qt::white);
+        p.setPen(Qt::black);
+        p.drawText(inner, Qt::AlignCenter, "?");
     } else if (FColor == clNone) {
-        p.fillRect(box, Qt::white);
-        p.setPen(QColor(200, 40, 40));
-        p.drawLine(box.topLeft(), box.bottomRight());
+        PaintHatch(p, inner);
     } else {
-        p.fillRect(box, ToQColor(FColor));
+        p.fillRect(inner, ToQColor(FColor));
     }
-    p.setPen(QColor(90, 90, 90));
-    p.drawRect(box);
-    p.end();
-    setIcon(QIcon(picture));
+    // A focused swatch (reached with Tab) shows a darker frame.
+    p.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(0x80, 0x80, 0x80));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace vrln::app

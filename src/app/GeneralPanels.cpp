@@ -1,15 +1,18 @@
 // The "Misc" and "Hamburger" pages.
 #include "app/GeneralPanels.h"
 
+#include "app/IconFileBox.h"
 #include "app/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vrln::app {
@@ -55,6 +58,11 @@ TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     for (int k = 0; k <= mseGrowSide; ++k)
         cbxPopupEffect->addItem(QString());
     form->addRow(lbPopup, cbxPopupEffect);
+    // The long preset names must not widen the page beyond the panel.
+    for (QComboBox* combo : {cbxMenuShadow, cbxPopupEffect}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+    }
     lbTransparency = new QLabel(Page);
     edTransparency = new QSpinBox(Page);
     edTransparency->setObjectName("edTransparency");
@@ -65,12 +73,50 @@ TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     cbFade = new QCheckBox(Page);
     cbFade->setObjectName("cbFade");
     form->addRow(cbFade);
-    cbButtonArrows = new QCheckBox(Page);
-    cbButtonArrows->setObjectName("cbButtonArrows");
-    form->addRow(cbButtonArrows);
-    cbSubmenuArrows = new QCheckBox(Page);
-    cbSubmenuArrows->setObjectName("cbSubmenuArrows");
-    form->addRow(cbSubmenuArrows);
+    // Each arrow switch with its custom image below it.
+    auto* arrows = new QGridLayout;
+    arrows->setColumnStretch(1, 1);
+    int row = 0;
+    auto arrowRows = [&](QCheckBox*& Box, const char* Name, QLabel*& FileLabel, TIconFileBox*& File,
+                         const char* FileName) {
+        Box = new QCheckBox(Page);
+        Box->setObjectName(Name);
+        arrows->addWidget(Box, row++, 0, 1, 4);
+        FileLabel = new QLabel(Page);
+        arrows->addWidget(FileLabel, row, 0);
+        File = new TIconFileBox(W.Prompts(), Page, arrows, row, FileName);
+        File->IsUpdating = [this] { return W.UpdatingControls; };
+    };
+    arrowRows(cbButtonArrows, "cbButtonArrows", lbButtonArrowFile, ButtonArrowFile, "edButtonArrowFile");
+    arrowRows(cbSubmenuArrows, "cbSubmenuArrows", lbSubmenuArrowFile, SubmenuArrowFile, "edSubmenuArrowFile");
+    form->addRow(arrows);
+    // A custom button arrow changes the button images; an item arrow only the submenus.
+    ButtonArrowFile->OnChosen = [this](const TBitmap32& Arrow) {
+        W.ChangeProject([&] { W.ME.ButArrowB = std::make_unique<TBitmap32>(Arrow); }, esRegenerate);
+        Load();
+    };
+    ButtonArrowFile->OnCleared = [this] {
+        W.ChangeProject([&] { W.ME.ButArrowB.reset(); }, esRegenerate);
+        Load();
+    };
+    SubmenuArrowFile->OnChosen = [this](const TBitmap32& Arrow) {
+        W.ChangeProject(
+            [&] {
+                W.ME.ArrowB = std::make_unique<TBitmap32>(Arrow);
+                W.ME.ClearAllCaches();
+            },
+            esRearrange);
+        Load();
+    };
+    SubmenuArrowFile->OnCleared = [this] {
+        W.ChangeProject(
+            [&] {
+                W.ME.ArrowB.reset();
+                W.ME.ClearAllCaches();
+            },
+            esRearrange);
+        Load();
+    };
     lbProjectName = new QLabel(Page);
     edProjectName = new QLineEdit(Page);
     edProjectName->setObjectName("edProjectName");
@@ -113,6 +159,14 @@ void TMiscPanel::Load() {
     cbButtonArrows->setChecked(W.ME.UseButArrow);
     cbSubmenuArrows->setChecked(W.ME.UseSubArrow);
     edProjectName->setText(QString::fromStdString(W.ME.ProjectName));
+    edProjectName->setCursorPosition(0);
+    // The engine keeps the arrow pictures, not their files: a name shows only until the arrow is
+    // gone (cleared, undone, another project).
+    for (auto [file, arrow] :
+         {std::pair{ButtonArrowFile, W.ME.ButArrowB.get()}, std::pair{SubmenuArrowFile, W.ME.ArrowB.get()}}) {
+        if (!arrow) file->edIcon->clear();
+        file->btnClear->setEnabled(arrow != nullptr);
+    }
     W.UpdatingControls = was;
 }
 
@@ -134,6 +188,10 @@ void TMiscPanel::Retranslate() {
     cbFade->setText(tr("Fade on mouse-over"));
     cbButtonArrows->setText(tr("Button arrows"));
     cbSubmenuArrows->setText(tr("Submenu arrows"));
+    lbButtonArrowFile->setText(tr("Image:"));
+    lbSubmenuArrowFile->setText(tr("Image:"));
+    ButtonArrowFile->Retranslate();
+    SubmenuArrowFile->Retranslate();
     lbProjectName->setText(tr("Unique menu ID:"));
 }
 

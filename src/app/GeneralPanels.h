@@ -1,5 +1,5 @@
-// The "General" pages: "Misc" (spacing, menu shadow, popup effect, transparency, fading, arrows,
-// the menu's id) and "Hamburger" (the collapsed menu for narrow screens).
+// The "General" pages: "Misc" (spacing, menu shadow, popup effect, transparency, fading, arrows
+// with their custom images, the menu's id) and "Hamburger" (the collapsed menu for narrow screens).
 #pragma once
 
 #include <QObject>
@@ -15,6 +15,7 @@ class QWidget;
 namespace vrln::app {
 
 class TButtonMenuMain;
+class TIconFileBox;
 
 class TMiscPanel : public QObject {
     Q_OBJECT
@@ -27,10 +28,13 @@ class TMiscPanel : public QObject {
     QComboBox *cbxMenuShadow, *cbxPopupEffect;
     QCheckBox *cbFade, *cbButtonArrows, *cbSubmenuArrows;
     QLineEdit* edProjectName;
+    // The custom arrow images of the buttons and of the items.
+    TIconFileBox *ButtonArrowFile, *SubmenuArrowFile;
 
   private:
     TButtonMenuMain& W;
-    QLabel *lbSpacing, *lbShadow, *lbPopup, *lbTransparency, *lbProjectName;
+    QLabel *lbSpacing, *lbShadow, *lbPopup, *lbTransparency, *lbProjectName, *lbButtonArrowFile,
+        *lbSubmenuArrowFile;
 };
 
 class THamburgerPanel : public QObject {

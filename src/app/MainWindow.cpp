@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/Backstage.h"
 #include "app/ButtonPanel.h"
+#include "app/ButtonStylePanel.h"
 #include "app/CanvasView.h"
 #include "app/CornersPanel.h"
 #include "app/DataMain.h"
@@ -14,6 +15,8 @@
 #include "app/ItemPanel.h"
 #include "app/PreviewBrowser.h"
 #include "app/Ribbon.h"
+#include "app/StylePanels.h"
+#include "app/SubmenuStylePanel.h"
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/DesignFiles.h"
 #include "web/PreviewPages.h"
@@ -163,6 +166,11 @@ void TButtonMenuMain::BuildRegions() {
     FHamburgerPanel = new THamburgerPanel(*this, PropertyPanel->Page(ppHamburger));
     BuildSizeControls(FBitmapSize, PropertyPanel->Page(ppButtonStyle));
     BuildSizeControls(FCSSSize, PropertyPanel->Page(ppOther));
+    // The rest of "Button Style" goes below its size controls.
+    FButtonStylePanel = new TButtonStylePanel(*this, PropertyPanel->Page(ppButtonStyle));
+    FCSSStylePanel = new TCSSStylePanel(*this, PropertyPanel->Page(ppCSSStyle));
+    FSubmenuStylePanel = new TSubmenuStylePanel(*this, PropertyPanel->Page(ppSubmenuStyle));
+    FMenuStylePanel = new TMenuStylePanel(*this, PropertyPanel->Page(ppMenuStyle));
     connect(PropertyPanel, &TPropertyPanel::GroupClicked, this, [this](TPropertyGroup g) {
         UserSelectedTabGroup = g;
         RefreshCommandStates();
@@ -264,6 +272,10 @@ void TButtonMenuMain::Retranslate() {
     FCornersPanel->Retranslate();
     FMiscPanel->Retranslate();
     FHamburgerPanel->Retranslate();
+    FButtonStylePanel->Retranslate();
+    FCSSStylePanel->Retranslate();
+    FSubmenuStylePanel->Retranslate();
+    FMenuStylePanel->Retranslate();
     FGalleries->Retranslate();
     FBackstage->Retranslate();
     for (TButtonSizeControls* c : {&FBitmapSize, &FCSSSize}) {

@@ -67,6 +67,10 @@ class TItemPanel;
 class TCornersPanel;
 class TMiscPanel;
 class THamburgerPanel;
+class TButtonStylePanel;
+class TCSSStylePanel;
+class TSubmenuStylePanel;
+class TMenuStylePanel;
 
 // The width, height and "Auto Size" controls of one button size page.
 struct TButtonSizeControls {
@@ -189,6 +193,10 @@ class TButtonMenuMain : public QMainWindow {
     TCornersPanel* CornersPanel() const { return FCornersPanel; }
     TMiscPanel* MiscPanel() const { return FMiscPanel; }
     THamburgerPanel* HamburgerPanel() const { return FHamburgerPanel; }
+    TButtonStylePanel* ButtonStylePanel() const { return FButtonStylePanel; }
+    TCSSStylePanel* CSSStylePanel() const { return FCSSStylePanel; }
+    TSubmenuStylePanel* SubmenuStylePanel() const { return FSubmenuStylePanel; }
+    TMenuStylePanel* MenuStylePanel() const { return FMenuStylePanel; }
     IPrompts& Prompts() { return *FPrompts; }
     const std::filesystem::path& SupportFolder() const;
     QString TemporaryFolder() const { return FTempDir.path(); }
@@ -235,6 +243,10 @@ class TButtonMenuMain : public QMainWindow {
     TCornersPanel* FCornersPanel = nullptr;
     TMiscPanel* FMiscPanel = nullptr;
     THamburgerPanel* FHamburgerPanel = nullptr;
+    TButtonStylePanel* FButtonStylePanel = nullptr;
+    TCSSStylePanel* FCSSStylePanel = nullptr;
+    TSubmenuStylePanel* FSubmenuStylePanel = nullptr;
+    TMenuStylePanel* FMenuStylePanel = nullptr;
     bool RibbonApplicationMenuIsShowing = false;
     bool RibbonTabGroupsWereVisible = true;
     struct TRibbonGroups {

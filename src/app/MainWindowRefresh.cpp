@@ -1,12 +1,15 @@
 // Keeping the window in step with the engine: the engine's events, the deferred work they ask for,
 // the enabled state of the commands and which property pages are shown.
 #include "app/ButtonPanel.h"
+#include "app/ButtonStylePanel.h"
 #include "app/CanvasView.h"
 #include "app/CornersPanel.h"
 #include "app/GeneralPanels.h"
 #include "app/ItemPanel.h"
 #include "app/MainWindow.h"
 #include "app/PreviewBrowser.h"
+#include "app/StylePanels.h"
+#include "app/SubmenuStylePanel.h"
 #include "web/PreviewPages.h"
 
 #include <QAction>
@@ -95,6 +98,7 @@ void TButtonMenuMain::RefreshMoveActionIcons() {
 
 void TButtonMenuMain::ReloadButtonPages() {
     FButtonPanel->Load();
+    FButtonStylePanel->Load();
     UpdatingControls = true;
     if (!ME.SelectedBtns.empty() && ME.IsButtonIndexValid(ME.SelectedBtns.front())) {
         const TMenuEditorButton& first = ME.Buttons[size_t(ME.SelectedBtns.front())];
@@ -123,6 +127,9 @@ void TButtonMenuMain::ReloadAllPanels() {
     FCornersPanel->Load();
     FMiscPanel->Load();
     FHamburgerPanel->Load();
+    FCSSStylePanel->Load();
+    FSubmenuStylePanel->Load();
+    FMenuStylePanel->Load();
     ReloadButtonPages();
     RefreshCommandStates();
 }

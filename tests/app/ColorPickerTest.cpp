@@ -3,6 +3,7 @@
 #include "app/ColorPicker.h"
 #include "app/ColorPickerScreen.h"
 #include "app/ColorPickerWidgets.h"
+#include "app/ColorSwatch.h"
 
 #include "app/AppTestSupport.h"
 

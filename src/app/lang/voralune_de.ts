@@ -69,6 +69,25 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+</context>
+<context>
     <name>vrln::app::TAboutDialog</name>
     <message>
         <source>About Voralune</source>
@@ -116,6 +135,33 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Select a template to start with. You will be able to customize it further.</source>
         <translation>Wählen Sie eine Vorlage als Ausgangspunkt. Sie können sie anschließend weiter anpassen.</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TBoxGrid</name>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Border color:</source>
+        <translation>Rahmenfarbe:</translation>
+    </message>
+    <message>
+        <source>Border width:</source>
+        <translation>Rahmenbreite:</translation>
+    </message>
+    <message>
+        <source>Padding:</source>
+        <translation>Innenabstand:</translation>
+    </message>
+    <message>
+        <source>Click to choose the color or gradient</source>
+        <translation>Klicken, um Farbe oder Verlauf zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to choose the border color</source>
+        <translation>Klicken, um die Rahmenfarbe zu wählen</translation>
     </message>
 </context>
 <context>
@@ -424,22 +470,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>Unter der Maus:</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Unterstrichen</translation>
-    </message>
-    <message>
-        <source>Text color</source>
-        <translation>Textfarbe</translation>
-    </message>
-    <message>
         <source>Text alignment:</source>
         <translation>Textausrichtung:</translation>
     </message>
@@ -450,6 +480,192 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Center</source>
         <translation>Mitte</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TButtonStylePanel</name>
+    <message>
+        <source>Enable  Mouse Over</source>
+        <translation>Mouse-over  aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Pushed Down</source>
+        <translation>Gedrückt-Zustand aktivieren</translation>
+    </message>
+    <message>
+        <source>Animation:</source>
+        <translation>Animation:</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal:</translation>
+    </message>
+    <message>
+        <source>Mouse over:</source>
+        <translation>Unter der Maus:</translation>
+    </message>
+    <message>
+        <source>Pushed:</source>
+        <translation>Gedrückt:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Jewel</source>
+        <translation>Juwel</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulsieren</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>Sparkle</source>
+        <translation>Funkeln</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>Schrumpfen</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TCSSStylePanel</name>
+    <message>
+        <source>Menu Box</source>
+        <translation>Menüfeld</translation>
+    </message>
+    <message>
+        <source>Normal Button</source>
+        <translation>Normale Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Mouse Over</source>
+        <translation>Mouse-over</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Menu Box:</source>
+        <translation>Menüfeld:</translation>
+    </message>
+    <message>
+        <source>Normal Button:</source>
+        <translation>Normale Schaltfläche:</translation>
+    </message>
+    <message>
+        <source>Mouse Over:</source>
+        <translation>Mouse-over:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Template Default</source>
+        <translation>Wie in der Vorlage</translation>
+    </message>
+    <message>
+        <source>Shadow Small</source>
+        <translation>Schatten klein</translation>
+    </message>
+    <message>
+        <source>Shadow Medium</source>
+        <translation>Schatten mittel</translation>
+    </message>
+    <message>
+        <source>Shadow Big</source>
+        <translation>Schatten groß</translation>
+    </message>
+    <message>
+        <source>Shadow Direct Small</source>
+        <translation>Direkter Schatten klein</translation>
+    </message>
+    <message>
+        <source>Shadow Direct Medium</source>
+        <translation>Direkter Schatten mittel</translation>
+    </message>
+    <message>
+        <source>Shadow Direct Big</source>
+        <translation>Direkter Schatten groß</translation>
+    </message>
+    <message>
+        <source>Inner Shadow Small</source>
+        <translation>Innerer Schatten klein</translation>
+    </message>
+    <message>
+        <source>Inner Shadow Medium</source>
+        <translation>Innerer Schatten mittel</translation>
+    </message>
+    <message>
+        <source>Inner Shadow Big</source>
+        <translation>Innerer Schatten groß</translation>
+    </message>
+    <message>
+        <source>Outer Glow Small</source>
+        <translation>Äußeres Leuchten klein</translation>
+    </message>
+    <message>
+        <source>Outer Glow Medium</source>
+        <translation>Äußeres Leuchten mittel</translation>
+    </message>
+    <message>
+        <source>Outer Glow Large</source>
+        <translation>Äußeres Leuchten groß</translation>
+    </message>
+    <message>
+        <source>Inner Glow Small</source>
+        <translation>Inneres Leuchten klein</translation>
+    </message>
+    <message>
+        <source>Inner Glow Medium</source>
+        <translation>Inneres Leuchten mittel</translation>
+    </message>
+    <message>
+        <source>Inner Glow Large</source>
+        <translation>Inneres Leuchten groß</translation>
+    </message>
+    <message>
+        <source>Edge Raised</source>
+        <translation>Kante erhaben</translation>
+    </message>
+    <message>
+        <source>Edge Lowered</source>
+        <translation>Kante vertieft</translation>
+    </message>
+    <message>
+        <source>Bevel Raised</source>
+        <translation>Abschrägung erhaben</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Abgesenkt</translation>
+    </message>
+    <message>
+        <source>Dropped Deep</source>
+        <translation>Tief abgesenkt</translation>
+    </message>
+    <message>
+        <source>Vista Glow</source>
+        <translation>Vista-Leuchten</translation>
+    </message>
+    <message>
+        <source>Golden Glow</source>
+        <translation>Goldenes Leuchten</translation>
+    </message>
+    <message>
+        <source>Full width</source>
+        <translation>Volle Breite</translation>
     </message>
 </context>
 <context>
@@ -624,6 +840,25 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     </message>
 </context>
 <context>
+    <name>vrln::app::TMenuStylePanel</name>
+    <message>
+        <source>Menu Box</source>
+        <translation>Menüfeld</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Mouse Over</source>
+        <translation>Mouse-over</translation>
+    </message>
+    <message>
+        <source>Border widths, paddings, fonts and separators are on the "Style" page.</source>
+        <translation>Rahmenbreiten, Innenabstände, Schriften und Trennlinien stehen auf der Seite „Stil“.</translation>
+    </message>
+</context>
+<context>
     <name>vrln::app::TMiscPanel</name>
     <message>
         <source>Spacing between buttons:</source>
@@ -714,6 +949,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>Pfeile in Untermenüs</translation>
     </message>
     <message>
+        <source>Image:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
         <source>Unique menu ID:</source>
         <translation>Eindeutige Menü-ID:</translation>
     </message>
@@ -782,6 +1021,49 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Hamburger</source>
         <translation>Hamburger</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TSubmenuStylePanel</name>
+    <message>
+        <source>Menu Box</source>
+        <translation>Menüfeld</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Spacing between menu items:</source>
+        <translation>Abstand zwischen Menüelementen:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal:</translation>
+    </message>
+    <message>
+        <source>Mouse over:</source>
+        <translation>Unter der Maus:</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Trennlinie:</translation>
+    </message>
+    <message>
+        <source>Shadow:</source>
+        <translation>Schatten:</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Click to choose the color (crossed out: automatic)</source>
+        <translation>Klicken, um die Farbe zu wählen (durchgestrichen: automatisch)</translation>
     </message>
 </context>
 <context>

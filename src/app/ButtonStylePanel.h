@@ -1,0 +1,39 @@
+// TButtonStylePanel: the "Button Style" page of bitmap-design mode below its size controls: whether
+// the mouse-over and pushed states show their own images, and per state (normal, mouse-over,
+// pushed) the looping animation and the tint ("Color..."). Several selected buttons show mixed
+// states; a change writes only that property to every selected button.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace vrln::app {
+
+class TButtonMenuMain;
+
+class TButtonStylePanel : public QObject {
+    Q_OBJECT
+  public:
+    // Adds its rows to the page's form, below the size controls already there.
+    TButtonStylePanel(TButtonMenuMain& Window, QWidget* Page);
+    void Load();
+    void Retranslate();
+
+    QCheckBox *cbMouseOver, *cbPushed;
+    std::array<QComboBox*, 3> cbxAnimation{}; // normal, mouse-over, pushed
+    std::array<QPushButton*, 3> btnColor{};
+
+  private:
+    TButtonMenuMain& W;
+    QLabel* lbAnimation;
+    std::array<QLabel*, 3> lbState{};
+};
+
+} // namespace vrln::app

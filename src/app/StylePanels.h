@@ -1,0 +1,52 @@
+// The box pages: " Style" of the styled-box top menu (the menu bar's and the buttons' colours,
+// borders and paddings, their effect presets, "Full width") and the submenu's "Menu Style" (the
+// paint and border colour of the submenu box and of the normal and mouse-over item boxes, in both
+// modes).
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace vrln::app {
+
+class TButtonMenuMain;
+class TBoxGrid;
+
+class TCSSStylePanel : public QObject {
+    Q_OBJECT
+  public:
+    enum TEffect { efWrapper, efButton, efButtonHot };
+    TCSSStylePanel(TButtonMenuMain& Window, QWidget* Page);
+    void Load();
+    void Retranslate();
+
+    TBoxGrid* Boxes;
+    std::array<QComboBox*, 3> cbxEffect{};
+    QCheckBox* cbFullWidth;
+
+  private:
+    TButtonMenuMain& W;
+    std::array<QLabel*, 3> lbEffect{};
+    QLabel* lbEffects;
+};
+
+class TMenuStylePanel : public QObject {
+    Q_OBJECT
+  public:
+    TMenuStylePanel(TButtonMenuMain& Window, QWidget* Page);
+    void Load();
+    void Retranslate();
+
+    TBoxGrid* Boxes;
+
+  private:
+    QLabel* lbHint;
+};
+
+} // namespace vrln::app
