@@ -91,6 +91,8 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     // Submenu appearance, hover fading and button animations advance in 25 ms steps.
     connect(&AnimationTimer, &QTimer::timeout, this, [this] {
         for (TMenuEditor* e : {&ME, &BS}) {
+            // The preview page animates the menu itself; redrawing the hidden canvas would reload it.
+            if (e->Chromium) continue;
             if (e->InTransitionProgress) e->IncreaseTransitionStep();
             if (e->InHoverFadeProgress) e->IncreaseHoverFadeStep();
             e->DrawAnimations();

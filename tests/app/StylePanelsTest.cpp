@@ -250,7 +250,9 @@ TEST_F(StylePanels, AnEmptiedMetricEditLeavesTheValue) {
         EXPECT_TRUE(F.Document() == before) << sample;
         EXPECT_EQ(Snapshots(), snapshots) << sample;
         // In bitmap-design mode the value is the submenu's own field.
-        if (!F.ME().UseCSS) EXPECT_EQ(F.ME().SubmenuBorder, 7);
+        if (!F.ME().UseCSS) {
+            EXPECT_EQ(F.ME().SubmenuBorder, 7);
+        }
     }
 }
 
