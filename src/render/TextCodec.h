@@ -51,4 +51,9 @@ std::string ReadTextFile(const std::filesystem::path& name, TTextEncoding& encod
 std::string DecodeWindows1252(std::string_view bytes);
 std::string EncodeWindows1252(std::string_view text);
 
+// Windows-1252 for an HTML page: a character outside the code page becomes one decimal numeric
+// character reference ("&#20013;", "&#128512;": one per code point), so the page shows the same
+// text. The C1 controls U+0080-U+009F stay "?": HTML reads references to them as Windows-1252.
+std::string EncodeWindows1252Html(std::string_view text);
+
 } // namespace vrln

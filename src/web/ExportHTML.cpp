@@ -236,7 +236,7 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
     } else {
         result = headLinks + body;
     }
-    WriteFileReplacing(pageFile, O.IsUTF8 ? result : EncodeWindows1252(result));
+    WriteFileReplacing(pageFile, O.IsUTF8 ? result : EncodeWindows1252Html(result));
 
     if (!O.ExcludeHtmlFromFileList) ME.GeneratedFiles.push_back(pageFile.string());
     ME.GeneratedFiles.push_back(listPath.string());
