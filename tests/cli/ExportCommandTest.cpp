@@ -1,6 +1,7 @@
 // voralune-cli export, run as the program itself so that it finds its support files beside it: a
 // sample menu written as a page or a fragment, and bad requests answered with one line and no files.
 #include "engine/MenuEditor.h"
+#include "render/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,8 @@ TRun RunProgram(const std::string& Args) {
 }
 
 struct ExportCommand : ::testing::Test {
-    fs::path Dir = fs::temp_directory_path() / ("vrln_cli_export_" + std::to_string(getpid()));
-    void SetUp() override { fs::remove_all(Dir); }
-    void TearDown() override { fs::remove_all(Dir); }
+    vrln::test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
     std::string Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

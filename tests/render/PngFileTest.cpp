@@ -4,6 +4,7 @@
 #include "render/PngFile.h"
 
 #include "PythonOracle.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -162,13 +163,8 @@ bool SamePixels(const TBitmap32& a, const TBitmap32& b) {
 
 class PngFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir;
-    void SetUp() override {
-        char name[] = "/tmp/vrln_png_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        Dir = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
+    test::TScratchFolder Scratch;
+    std::filesystem::path Dir = Scratch.Path;
 };
 
 TEST_F(PngFileTest, ReadsEveryColourTypeDepthTransparencyAndInterlace) {

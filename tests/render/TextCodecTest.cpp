@@ -5,6 +5,7 @@
 #include "render/Utf16.h"
 
 #include "PythonOracle.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -220,13 +221,8 @@ TEST(TextCodec, KnownEncodingsDecodeAsGivenAndEncodeBack) {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir;
-    void SetUp() override {
-        char name[] = "/tmp/vrln_text_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        Dir = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
+    test::TScratchFolder Scratch;
+    std::filesystem::path Dir = Scratch.Path;
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
         std::ofstream(Dir / name, std::ios::binary) << bytes;
         return Dir / name;
