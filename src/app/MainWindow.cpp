@@ -15,6 +15,8 @@
 #include "app/Ribbon.h"
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/DesignFiles.h"
+#include "render/FileIO.h"
+#include "web/WebFontLinks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,7 +62,11 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     RefreshRecentList();
 
     // 2. Font lists; the layout starts horizontal.
-    GoogleFonts = ReadFontList(FData.SupportFolder() / "data" / "google_fonts.txt");
+    try {
+        GoogleFonts = ReadGoogleFonts(FData.SupportFolder());
+    } catch (const EFileError&) {
+        GoogleFonts.clear(); // the window works without web font links
+    }
     cbxLayout->setCurrentIndex(0);
 
     // 3-5. The engines, the design lists and the new-project defaults.

@@ -110,6 +110,24 @@ TEST_F(ExportCommand, AnsiPageWritesCharactersOutsideTheCodePageAsReferences) {
     EXPECT_EQ(html.find("charset"), std::string::npos);
 }
 
+TEST_F(ExportCommand, APageUsingAListedWebFontLinksIt) {
+    // Lobster is in data/google_fonts.txt; Verdana, the sample's font, is not.
+    const std::string project = EditedSample("webfont.vrlp", [](vrln::TMenuEditor& ME) {
+        ME.Buttons[1].ButtonFontNameList = ME.Buttons[1].ButtonHotFontNameList = "Lobster, cursive";
+        ME.Buttons[1].ButtonHotFont.Bold = true;
+    });
+    const fs::path page = Dir / "fonts" / "index.html";
+    const TRun run = RunProgram("export '" + project + "' --out '" + page.string() + "'");
+    ASSERT_EQ(run.Code, 0) << run.Output;
+    const std::string html = Read(page);
+    const std::string link =
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"https://fonts.googleapis.com/css?family=Lobster:regular,bold\">";
+    const size_t at = html.find(link);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_LT(at, html.find("</head>"));
+    EXPECT_EQ(html.find("family=Verdana"), std::string::npos);
+}
+
 TEST_F(ExportCommand, BadRequestsGiveOneLineAndWriteNothing) {
     const std::string sample = "'" + (Samples / "horizontal-styled.vrlp").string() + "'";
     const std::string out = "'" + (Dir / "index.html").string() + "'";
