@@ -1,5 +1,6 @@
 // TMenuEditor drawing: the canvas with its background, guidelines, the buttons (design images or
 // styled boxes inside the wrapper box), the selection marks, and the separator and arrow helpers.
+#include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 #include "render/DrawingAids.h"
 #include "render/Rounding.h"
@@ -28,14 +29,9 @@ bool NeedsShadowLayers(const TMenuEditor& E) {
 
 // A state's generated image, or the current frame of its animation while the state has an effect.
 const TBitmap32* ShownStateImage(const TMenuEditorButton& B, TButtonState s) {
-    const TBitmap32* generated = s == bsNormal ? B.GeneratedNormalB.get()
-                                 : s == bsOver ? B.GeneratedMouseOverB.get()
-                                               : B.GeneratedMouseDownB.get();
-    const TButtonAnimationEffect effect =
-        s == bsNormal ? B.NormalAnimationEffect : s == bsOver ? B.OverAnimationEffect : B.DownAnimationEffect;
-    const TEditableImage* anim = s == bsNormal ? B.NormalAnimationImg.get()
-                                 : s == bsOver ? B.OverAnimationImg.get()
-                                               : B.DownAnimationImg.get();
+    const TBitmap32* generated = GeneratedImageOf(B, s).get();
+    const TButtonAnimationEffect effect = AnimationEffectOf(B, s);
+    const TEditableImage* anim = AnimationImageOf(B, s).get();
     const TBitmap32* frame = effect != baeNone && anim ? anim->CurrentBitmap() : nullptr;
     return frame ? frame : generated;
 }
