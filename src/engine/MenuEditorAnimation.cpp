@@ -271,4 +271,39 @@ void TMenuEditor::IncreaseHoverFadeStep() {
     if (running) DrawButtons(true);
 }
 
+// ---- Hover bookkeeping -------------------------------------------------------------------------
+
+bool TMenuEditor::TrackButtonHover(TMenuEditorButton& B, bool Hot, bool NoGradient) {
+    bool stale = std::exchange(B.JustFinishedHover, false);
+    if (Hot && !B.WasHot) {
+        stale = true;
+        B.WasHot = true;
+        if (MenuItemsFadeOnMouseOver && NoGradient) {
+            B.HoverDir = hdUp;
+            InHoverFadeProgress = true;
+        }
+    } else if (!Hot && B.WasHot) {
+        stale = true;
+        B.WasHot = false;
+        if (MenuItemsFadeOnMouseOver) {
+            B.HoverDir = hdDown;
+            InHoverFadeProgress = InHoverFadeProgress || B.HoverTransparency > 0;
+        }
+    }
+    return stale;
+}
+
+bool TMenuEditor::TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool ItemsFade) {
+    if (Hot && !I.WasHot) {
+        I.HoverDir = hdUp;
+        if (MenuItemsFadeOnMouseOver && ItemsFade) InHoverFadeProgress = true;
+    } else if (!Hot && I.WasHot && MenuItemsFadeOnMouseOver) {
+        I.HoverDir = hdDown;
+        InHoverFadeProgress = InHoverFadeProgress || I.HoverTransparency > 0;
+    }
+    I.JustFinishedHover = false;
+    I.WasHot = Hot;
+    return ItemsFade && InHoverFadeProgress && MenuItemsFadeOnMouseOver && I.HoverDir != hdNone;
+}
+
 } // namespace vrln
