@@ -2,7 +2,7 @@
 #include "app/FontLists.h"
 
 #include "persist/FontList.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <QFontDatabase>
 

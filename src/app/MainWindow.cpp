@@ -15,7 +15,7 @@
 #include "app/Ribbon.h"
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/DesignFiles.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "web/WebFontLinks.h"
 
 #include <QAction>

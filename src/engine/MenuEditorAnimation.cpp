@@ -6,7 +6,7 @@
 
 #include "render/ColorAdjust.h"
 #include "render/DrawingAids.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <random>

@@ -3,7 +3,7 @@
 #include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 #include "render/DrawingAids.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/MenuEditor.h"
 #include "render/DrawQueue.h"
 #include "render/PixelBlend.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "render/DrawingAids.h"
 #include "render/CSSBlockStyle.h"
 #include "render/Font.h"
-#include "render/Geometry.h"
+#include "base/Geometry.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Reading font name lists.
 #include "persist/FontList.h"
 
-#include "render/AsciiText.h"
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
+#include "base/AsciiText.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
 
 #include <system_error>
 

@@ -2,7 +2,7 @@
 #include "render/CSSBlockStyle.h"
 
 #include "render/DrawingAids.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "render/CssReader.h"
 
 #include "render/FontEngine.h"
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 
 #include <algorithm>
 #include <cstdint>

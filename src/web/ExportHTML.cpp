@@ -3,10 +3,10 @@
 #include "web/ExportHTML.h"
 
 #include "engine/MenuEditor.h"
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 #include "render/CSSBlockStyle.h"
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
 #include "web/ButtonSignature.h"
 #include "web/MenuMarkup.h"
 #include "web/ShortNames.h"

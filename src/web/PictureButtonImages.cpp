@@ -4,8 +4,8 @@
 
 #include "engine/ButtonStates.h"
 #include "images/ImageFiles.h"
-#include "render/AsciiText.h"
-#include "render/FileIO.h"
+#include "base/AsciiText.h"
+#include "base/FileIO.h"
 #include "web/ShortNames.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "web/WebFontLinks.h"
 
 #include "persist/FontList.h"
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 #include "render/CssReader.h"
 
 #include <algorithm>

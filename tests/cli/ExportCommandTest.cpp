@@ -1,7 +1,7 @@
 // voralune-cli export, run as the program itself so that it finds its support files beside it: a
 // sample menu written as a page or a fragment, and bad requests answered with one line and no files.
 #include "engine/MenuEditor.h"
-#include "render/ScratchFolder.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

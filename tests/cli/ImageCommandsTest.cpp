@@ -2,7 +2,7 @@
 // project's background under them, image files described, and bad input answered with one line and
 // no file written.
 #include "CliTestSupport.h"
-#include "render/ScratchFolder.h"
+#include "base/ScratchFolder.h"
 #include "cli/Cli.h"
 
 #include "engine/MenuEditor.h"

@@ -1,7 +1,7 @@
 // voralune-cli new, render and check: a template becomes a project, the project is drawn and
 // checked, and damaged files give one clear line without touching anything.
 #include "CliTestSupport.h"
-#include "render/ScratchFolder.h"
+#include "base/ScratchFolder.h"
 #include "cli/Cli.h"
 
 #include "render/PngFile.h"

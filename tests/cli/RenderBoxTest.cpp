@@ -1,6 +1,6 @@
 // voralune-cli render-box: the rendered canvas, the printed CSS, and the one-line errors.
 #include "CliTestSupport.h"
-#include "render/ScratchFolder.h"
+#include "base/ScratchFolder.h"
 #include "cli/Cli.h"
 
 #include "render/PngFile.h"

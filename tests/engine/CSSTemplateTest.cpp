@@ -2,9 +2,9 @@
 // reading rules, derived corner settings, plain and compressed files, the sample menu and the
 // background corrections.
 #include "engine/MenuEditor.h"
-#include "render/FileIO.h"
-#include "render/ScratchFolder.h"
-#include "render/PythonOracle.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 

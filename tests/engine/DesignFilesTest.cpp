@@ -1,8 +1,8 @@
 // Design files: button design sets in all four formats built by a small writer here, hostile
 // sets, the folder listings, submenu designs and applying designs to a project.
 #include "engine/DesignFiles.h"
-#include "render/FileIO.h"
-#include "render/ScratchFolder.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // the opening scale, and damaged documents that must leave the project untouched.
 #include "engine/MenuEditor.h"
 #include "persist/ZlibText.h"
-#include "render/PythonOracle.h"
-#include "render/ScratchFolder.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include "FakeWindow.h"
 

@@ -5,8 +5,8 @@
 #include "images/ImageFiles.h"
 #include "images/JpegFile.h"
 #include "render/DrawingAids.h"
-#include "render/FileIO.h"
-#include "render/ScratchFolder.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 #include "render/PngFile.h"
 
 #include "ImageToolsForTests.h"

@@ -1,8 +1,8 @@
 // JPEG reading and writing: our files checked by ImageMagick (quality, pixels), ImageMagick's files
 // of every colour kind decoded by us, and hostile headers that must fail before allocating.
 #include "images/JpegFile.h"
-#include "render/FileIO.h"
-#include "render/ScratchFolder.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 
 #include "ImageToolsForTests.h"
 

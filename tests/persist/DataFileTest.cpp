@@ -1,8 +1,8 @@
 // Key/value data files: untrimmed names and values, case-insensitive lookups where the first
 // section wins, typed reads and writes, and the text UpdateFile writes.
 #include "persist/DataFile.h"
-#include "render/FileIO.h"
-#include "render/ScratchFolder.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Font name lists: one name a line, trimmed, blank lines and a byte order mark left out; a missing
 // list is empty and an oversized one is refused before it is read.
 #include "persist/FontList.h"
-#include "render/FileIO.h"
-#include "render/ScratchFolder.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

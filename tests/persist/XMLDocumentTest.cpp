@@ -3,9 +3,9 @@
 // search, sorting and document-type text.
 #include "XMLTestRecords.h"
 #include "persist/ZlibText.h"
-#include "render/FileIO.h"
-#include "render/ScratchFolder.h"
-#include "render/PythonOracle.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 

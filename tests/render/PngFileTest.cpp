@@ -1,10 +1,10 @@
 // PNG reading and writing: files of every colour type written by Python's zlib and struct, our
 // own files decoded by a small Python decoder, and hostile or damaged data.
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "render/PngFile.h"
 
-#include "PythonOracle.h"
-#include "ScratchFolder.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

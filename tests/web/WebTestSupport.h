@@ -5,8 +5,8 @@
 #include "engine/MenuEditor.h"
 #include "web/MarkupText.h"
 #include "web/MenuMarkup.h"
-#include "render/PythonOracle.h"
-#include "render/ScratchFolder.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

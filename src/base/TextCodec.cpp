@@ -1,8 +1,8 @@
 // Text decoding with encoding detection, Windows-1252, and reading text files.
-#include "render/TextCodec.h"
+#include "base/TextCodec.h"
 
-#include "render/FileIO.h"
-#include "render/Utf16.h"
+#include "base/FileIO.h"
+#include "base/Utf16.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 // Encoding detection and decoding, Windows-1252 and UTF-16 conversion, checked against Python's
 // codecs where they apply, and text file reading.
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
-#include "render/Utf16.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
+#include "base/Utf16.h"
 
-#include "PythonOracle.h"
-#include "ScratchFolder.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,7 @@ std::string EncodeTextBytes(std::string_view text, TTextEncoding encoding);
 
 // Reads a whole file: with detect, through DecodeTextBytes (encoding receives the choice);
 // otherwise decoded as the given encoding (pass teAscii when none is known). Throws EFileError
-// (render/FileIO.h) when the file is missing, unreadable or larger than MaxTextFileSize.
+// (base/FileIO.h) when the file is missing, unreadable or larger than MaxTextFileSize.
 std::string ReadTextFile(const std::filesystem::path& name, TTextEncoding& encoding, bool detect);
 
 // Windows-1252. Decoding maps every byte (the five unassigned ones 0x81, 0x8D, 0x8F, 0x90, 0x9D
