@@ -3,7 +3,7 @@
 // (one file per generated file) is the floor the export is compared with.
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/MenuEditor.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "web/ExportHTML.h"
 
 #include <benchmark/benchmark.h>

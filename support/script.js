@@ -19,6 +19,9 @@ var VRLNMenu = (function () {
   var doc = document, root = doc.documentElement;
   var P = {}, wrap, main, burger, listening = false, collapsed = false, resizeQueued = false;
   var api = { params: P };
+  // The ScaleEffect codes of the initialisation block (TScaleEffect where the program writes them):
+  // how an opening list grows. 0 is no growing.
+  var SCALE_TOP = 1, SCALE_CORNER = 2, SCALE_SIDE = 3;
 
   function kids(el, tag) {
     var out = [];
@@ -86,7 +89,10 @@ var VRLNMenu = (function () {
     if (!fade && !scale || getComputedStyle(ul).animationName !== 'none') { s.opacity = end < 1 ? end : ''; return; }
     s.transition = 'none';
     if (fade) s.opacity = 0;
-    if (scale) s.transform = 'scale(' + (scale === 1 ? 1 : 0.1) + ',' + (scale === 3 ? 1 : 0.1) + ')';
+    if (scale) {
+      var x = scale === SCALE_CORNER || scale === SCALE_SIDE, y = scale === SCALE_CORNER || scale === SCALE_TOP;
+      s.transform = 'scale(' + (x ? 0.1 : 1) + ',' + (y ? 0.1 : 1) + ')';
+    }
     void ul.offsetWidth; // start from the state set above
     s.transition = 'opacity .25s ease-out, transform .25s ease-out';
     s.opacity = end < 1 ? end : fade ? 1 : '';

@@ -7,7 +7,7 @@
 #include "app/DataMain.h"
 #include "app/DpiUtils.h"
 #include "cli/SupportFolder.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

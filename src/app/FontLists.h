@@ -5,14 +5,11 @@
 #include <QStringList>
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace vrln::app {
 
-// Names from a font list file, one a line, blank lines skipped; a missing file gives none.
-std::vector<std::string> ReadFontList(const std::filesystem::path& FileName);
-// "data/common_fonts.txt" beside the program, then every installed family not already listed.
+// "data/common_fonts.txt" beside the program, then every installed family not already listed; an
+// unreadable list counts as empty.
 QStringList FontFamiliesToOffer(const std::filesystem::path& SupportFolder);
 
 } // namespace vrln::app

@@ -19,7 +19,9 @@
 #include "app/SubmenuStylePanel.h"
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/DesignFiles.h"
+#include "base/FileIO.h"
 #include "web/PreviewPages.h"
+#include "web/WebFontLinks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,7 +68,11 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     RefreshRecentList();
 
     // 2. Font lists; the layout starts horizontal.
-    GoogleFonts = ReadFontList(FData.SupportFolder() / "data" / "google_fonts.txt");
+    try {
+        GoogleFonts = ReadGoogleFonts(FData.SupportFolder());
+    } catch (const EFileError&) {
+        GoogleFonts.clear(); // the window works without web font links
+    }
     cbxLayout->setCurrentIndex(0);
 
     // 3-5. The engines, the design lists and the new-project defaults.

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/OpenedProject.h"
 
+#include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 #include "images/ImageFiles.h"
 #include "web/SaveButtonImage.h"
@@ -48,9 +49,7 @@ void ButtonImageCommand(const std::vector<std::string>& args, std::ostream& out)
                         std::to_string(ME.ButtonCount()) + " button" + (ME.ButtonCount() == 1 ? "" : "s") + ")");
     ME.RegenerateButtonBitmaps(true, true, false);
 
-    TBitmap32 *NormalB = nullptr, *OverB = nullptr, *DownB = nullptr;
-    ME.GetButtonGeneratedBitmaps(Index, NormalB, OverB, DownB);
-    const TBitmap32* B = State == bsNormal ? NormalB : State == bsOver ? OverB : DownB;
+    const TBitmap32* B = GeneratedImageOf(ME.Buttons[Index], State).get();
     if (B == nullptr || B->Empty())
         throw ECliError("button " + std::to_string(Index) + " has no " + StateName + " image");
 

@@ -14,7 +14,7 @@
 #include "images/JpegFile.h"
 #include "persist/DataFile.h"
 #include "persist/ZlibText.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "render/PngFile.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "cli/SupportFolder.h"
 
 #include "web/ExportHTML.h"
+#include "web/WebFontLinks.h"
 
 #include <filesystem>
 #include <ostream>
@@ -31,6 +32,7 @@ void ExportCommand(const std::vector<std::string>& args, std::ostream& out) {
     Project.ME.RearrangeButtons(true, false);
     std::string ulCode;
     try {
+        Project.ME.GoogleFonts = ReadGoogleFonts(options.SupportFolder);
         ExportHTML(Project.ME, ulCode, options);
     } catch (const std::exception& e) {
         throw ECliError("cannot export '" + projectPath + "': " + e.what());

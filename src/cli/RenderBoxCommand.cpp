@@ -5,7 +5,7 @@
 
 #include "render/CSSBlockStyle.h"
 #include "render/CssReader.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "render/PngFile.h"
 
 #include <ostream>

@@ -4,7 +4,7 @@
 
 #include "images/BmpFile.h"
 #include "render/AlphaUtils.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <algorithm>
 #include <system_error>

@@ -3,8 +3,8 @@
 #include "engine/DesignFiles.h"
 
 #include "render/CssReader.h"
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
 
 #include <algorithm>
 #include <system_error>

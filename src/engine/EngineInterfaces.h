@@ -3,7 +3,7 @@
 #pragma once
 
 #include "render/Bitmap32.h"
-#include "render/Geometry.h"
+#include "base/Geometry.h"
 
 #include <string>
 

@@ -194,7 +194,7 @@ int32_t TMenuEditor::AddButtonCopy(const TMenuEditor& Source, int32_t n) {
     D.ButtonHotFont = S.ButtonHotFont;
     D.ButtonFontNameList = S.ButtonFontNameList;
     D.ButtonHotFontNameList = S.ButtonHotFontNameList;
-    D.Img = CopyBitmap(S.Img);
+    D.Content() = S.Content();
     D.ButtonElement->CopyProperties(*S.ButtonElement);
     D.ButtonActiveElement->CopyProperties(*S.ButtonActiveElement);
     D.Hue = S.Hue;
@@ -208,9 +208,6 @@ int32_t TMenuEditor::AddButtonCopy(const TMenuEditor& Source, int32_t n) {
     D.FixedSize = S.FixedSize;
     D.FixedWidth = S.FixedWidth;
     D.FixedHeight = S.FixedHeight;
-    D.Link = S.Link;
-    D.Hint = S.Hint;
-    D.LinkTarget = S.LinkTarget;
     D.MouseOverDisabled = S.MouseOverDisabled;
     D.MouseDownDisabled = S.MouseDownDisabled;
     D.TextAlign = S.TextAlign;

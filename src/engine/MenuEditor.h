@@ -141,6 +141,14 @@ public:
     // --- Drawing (MenuEditorDrawing.cpp) --------------------------------------------------------
     // Draws the whole menu into AreaB; AllowRecursion lets a draw that enlarged the canvas run once more.
     void DrawButtons(bool AllowRecursion);
+    // Hover bookkeeping of the drawing pass (MenuEditorAnimation.cpp): notes whether a button or an
+    // item is drawn hot, starting its hover fade up or down. TrackButtonHover answers whether the
+    // wrapper's cached image is stale; TrackItemHover whether the item is drawn mid-fade.
+    bool TrackButtonHover(TMenuEditorButton& B, bool Hot, bool NoGradient);
+    bool TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool ItemsFade);
+    // Where the guidelines stand on a canvas of this size (MenuEditorMouse.cpp): at the menu's
+    // natural edge or where the user dragged them; the drawn positions are kept for the mouse.
+    void PlaceGuidelines(int32_t CanvasWidth, int32_t CanvasHeight);
     // Installs the default item arrows in three sizes, recoloured to Color and ColorHot; Reverse
     // mirrors them to point left.
     void SetDefaultSubmenuArrows(const TBitmap32& B1, const TBitmap32& B2, const TBitmap32& B3, TColor32 Color,
@@ -326,6 +334,8 @@ public:
     TColor32 LastSubmenuSeparatorDrawColor = 0, LastSubmenuSeparatorShadowColor = 0;
 
     // Guidelines.
+    // Value of GuideLineDrawVert when no vertical guideline is drawn.
+    static constexpr int32_t NoVerticalGuideline = -100;
     int32_t GuideLineDrawVert = 0, GuideLineDrawHoriz = 0;
     int32_t GuidelineVert = GuidelineAtEdge, GuideLineHoriz = GuidelineAtEdge;
     int32_t FGuidelineVertPos = 0, FGuideLineHorizPos = 0;
@@ -441,6 +451,16 @@ private:
     void SelectOnlyButton(int32_t i, bool ByClick);
     void SelectOnlyItem(TMenuEditorSubmenuItem* Item, bool ByClick);
     void CloseOpenButtonSubmenu();
+
+    // The phases of DrawButtons: the wrapper sized to the menu (answers the face size, and in Shift
+    // how far a right-aligned vertical menu moves), the canvas grown and cleared, the guidelines,
+    // one button's face, and the selection marks.
+    struct TFaceLayers;
+    TPoint SizeWrapperToMenu(int32_t& Shift);
+    void PrepareCanvas(TBitmap32& Canvas, TPoint Menu);
+    void DrawGuidelines(TBitmap32& Canvas);
+    void DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLayers& Layers, int32_t Shift);
+    void DrawSelectionMarks(TBitmap32& Canvas);
 };
 
 } // namespace vrln

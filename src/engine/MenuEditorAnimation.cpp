@@ -1,11 +1,12 @@
 // TMenuEditor motion: the frame lists of the button animation effects (shine, pulse, blink, sparkle,
 // shrink) built from the generated state images, their playback, and the progress steps of submenu
 // appearance transitions and hover fades that the canvas drawing turns into alpha and geometry.
+#include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 
 #include "render/ColorAdjust.h"
 #include "render/DrawingAids.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <random>
@@ -48,22 +49,6 @@ constexpr uint32_t SparkleSeed = 0x5EA4C1E5u;
 // A shine animation keeps all its frames in memory at once; past this many pixels in total the sweep
 // is cut short rather than letting a huge button exhaust memory.
 constexpr int64_t MaxShinePixels = MaxBitmapPixels;
-
-TButtonAnimationEffect EffectOf(const TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.NormalAnimationEffect
-           : s == bsOver ? B.OverAnimationEffect
-                         : B.DownAnimationEffect;
-}
-
-std::unique_ptr<TEditableImage>& AnimationOf(TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.NormalAnimationImg : s == bsOver ? B.OverAnimationImg : B.DownAnimationImg;
-}
-
-const TBitmap32* GeneratedOf(const TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.GeneratedNormalB.get()
-           : s == bsOver ? B.GeneratedMouseOverB.get()
-                         : B.GeneratedMouseDownB.get();
-}
 
 // Brightening by p percent is the tint's brightness step alone: each channel moves p percent of the
 // way to 255, alpha unchanged.
@@ -223,10 +208,10 @@ void TMenuEditor::GenerateAnimationImages(int32_t i) {
     TMenuEditorButton& B = Buttons[i];
     std::mt19937 rng(SparkleSeed ^ static_cast<uint32_t>(i));
     for (TButtonState s : AllStates) {
-        std::unique_ptr<TEditableImage>& anim = AnimationOf(B, s);
+        std::unique_ptr<TEditableImage>& anim = AnimationImageOf(B, s);
         anim.reset();
-        const TBitmap32* source = GeneratedOf(B, s);
-        if (EffectOf(B, s) != baeNone && source) anim = BuildAnimation(*source, EffectOf(B, s), rng);
+        const TBitmap32* source = GeneratedImageOf(B, s).get();
+        if (AnimationEffectOf(B, s) != baeNone && source) anim = BuildAnimation(*source, AnimationEffectOf(B, s), rng);
     }
 }
 
@@ -234,8 +219,8 @@ void TMenuEditor::DrawAnimations() {
     bool moved = false;
     for (TMenuEditorButton& B : Buttons)
         for (TButtonState s : AllStates) {
-            TEditableImage* anim = AnimationOf(B, s).get();
-            if (EffectOf(B, s) == baeNone || !anim || B.State != s) continue;
+            TEditableImage* anim = AnimationImageOf(B, s).get();
+            if (AnimationEffectOf(B, s) == baeNone || !anim || B.State != s) continue;
             const int32_t before = anim->FrameIndex;
             anim->Animate(AnimationTick);
             moved = moved || anim->FrameIndex != before;
@@ -284,6 +269,41 @@ void TMenuEditor::IncreaseHoverFadeStep() {
     }
     InHoverFadeProgress = running;
     if (running) DrawButtons(true);
+}
+
+// ---- Hover bookkeeping -------------------------------------------------------------------------
+
+bool TMenuEditor::TrackButtonHover(TMenuEditorButton& B, bool Hot, bool NoGradient) {
+    bool stale = std::exchange(B.JustFinishedHover, false);
+    if (Hot && !B.WasHot) {
+        stale = true;
+        B.WasHot = true;
+        if (MenuItemsFadeOnMouseOver && NoGradient) {
+            B.HoverDir = hdUp;
+            InHoverFadeProgress = true;
+        }
+    } else if (!Hot && B.WasHot) {
+        stale = true;
+        B.WasHot = false;
+        if (MenuItemsFadeOnMouseOver) {
+            B.HoverDir = hdDown;
+            InHoverFadeProgress = InHoverFadeProgress || B.HoverTransparency > 0;
+        }
+    }
+    return stale;
+}
+
+bool TMenuEditor::TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool ItemsFade) {
+    if (Hot && !I.WasHot) {
+        I.HoverDir = hdUp;
+        if (MenuItemsFadeOnMouseOver && ItemsFade) InHoverFadeProgress = true;
+    } else if (!Hot && I.WasHot && MenuItemsFadeOnMouseOver) {
+        I.HoverDir = hdDown;
+        InHoverFadeProgress = InHoverFadeProgress || I.HoverTransparency > 0;
+    }
+    I.JustFinishedHover = false;
+    I.WasHot = Hot;
+    return ItemsFade && InHoverFadeProgress && MenuItemsFadeOnMouseOver && I.HoverDir != hdNone;
 }
 
 } // namespace vrln

@@ -4,9 +4,9 @@
 #include "engine/MenuEditor.h"
 
 #include "persist/ZlibText.h"
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
-#include "render/AsciiText.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
+#include "base/AsciiText.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,8 +1,9 @@
 // TMenuEditor drawing: the canvas with its background, guidelines, the buttons (design images or
 // styled boxes inside the wrapper box), the selection marks, and the separator and arrow helpers.
+#include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 #include "render/DrawingAids.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@ namespace vrln {
 namespace {
 
 constexpr TColor32 GuidelineColor = 0xFFC0C0C0;
-// Value of GuideLineDrawVert when no vertical guideline is drawn.
-constexpr int32_t NoVerticalGuideline = -100;
 
 bool HasNoFill(const TCSSBlockStyle* box) {
     return !box || box->BackgroundFill().FillStyle == fsNone;
@@ -28,14 +27,9 @@ bool NeedsShadowLayers(const TMenuEditor& E) {
 
 // A state's generated image, or the current frame of its animation while the state has an effect.
 const TBitmap32* ShownStateImage(const TMenuEditorButton& B, TButtonState s) {
-    const TBitmap32* generated = s == bsNormal ? B.GeneratedNormalB.get()
-                                 : s == bsOver ? B.GeneratedMouseOverB.get()
-                                               : B.GeneratedMouseDownB.get();
-    const TButtonAnimationEffect effect =
-        s == bsNormal ? B.NormalAnimationEffect : s == bsOver ? B.OverAnimationEffect : B.DownAnimationEffect;
-    const TEditableImage* anim = s == bsNormal ? B.NormalAnimationImg.get()
-                                 : s == bsOver ? B.OverAnimationImg.get()
-                                               : B.DownAnimationImg.get();
+    const TBitmap32* generated = GeneratedImageOf(B, s).get();
+    const TButtonAnimationEffect effect = AnimationEffectOf(B, s);
+    const TEditableImage* anim = AnimationImageOf(B, s).get();
     const TBitmap32* frame = effect != baeNone && anim ? anim->CurrentBitmap() : nullptr;
     return frame ? frame : generated;
 }
@@ -67,6 +61,13 @@ void TMenuEditor::DrawToChromium() {
     if (Chromium && PreviewPages && Chromium->HasMainFrame()) PreviewPages->DrawToChromium(*this);
 }
 
+// The shadow and mask layers the button boxes share while the buttons are drawn, with their dirty
+// rectangles; absent when no box casts a shadow.
+struct TMenuEditor::TFaceLayers {
+    std::unique_ptr<TBitmap32> Shadow, Mask;
+    TRect MaskBounds = UnsetLayerBounds, ShadowBounds = UnsetLayerBounds;
+};
+
 void TMenuEditor::DrawButtons(bool AllowRecursion) {
     // The preview page shows the same menu; the inner redraw after a grown canvas changes nothing
     // the page shows, so only the outer one reloads it.
@@ -75,12 +76,59 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     TBitmap32& canvas = *AreaB;
     SelRects.clear();
     IsResizableSelRect = false;
-    const bool crude = Chromium != nullptr;
     const TPoint scroll = ImageView ? ImageView->GetScrollOffset() : TPoint{};
 
+    int32_t shift = 0;
+    const TPoint menu = SizeWrapperToMenu(shift);
+    // The face layer is laid over the wrapper's background, not copied over it.
+    TBitmap32 face;
+    face.SetSizeClamped(menu.X, menu.Y);
+    face.Clear(0);
+    face.DrawMode = dmBlend;
+    face.CombineMode = cmMerge;
+    PrepareCanvas(canvas, menu);
+    if (GuideLinesVisible) DrawGuidelines(canvas);
+    if (UseCSS && CSSBadge) {
+        TBitmap32 badge = CSSBadge->GetBadgeBitmap();
+        badge.DrawMode = dmBlend;
+        badge.DrawTo(canvas, canvas.Width() - badge.Width() - 17, canvas.Height() - badge.Height() - 14);
+    }
+    if (UseCSS) WrapperElement->UseBackgroundColor(BackgroundColor);
+
+    TFaceLayers layers;
+    if (UseCSS && NeedsShadowLayers(*this)) {
+        layers.Shadow = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height()); // the canvas is capped
+        layers.Mask = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
+        layers.Shadow->Clear(0);
+        layers.Mask->Clear(0);
+    }
+    for (int32_t i = 0; i < ButtonCount(); ++i)
+        DrawButtonFace(Buttons[i], face, layers, shift);
+
+    const bool crude = Chromium != nullptr;
+    if (!UseCSS) {
+        face.DrawTo(canvas, 0, 0);
+    } else {
+        WrapperElement->Draw(canvas, &face, LeftPadding + shift, TopPadding, 255, false, false, crude);
+        if (layers.Shadow)
+            TCSSBlockStyle::DrawShadowLayer(canvas, *layers.Shadow, *layers.Mask, 0, 0, layers.MaskBounds,
+                                            layers.ShadowBounds);
+    }
+
+    if (DrawOpenSubmenus() && AllowRecursion) {
+        DrawButtons(false);
+        return;
+    }
+    DrawSelectionMarks(canvas);
+    if (ImageView) ImageView->SetScrollOffset(scroll);
+    if (OnDraw) OnDraw(*this);
+}
+
+TPoint TMenuEditor::SizeWrapperToMenu(int32_t& Shift) {
     // The wrapper box holds the buttons in styled-box mode; its inner content is the menu's size.
     TPoint extent = GetMenuExtent();
-    int32_t w = extent.X, h = extent.Y, s = 0;
+    int32_t w = extent.X, h = extent.Y;
+    Shift = 0;
     if (UseCSS) {
         WrapperElement->CopyProperties(*WrapperElementTemplateDefault);
         WrapperElement->RoundCornersByRoundingEffect(WrapperCornerRoundingEffect, WrapperCornerRadius, true,
@@ -93,26 +141,20 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     }
     w = std::max(0, w);
     h = std::max(0, h);
-    auto setWrapperContent = [this](int32_t cw, int32_t ch) {
-        WrapperElement->SetInnerContentSize(TRect{0, 0, cw, ch});
-    };
-    setWrapperContent(w, h);
+    WrapperElement->SetInnerContentSize(TRect{0, 0, w, h});
     if (UseCSS && Vertical && FMenuAlign == bmaRight) {
         const int32_t w0 = w;
         const TPoint bounds = GetMenuBoundsSize();
         w = std::max(0, bounds.X);
         h = std::max(0, bounds.Y);
-        s = w0 - w;
-        setWrapperContent(w, h);
+        Shift = w0 - w;
+        WrapperElement->SetInnerContentSize(TRect{0, 0, w, h});
     }
+    return TPoint{w, h};
+}
 
-    // The face layer is laid over the wrapper's background, not copied over it.
-    TBitmap32 face;
-    face.SetSizeClamped(w, h);
-    face.Clear(0);
-    face.DrawMode = dmBlend;
-    face.CombineMode = cmMerge;
-
+void TMenuEditor::PrepareCanvas(TBitmap32& Canvas, TPoint Menu) {
+    int32_t w = Menu.X, h = Menu.Y;
     if (ImageView) {
         const TPoint viewport = ImageView->GetViewportSize();
         w = std::max(w, viewport.X);
@@ -120,141 +162,84 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     }
     const int32_t needW = UseCSS ? WrapperElement->Width() : w;
     const int32_t needH = UseCSS ? WrapperElement->Height() : h;
-    if (canvas.Width() < needW || canvas.Height() < needH)
-        EnsureCanvasSize(canvas, std::max(w, needW), std::max(h, needH), PreventClearingAll, BackgroundColor);
-
+    if (Canvas.Width() < needW || Canvas.Height() < needH)
+        EnsureCanvasSize(Canvas, std::max(w, needW), std::max(h, needH), PreventClearingAll, BackgroundColor);
     if (PreventClearingAll)
-        canvas.FillRect(CleaningRect.Left, CleaningRect.Top, CleaningRect.Right, CleaningRect.Bottom,
+        Canvas.FillRect(CleaningRect.Left, CleaningRect.Top, CleaningRect.Right, CleaningRect.Bottom,
                         BackgroundColor);
     else
-        canvas.Clear(BackgroundColor);
+        Canvas.Clear(BackgroundColor);
+}
 
-    // Guidelines mark the menu's natural edge, or where the user dragged them.
-    if (GuideLinesVisible) {
-        const TPoint snap = GetMenuNaturalSize();
-        GuideSnapX = snap.X;
-        GuideSnapY = snap.Y;
-        FGuidelineVertPos = GuidelineVert < 0 ? GuideSnapX : GuidelineVert;
-        FGuideLineHorizPos = GuideLineHoriz < 0 ? GuideSnapY : GuideLineHoriz;
-        const int32_t gx = std::min(FGuidelineVertPos + LeftPadding, canvas.Width() - 5);
-        const int32_t gy = std::min(FGuideLineHorizPos + TopPadding, canvas.Height() - 5);
-        TFont labelFont;
-        labelFont.Name = "Segoe UI";
-        labelFont.Size = 8;
-        labelFont.Color = 0xC0C0C0;
-        if (Vertical && FMenuAlign == bmaRight) {
-            GuideLineDrawVert = NoVerticalGuideline;
-        } else {
-            canvas.VertLine(gx, 0, canvas.Height(), GuidelineColor);
-            DrawLabel(canvas, std::to_string(FGuidelineVertPos), gx + 5, canvas.Height() - 15, labelFont,
-                      GuidelineColor, false);
-            GuideLineDrawVert = gx;
-        }
-        canvas.HorzLine(0, gy, canvas.Width(), GuidelineColor);
-        DrawLabel(canvas, std::to_string(FGuideLineHorizPos), canvas.Width() - 5, gy + 5, labelFont,
-                  GuidelineColor, true);
-        GuideLineDrawHoriz = gy;
+void TMenuEditor::DrawGuidelines(TBitmap32& Canvas) {
+    PlaceGuidelines(Canvas.Width(), Canvas.Height());
+    TFont labelFont;
+    labelFont.Name = "Segoe UI";
+    labelFont.Size = 8;
+    labelFont.Color = 0xC0C0C0;
+    if (!(Vertical && FMenuAlign == bmaRight)) {
+        Canvas.VertLine(GuideLineDrawVert, 0, Canvas.Height(), GuidelineColor);
+        DrawLabel(Canvas, std::to_string(FGuidelineVertPos), GuideLineDrawVert + 5, Canvas.Height() - 15,
+                  labelFont, GuidelineColor, false);
     }
-    if (UseCSS && CSSBadge) {
-        TBitmap32 badge = CSSBadge->GetBadgeBitmap();
-        badge.DrawMode = dmBlend;
-        badge.DrawTo(canvas, canvas.Width() - badge.Width() - 17, canvas.Height() - badge.Height() - 14);
-    }
-    if (UseCSS) WrapperElement->UseBackgroundColor(BackgroundColor);
+    Canvas.HorzLine(0, GuideLineDrawHoriz, Canvas.Width(), GuidelineColor);
+    DrawLabel(Canvas, std::to_string(FGuideLineHorizPos), Canvas.Width() - 5, GuideLineDrawHoriz + 5, labelFont,
+              GuidelineColor, true);
+}
 
-    std::unique_ptr<TBitmap32> shadowLayer, maskLayer;
-    TRect maskBounds = UnsetLayerBounds, shadowBounds = UnsetLayerBounds;
-    if (UseCSS && NeedsShadowLayers(*this)) {
-        shadowLayer = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height()); // the canvas is capped
-        maskLayer = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
-        shadowLayer->Clear(0);
-        maskLayer->Clear(0);
-    }
-
-    const int32_t contentLeft = UseCSS ? WrapperElement->InnerContentSize().Left : 0;
-    const int32_t contentTop = UseCSS ? WrapperElement->InnerContentSize().Top : 0;
-    for (int32_t i = 0; i < ButtonCount(); ++i) {
-        TMenuEditorButton& B = Buttons[i];
-        const TBitmap32* normal = ShownStateImage(B, bsNormal);
-        const TBitmap32* over = B.MouseOverDisabled ? normal : ShownStateImage(B, bsOver);
-        const TBitmap32* down = B.MouseDownDisabled ? over : ShownStateImage(B, bsDown);
-        const TBitmap32* image = B.State == bsOver ? over : B.State == bsDown ? down : normal;
-        const bool submenuShown = !B.Submenu.empty() && (B.SubmenuOpen || AllSubmenusAlwaysOpen);
-        if (UseCSS && submenuShown) image = over;
-        if (!image) continue;
-
-        if (!UseCSS) {
-            image->DrawTo(face, B.X, B.Y, TDrawSettings{dmBlend, cmMerge, 255, {}});
-            continue;
-        }
-
-        TCSSBlockStyle& normalBox = B.ButtonElement ? *B.ButtonElement : *ButtonElement;
-        TCSSBlockStyle& hotBox = B.ButtonActiveElement ? *B.ButtonActiveElement : *ButtonActiveElement;
-        const bool hot = image == over && image != normal;
-        const bool noGradient = HasNoFill(&normalBox) && HasNoFill(&hotBox);
-        if (B.JustFinishedHover) {
-            B.JustFinishedHover = false;
-            WrapperElement->ClearCache();
-        }
-        if (hot && !B.WasHot) {
-            WrapperElement->ClearCache();
-            B.WasHot = true;
-            if (MenuItemsFadeOnMouseOver && noGradient) {
-                B.HoverDir = hdUp;
-                InHoverFadeProgress = true;
-            }
-        } else if (!hot && B.WasHot) {
-            WrapperElement->ClearCache();
-            B.WasHot = false;
-            if (MenuItemsFadeOnMouseOver) {
-                B.HoverDir = hdDown;
-                InHoverFadeProgress = InHoverFadeProgress || B.HoverTransparency > 0;
-            }
-        }
-        const int32_t relX = contentLeft + LeftPadding + s, relY = contentTop + TopPadding;
-        const int32_t bx = B.X - relX, by = B.Y - relY;
-        auto drawBox = [&](TCSSBlockStyle& box, bool withLayers, int32_t alpha, bool shadowLess,
-                           bool textLess) {
-            if (withLayers && shadowLayer)
-                box.SetLayers(shadowLayer.get(), maskLayer.get(), relX, relY, maskBounds, shadowBounds);
-            else
-                box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
-            box.Draw(face, nullptr, bx, by, std::clamp(alpha, 0, 255), shadowLess, textLess, crude);
-            if (withLayers && shadowLayer) {
-                maskBounds = box.MaskLayerBounds();
-                shadowBounds = box.ShadowLayerBounds();
-            }
-            box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
-        };
-        if (noGradient && InHoverFadeProgress && MenuItemsFadeOnMouseOver && B.HoverDir != hdNone) {
-            WrapperElement->ClearCache();
-            drawBox(normalBox, true, 255, false, true);
-            drawBox(hotBox, false, RoundHalfEven(B.HoverTransparency * 255.0 / 100.0), true, false);
-        } else {
-            TCSSBlockStyle& box = hot ? hotBox : normalBox;
-            drawBox(box, true, 255, false, true);
-            WrapperElement->AddTextsFrom(
-                box,
-                B.X + normalBox.BorderLeftWidth() + normalBox.PaddingLeft() - contentLeft - LeftPadding - s,
-                B.Y + normalBox.BorderTopWidth() + normalBox.PaddingTop() - contentTop - TopPadding);
-            WrapperElement->SetForceAntialias(true);
-        }
-    }
+void TMenuEditor::DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLayers& Layers, int32_t Shift) {
+    const TBitmap32* normal = ShownStateImage(B, bsNormal);
+    const TBitmap32* over = B.MouseOverDisabled ? normal : ShownStateImage(B, bsOver);
+    const TBitmap32* down = B.MouseDownDisabled ? over : ShownStateImage(B, bsDown);
+    const TBitmap32* image = B.State == bsOver ? over : B.State == bsDown ? down : normal;
+    const bool submenuShown = !B.Submenu.empty() && (B.SubmenuOpen || AllSubmenusAlwaysOpen);
+    if (UseCSS && submenuShown) image = over;
+    if (!image) return;
 
     if (!UseCSS) {
-        face.DrawTo(canvas, 0, 0);
-    } else {
-        WrapperElement->Draw(canvas, &face, LeftPadding + s, TopPadding, 255, false, false, crude);
-        if (shadowLayer)
-            TCSSBlockStyle::DrawShadowLayer(canvas, *shadowLayer, *maskLayer, 0, 0, maskBounds, shadowBounds);
-    }
-
-    if (DrawOpenSubmenus() && AllowRecursion) {
-        DrawButtons(false);
+        image->DrawTo(Face, B.X, B.Y, TDrawSettings{dmBlend, cmMerge, 255, {}});
         return;
     }
 
-    // Selection marks: the owner paints them from SelRects, or they are drawn here as focus marks.
+    TCSSBlockStyle& normalBox = B.ButtonElement ? *B.ButtonElement : *ButtonElement;
+    TCSSBlockStyle& hotBox = B.ButtonActiveElement ? *B.ButtonActiveElement : *ButtonActiveElement;
+    const bool hot = image == over && image != normal;
+    const bool noGradient = HasNoFill(&normalBox) && HasNoFill(&hotBox);
+    if (TrackButtonHover(B, hot, noGradient)) WrapperElement->ClearCache();
+    const int32_t contentLeft = WrapperElement->InnerContentSize().Left;
+    const int32_t contentTop = WrapperElement->InnerContentSize().Top;
+    const int32_t relX = contentLeft + LeftPadding + Shift, relY = contentTop + TopPadding;
+    const int32_t bx = B.X - relX, by = B.Y - relY;
+    const bool crude = Chromium != nullptr;
+    auto drawBox = [&](TCSSBlockStyle& box, bool withLayers, int32_t alpha, bool shadowLess, bool textLess) {
+        if (withLayers && Layers.Shadow)
+            box.SetLayers(Layers.Shadow.get(), Layers.Mask.get(), relX, relY, Layers.MaskBounds,
+                          Layers.ShadowBounds);
+        else
+            box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
+        box.Draw(Face, nullptr, bx, by, std::clamp(alpha, 0, 255), shadowLess, textLess, crude);
+        if (withLayers && Layers.Shadow) {
+            Layers.MaskBounds = box.MaskLayerBounds();
+            Layers.ShadowBounds = box.ShadowLayerBounds();
+        }
+        box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
+    };
+    if (noGradient && InHoverFadeProgress && MenuItemsFadeOnMouseOver && B.HoverDir != hdNone) {
+        WrapperElement->ClearCache();
+        drawBox(normalBox, true, 255, false, true);
+        drawBox(hotBox, false, RoundHalfEven(B.HoverTransparency * 255.0 / 100.0), true, false);
+    } else {
+        TCSSBlockStyle& box = hot ? hotBox : normalBox;
+        drawBox(box, true, 255, false, true);
+        WrapperElement->AddTextsFrom(
+            box, B.X + normalBox.BorderLeftWidth() + normalBox.PaddingLeft() - contentLeft - LeftPadding - Shift,
+            B.Y + normalBox.BorderTopWidth() + normalBox.PaddingTop() - contentTop - TopPadding);
+        WrapperElement->SetForceAntialias(true);
+    }
+}
+
+void TMenuEditor::DrawSelectionMarks(TBitmap32& Canvas) {
+    // The owner paints them from SelRects, or they are drawn here as focus marks.
     const int32_t spacing = ButtonSeparateWidth;
     std::vector<TRect> marks;
     int32_t buttonMarks = 0;
@@ -276,11 +261,8 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
         IsResizableSelRect = marks.size() == 1 && buttonMarks == 1;
     } else {
         for (const TRect& r : marks)
-            DrawMarchingAnts(canvas, r, 0, true);
+            DrawMarchingAnts(Canvas, r, 0, true);
     }
-
-    if (ImageView) ImageView->SetScrollOffset(scroll);
-    if (OnDraw) OnDraw(*this);
 }
 
 TColor32 TMenuEditor::GetSubmenuSeparatorReccomendedColor() const {

@@ -12,20 +12,14 @@ namespace {
 
 // A detached copy of an item's content and subtree, so that an item can copy from one of its own
 // ancestors or from itself without walking a tree it is changing.
-struct TItemContent {
-    std::string Caption, Link, Hint, LinkTarget;
-    std::unique_ptr<TBitmap32> Img;
+struct TItemContent : TLinkContent {
     bool IsSeparator = false;
     std::vector<TItemContent> Children;
 };
 
 TItemContent Snapshot(const TMenuEditorSubmenuItem& S, bool Deep, int32_t Depth) {
     TItemContent c;
-    c.Caption = S.Caption;
-    c.Link = S.Link;
-    c.Hint = S.Hint;
-    c.LinkTarget = S.LinkTarget;
-    c.Img = CopyBitmap(S.Img);
+    c.Content() = S.Content();
     c.IsSeparator = S.IsSeparator;
     if (Deep && Depth < MaxSubmenuLevels) {
         c.Children.reserve(S.Submenu.size());
@@ -134,21 +128,14 @@ TMenuEditorSubmenuItem* TMenuEditor::DuplicateSubmenuItem(TMenuEditorSubmenuItem
     if (Item->IsSeparator) return AddSubmenuSeparator(Item);
     TMenuEditorSubmenuItem* copy = AddSubmenuItem(Item, Item->Caption);
     if (!copy) return nullptr;
-    copy->Link = Item->Link;
-    copy->Hint = Item->Hint;
-    copy->LinkTarget = Item->LinkTarget;
-    copy->Img = CopyBitmap(Item->Img);
+    copy->Content() = Item->Content();
     return copy;
 }
 
 namespace {
 
 void ApplyContent(TMenuEditor& E, TMenuEditorSubmenuItem& Dest, TItemContent& C) {
-    Dest.Caption = C.Caption;
-    Dest.Link = C.Link;
-    Dest.Hint = C.Hint;
-    Dest.LinkTarget = C.LinkTarget;
-    Dest.Img = std::move(C.Img);
+    Dest.Content() = std::move(C.Content());
     Dest.IsSeparator = C.IsSeparator;
     DropItemCaches(Dest);
     for (TItemContent& child : C.Children) {

@@ -1,6 +1,7 @@
 // TMenuEditor: the three state images of every button. Edge-scaled design bitmaps, the per-state tint,
 // the styled-box path, regeneration of all buttons, and the getters and setters of the button designs.
 // Measuring and caption placement are in MenuEditorMeasure.cpp.
+#include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 
 #include "render/AlphaUtils.h"
@@ -19,22 +20,6 @@ namespace {
 constexpr int32_t MaxRegenerationPasses = 8;
 
 constexpr TButtonState AllStates[] = {bsNormal, bsOver, bsDown};
-
-const TBitmap32* DesignOf(const TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.NormalB.get() : s == bsOver ? B.MouseOverB.get() : B.MouseDownB.get();
-}
-
-std::unique_ptr<TBitmap32>& CachedBgOf(TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.CachedNormalBg : s == bsOver ? B.CachedMouseOverBg : B.CachedMouseDownBg;
-}
-
-std::unique_ptr<TBitmap32>& GeneratedOf(TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.GeneratedNormalB : s == bsOver ? B.GeneratedMouseOverB : B.GeneratedMouseDownB;
-}
-
-const TFont& StateFont(const TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.ButtonFont : B.ButtonHotFont;
-}
 
 // Draws Src over Dst at (x, y) compositing with alpha (merge), whatever Src's own settings.
 void MergeOver(const TBitmap32& Src, TBitmap32& Dst, int32_t x, int32_t y) {
@@ -88,13 +73,15 @@ void TMenuEditor::GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, 
         GenerateBitmapDesignImages(i, DrawFaces);
     TMenuEditorButton& B = Buttons[i];
     for (TButtonState s : AllStates) {
-        TBitmap32& image = *GeneratedOf(B, s);
+        TBitmap32& image = *GeneratedImageOf(B, s);
         if (image.Width() > MaxButtonImageSide || image.Height() > MaxButtonImageSide)
             image.Resize(std::min(image.Width(), MaxButtonImageSide), std::min(image.Height(), MaxButtonImageSide),
                          0);
         // A grayscale-only tint is a tint too: AdjustBitmapHSL honours the flag with H = S = L = 0.
-        if (UseHSL)
-            AdjustBitmapHSL(image, B.Hue[s], B.Saturation[s], B.Brightness[s], B.MustGrayscale[s], false);
+        if (UseHSL) {
+            const TButtonTint tint = TintOf(B, s);
+            AdjustBitmapHSL(image, tint.Hue, tint.Saturation, tint.Brightness, tint.MustGrayscale, false);
+        }
         image.DrawMode = dmBlend;
     }
     if (DrawFaces) GenerateAnimationImages(i);
@@ -103,22 +90,22 @@ void TMenuEditor::GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, 
 void TMenuEditor::GenerateBitmapDesignImages(int32_t i, bool DrawFaces) {
     TMenuEditorButton& B = Buttons[i];
     for (TButtonState s : AllStates) {
-        std::unique_ptr<TBitmap32>& cached = CachedBgOf(B, s);
+        std::unique_ptr<TBitmap32>& cached = CachedBackgroundOf(B, s);
         if (!cached || cached->Width() != B.Width || cached->Height() != B.Height)
             cached =
-                GenerateButton(DesignOf(B, s), B.ex1[s], B.ey1[s], B.ex2[s], B.ey2[s], B.Width, B.Height);
-        GeneratedOf(B, s) = std::make_unique<TBitmap32>(*cached);
+                GenerateButton(DesignImageOf(B, s).get(), B.ex1[s], B.ey1[s], B.ex2[s], B.ey2[s], B.Width, B.Height);
+        GeneratedImageOf(B, s) = std::make_unique<TBitmap32>(*cached);
     }
     if (!DrawFaces) return;
 
     // Caption and stuck icon; the background keeps its alpha so text never shows on transparent pixels.
     for (TButtonState s : AllStates) {
-        TBitmap32& image = *GeneratedOf(B, s);
+        TBitmap32& image = *GeneratedImageOf(B, s);
         const TBitmap32 background = image;
         const TSizeRect area{B.TextArea.Left + B.InsideArea.Left + B.TextOfs[s].X,
                              B.TextArea.Top + B.InsideArea.Top + B.TextOfs[s].Y, B.TextArea.Width,
                              B.TextArea.Height};
-        const TFont& font = StateFont(B, s);
+        const TFont& font = StateFontOf(B, s);
         const TCaptionPlacement P = GetCaptionPlacement(i, area, font);
         image.Font = font;
         if (!B.Caption.empty())
@@ -132,8 +119,8 @@ void TMenuEditor::GenerateBitmapDesignImages(int32_t i, bool DrawFaces) {
     if (ButtonNeedsArrow(i)) {
         const int32_t ex2 = B.ex2[bsNormal], ey1 = B.ey1[bsNormal], ey2 = B.ey2[bsNormal];
         for (TButtonState s : AllStates) {
-            TBitmap32& image = *GeneratedOf(B, s);
-            const TColor32 colour = Color32FromColor(StateFont(B, s).Color) | 0xFF000000u;
+            TBitmap32& image = *GeneratedImageOf(B, s);
+            const TColor32 colour = Color32FromColor(StateFontOf(B, s).Color) | 0xFF000000u;
             const int32_t w = image.Width(), h = image.Height();
             const int32_t ox = B.TextOfs[s].X, oy = B.TextOfs[s].Y;
             if (ButArrowB) {
@@ -169,7 +156,7 @@ void TMenuEditor::GenerateBitmapDesignImages(int32_t i, bool DrawFaces) {
         if (B.ImgAlign == imaRight) x = B.IconArea.Left + B.InsideArea.Left + B.IconArea.Width - iw;
         if (B.ImgAlign == imaBottom) y = B.IconArea.Top + B.InsideArea.Top + B.IconArea.Height - ih;
         for (TButtonState s : AllStates)
-            MergeOver(*B.Img, *GeneratedOf(B, s), x + B.TextOfs[s].X, y + B.TextOfs[s].Y);
+            MergeOver(*B.Img, *GeneratedImageOf(B, s), x + B.TextOfs[s].X, y + B.TextOfs[s].Y);
     }
 }
 
@@ -190,7 +177,7 @@ void TMenuEditor::GenerateStyledBoxImages(int32_t i, bool DrawFaces, bool DrawCS
             box.FlattenButtonCorners(!Vertical ? bsBottom : FMenuAlign == bmaLeft ? bsRight : bsLeft);
         box.ApplyCSSEffect(hotBox ? ButtonHotCSSEffect : ButtonCSSEffect);
 
-        const TFont& font = hotBox ? B.ButtonHotFont : B.ButtonFont;
+        const TFont& font = StateFontOf(B, hotBox ? bsOver : bsNormal);
         const TRect& content = box.InnerContentSize();
         TBitmap32 layer;
         layer.SetSizeClamped(content.Width(), content.Height());
@@ -348,7 +335,7 @@ TMenuEditor::SetButtonBitmaps(int32_t i, std::unique_ptr<TBitmap32> NormalB, std
         for (auto& b : old)
             b.reset();
     for (TButtonState s : AllStates)
-        CachedBgOf(B, s).reset();
+        CachedBackgroundOf(B, s).reset();
     B.ex1.fill(ex1);
     B.ey1.fill(ey1);
     B.ex2.fill(ex2);

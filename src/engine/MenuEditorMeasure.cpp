@@ -50,46 +50,21 @@ void GrowIcon(TMenuEditorButton& B, int32_t dx, int32_t dy) {
         B.TextArea.Width += dx;
 }
 
-} // namespace
 
-TRect MeasureCaptionBlock(const TFont& Font, std::string_view Caption) {
-    const std::vector<std::string_view> lines = SplitTextLines(Caption);
-    if (lines.empty()) return TRect{};
-    int32_t width = 0;
-    for (std::string_view line : lines)
-        width = std::max(width, TextWidth(Font, line));
-    const int64_t height = int64_t(lines.size()) * TextHeight(Font, "AA");
-    return TRect{0, 0, width, int32_t(std::min<int64_t>(height, INT32_MAX))};
-}
+// ---- Measuring phases --------------------------------------------------------------------------
 
-// ---- Arrows ------------------------------------------------------------------------------------
-
-bool TMenuEditor::ButtonNeedsArrow(int32_t i) const {
-    return UseButArrow && ButtonHasSubmenu(i);
-}
-
-int32_t TMenuEditor::GetButtonArrowWidth(int32_t) const {
-    return ButArrowB ? ButArrowB->Width() + 8 : 15;
-}
-
-int32_t TMenuEditor::GetArrowColumnWidth() const {
-    for (int32_t i = 0; i < ButtonCount(); ++i)
-        if (ButtonNeedsArrow(i)) return GetButtonArrowWidth(i);
-    return 0;
-}
-
-// ---- Measuring ---------------------------------------------------------------------------------
-
-void TMenuEditor::MeasureAllButtons() {
-    // Each step runs over all buttons before the next: later steps align buttons with each other.
+void ResetMeasures(std::vector<TMenuEditorButton>& Buttons) {
     for (TMenuEditorButton& B : Buttons) {
         B.Width = B.Height = B.ArrowWidth = 0;
         B.InsideArea = B.IconArea = B.TextArea = TSizeRect{};
         B.TextMarginLeft = B.TextMarginRight = 0;
     }
+}
 
-    // Edge frame.
-    for (TMenuEditorButton& B : Buttons) {
+// The frame around the content: the edges of the design bitmaps, or the styled box's borders and
+// paddings.
+void MeasureEdgeFrames(TMenuEditor& E) {
+    for (TMenuEditorButton& B : E.Buttons) {
         const int32_t minX = B.Caption.empty() ? 5 : 6;
         int32_t x1 = minX, x2 = minX, y1 = 0, y2 = 0;
         for (TButtonState s : AllStates) {
@@ -98,10 +73,10 @@ void TMenuEditor::MeasureAllButtons() {
             y1 = std::max(y1, B.ey1[s]);
             y2 = std::max(y2, B.ey2[s]);
         }
-        if (UseCSS) {
+        if (E.UseCSS) {
             // The button's box takes the project's style now, so its frame is right from the first pass.
-            B.ButtonElement->CopyProperties(*ButtonElement);
-            B.ButtonActiveElement->CopyProperties(*ButtonActiveElement);
+            B.ButtonElement->CopyProperties(*E.ButtonElement);
+            B.ButtonActiveElement->CopyProperties(*E.ButtonActiveElement);
             const TCSSBlockStyle& box = *B.ButtonElement;
             B.Height =
                 box.BorderTopWidth() + box.BorderBottomWidth() + box.PaddingTop() + box.PaddingBottom();
@@ -113,20 +88,26 @@ void TMenuEditor::MeasureAllButtons() {
             B.InsideArea.Top = y1;
         }
     }
+}
 
-    // Arrow column.
-    const int32_t arrowColumn = GetArrowColumnWidth();
-    for (int32_t i = 0; i < ButtonCount(); ++i) {
-        const bool reserves = Vertical ? arrowColumn > 0 : ButtonNeedsArrow(i);
+// The submenu arrow's column: on every button of a vertical menu that has one anywhere, on the
+// buttons with an arrow otherwise.
+void ReserveArrowColumn(TMenuEditor& E) {
+    const int32_t arrowColumn = E.GetArrowColumnWidth();
+    for (int32_t i = 0; i < E.ButtonCount(); ++i) {
+        const bool reserves = E.Vertical ? arrowColumn > 0 : E.ButtonNeedsArrow(i);
         if (!reserves) continue;
-        TMenuEditorButton& B = Buttons[i];
+        TMenuEditorButton& B = E.Buttons[i];
         B.InsideArea.Width += arrowColumn;
         B.Width += arrowColumn;
         B.ArrowWidth = arrowColumn;
         B.TextMarginRight += arrowColumn;
     }
+}
 
-    // Icon column of icons that are not stuck to the caption.
+// The icon column of icons that are not stuck to the caption; in a vertical menu captions then
+// line up after the icons.
+void MeasureIconColumns(std::vector<TMenuEditorButton>& Buttons, bool Vertical) {
     int32_t widestMarginLeft = 0, widestMarginRight = 0;
     for (TMenuEditorButton& B : Buttons) {
         if (!B.Img) continue;
@@ -158,17 +139,16 @@ void TMenuEditor::MeasureAllButtons() {
         widestMarginLeft = std::max(widestMarginLeft, B.TextMarginLeft);
         widestMarginRight = std::max(widestMarginRight, B.TextMarginRight);
     }
-
-    // In a vertical menu captions line up after the icons.
-    if (Vertical) {
-        for (TMenuEditorButton& B : Buttons) {
-            if (B.IconStick) continue;
-            if (B.ImgAlign == imaLeft) B.TextMarginLeft = std::max(B.TextMarginLeft, widestMarginLeft);
-            if (B.ImgAlign == imaRight) B.TextMarginRight = std::max(B.TextMarginRight, widestMarginRight);
-        }
+    if (!Vertical) return;
+    for (TMenuEditorButton& B : Buttons) {
+        if (B.IconStick) continue;
+        if (B.ImgAlign == imaLeft) B.TextMarginLeft = std::max(B.TextMarginLeft, widestMarginLeft);
+        if (B.ImgAlign == imaRight) B.TextMarginRight = std::max(B.TextMarginRight, widestMarginRight);
     }
+}
 
-    // Caption block.
+// The caption block, with a stuck icon beside or above it, in both fonts.
+void MeasureCaptionBlocks(std::vector<TMenuEditorButton>& Buttons, bool UseCSS) {
     for (TMenuEditorButton& B : Buttons) {
         const bool hasCaption = !B.Caption.empty();
         int32_t bw = 0, bh = 0;
@@ -194,25 +174,25 @@ void TMenuEditor::MeasureAllButtons() {
         }
         GrowText(B, std::max(0, bw - B.TextArea.Width), std::max(0, bh - B.TextArea.Height));
     }
+}
 
-    // Caption margins of bitmap designs.
-    if (!UseCSS) {
-        for (TMenuEditorButton& B : Buttons) {
-            if (B.Caption.empty()) continue;
-            const bool stuck = B.IconStick && B.Img;
-            const bool iconLeft =
-                stuck ? B.ImgAlign == imaLeft : B.IconArea.Width > 0 && B.ImgAlign == imaLeft;
-            const bool iconRight =
-                stuck ? B.ImgAlign == imaRight : B.IconArea.Width > 0 && B.ImgAlign == imaRight;
-            if (!iconLeft) {
-                B.Width += CaptionMargin;
-                B.InsideArea.Left += CaptionMargin;
-            }
-            if (!iconRight && B.ArrowWidth == 0) B.Width += CaptionMargin;
+// The caption margins of bitmap designs, on the sides without an icon or an arrow.
+void AddCaptionMargins(std::vector<TMenuEditorButton>& Buttons) {
+    for (TMenuEditorButton& B : Buttons) {
+        if (B.Caption.empty()) continue;
+        const bool stuck = B.IconStick && B.Img;
+        const bool iconLeft = stuck ? B.ImgAlign == imaLeft : B.IconArea.Width > 0 && B.ImgAlign == imaLeft;
+        const bool iconRight = stuck ? B.ImgAlign == imaRight : B.IconArea.Width > 0 && B.ImgAlign == imaRight;
+        if (!iconLeft) {
+            B.Width += CaptionMargin;
+            B.InsideArea.Left += CaptionMargin;
         }
+        if (!iconRight && B.ArrowWidth == 0) B.Width += CaptionMargin;
     }
+}
 
-    // Fixed sizes, then one size for all in the menu's direction.
+// Fixed sizes, then one size for all in the menu's direction.
+void EqualiseSizes(std::vector<TMenuEditorButton>& Buttons, bool Vertical) {
     for (TMenuEditorButton& B : Buttons)
         if (B.FixedSize) GrowText(B, B.FixedWidth - B.Width, B.FixedHeight - B.Height);
     int32_t widest = 0, tallest = 0;
@@ -227,7 +207,11 @@ void TMenuEditor::MeasureAllButtons() {
         else
             GrowText(B, 0, tallest - B.Height);
     }
+}
 
+// The styled boxes take the measured content (or the fixed size), and every button records the
+// size it has.
+void FitButtonBoxes(std::vector<TMenuEditorButton>& Buttons, bool UseCSS) {
     for (TMenuEditorButton& B : Buttons) {
         if (UseCSS) {
             TCSSBlockStyle& normal = *B.ButtonElement;
@@ -254,6 +238,48 @@ void TMenuEditor::MeasureAllButtons() {
             B.FixedHeight = B.Height;
         }
     }
+}
+
+} // namespace
+
+TRect MeasureCaptionBlock(const TFont& Font, std::string_view Caption) {
+    const std::vector<std::string_view> lines = SplitTextLines(Caption);
+    if (lines.empty()) return TRect{};
+    int32_t width = 0;
+    for (std::string_view line : lines)
+        width = std::max(width, TextWidth(Font, line));
+    const int64_t height = int64_t(lines.size()) * TextHeight(Font, "AA");
+    return TRect{0, 0, width, int32_t(std::min<int64_t>(height, INT32_MAX))};
+}
+
+// ---- Arrows ------------------------------------------------------------------------------------
+
+bool TMenuEditor::ButtonNeedsArrow(int32_t i) const {
+    return UseButArrow && ButtonHasSubmenu(i);
+}
+
+int32_t TMenuEditor::GetButtonArrowWidth(int32_t) const {
+    return ButArrowB ? ButArrowB->Width() + 8 : 15;
+}
+
+int32_t TMenuEditor::GetArrowColumnWidth() const {
+    for (int32_t i = 0; i < ButtonCount(); ++i)
+        if (ButtonNeedsArrow(i)) return GetButtonArrowWidth(i);
+    return 0;
+}
+
+// ---- Measuring ---------------------------------------------------------------------------------
+
+void TMenuEditor::MeasureAllButtons() {
+    // Each phase runs over all buttons before the next: later phases align buttons with each other.
+    ResetMeasures(Buttons);
+    MeasureEdgeFrames(*this);
+    ReserveArrowColumn(*this);
+    MeasureIconColumns(Buttons, Vertical);
+    MeasureCaptionBlocks(Buttons, UseCSS);
+    if (!UseCSS) AddCaptionMargins(Buttons);
+    EqualiseSizes(Buttons, Vertical);
+    FitButtonBoxes(Buttons, UseCSS);
 }
 
 // ---- Caption placement -------------------------------------------------------------------------

@@ -300,4 +300,19 @@ void TMenuEditor::RightClickMouse(int32_t X, int32_t Y, bool Down, TShiftState /
     if (changed) DrawButtons(true);
 }
 
+// ---- Guidelines --------------------------------------------------------------------------------
+
+void TMenuEditor::PlaceGuidelines(int32_t CanvasWidth, int32_t CanvasHeight) {
+    const TPoint snap = GetMenuNaturalSize();
+    GuideSnapX = snap.X;
+    GuideSnapY = snap.Y;
+    FGuidelineVertPos = GuidelineVert < 0 ? GuideSnapX : GuidelineVert;
+    FGuideLineHorizPos = GuideLineHoriz < 0 ? GuideSnapY : GuideLineHoriz;
+    // A right-aligned vertical menu grows leftwards: it has no vertical guideline.
+    GuideLineDrawVert = Vertical && FMenuAlign == bmaRight
+                            ? NoVerticalGuideline
+                            : std::min(FGuidelineVertPos + LeftPadding, CanvasWidth - 5);
+    GuideLineDrawHoriz = std::min(FGuideLineHorizPos + TopPadding, CanvasHeight - 5);
+}
+
 } // namespace vrln

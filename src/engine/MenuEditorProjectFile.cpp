@@ -3,8 +3,8 @@
 // been read completely.
 #include "engine/MenuEditor.h"
 #include "engine/ProjectRecords.h"
-#include "render/Base32.h"
-#include "render/Rounding.h"
+#include "base/Base32.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

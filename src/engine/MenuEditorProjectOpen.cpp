@@ -3,8 +3,8 @@
 #include "engine/MenuEditor.h"
 #include "engine/ProjectRecords.h"
 #include "render/CssReader.h"
-#include "render/Rounding.h"
-#include "render/Utf16.h"
+#include "base/Rounding.h"
+#include "base/Utf16.h"
 
 #include <algorithm>
 

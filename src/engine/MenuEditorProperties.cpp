@@ -10,11 +10,7 @@ namespace vrln {
 void TMenuEditor::GetButtonProperties(int32_t i, TButtonProperties& P) const {
     if (!IsButtonIndexValid(i)) return;
     const TMenuEditorButton& B = Buttons[i];
-    P.Caption = B.Caption;
-    P.Link = B.Link;
-    P.Hint = B.Hint;
-    P.LinkTarget = B.LinkTarget;
-    P.Img = CopyBitmap(B.Img);
+    P.Content() = B.Content();
     P.ImgAlign = B.ImgAlign;
     P.Font = std::make_unique<TFont>(B.ButtonFont);
     P.FontHot = std::make_unique<TFont>(B.ButtonHotFont);
@@ -35,11 +31,7 @@ void TMenuEditor::GetButtonProperties(int32_t i, TButtonProperties& P) const {
 void TMenuEditor::SetButtonProperties(int32_t i, const TButtonProperties& P) {
     if (!IsButtonIndexValid(i)) return;
     TMenuEditorButton& B = Buttons[i];
-    B.Caption = P.Caption;
-    B.Link = P.Link;
-    B.Hint = P.Hint;
-    B.LinkTarget = P.LinkTarget;
-    B.Img = CopyBitmap(P.Img);
+    B.Content() = P.Content();
     // Icons are drawn over the button face, as every icon read from a project is.
     if (B.Img) B.Img->DrawMode = dmBlend;
     B.ImgAlign = P.ImgAlign;

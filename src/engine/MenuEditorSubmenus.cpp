@@ -3,7 +3,7 @@
 #include "engine/MenuEditor.h"
 #include "render/DrawQueue.h"
 #include "render/PixelBlend.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>
@@ -29,6 +29,27 @@ struct TListImages {
 
 struct TDrawQueues {
     TDrawQueue Masks, Shadows, Submenus;
+};
+
+// The widths of a list's columns, shared by every item of the list.
+struct TItemColumns {
+    int32_t Icon = 0, Text = 0, Arrow = 0;
+};
+
+// The size of a list's content and whether any item box casts a shadow.
+struct TListExtent {
+    int32_t Width = 0, Height = 0;
+    bool AnyShadow = false;
+};
+
+// What the items of one list are drawn into: the content bitmap and the shared shadow and mask
+// layers with their dirty rectangles.
+struct TListLayers {
+    TBitmap32 Content;
+    std::unique_ptr<TBitmap32> Shadow, Mask;
+    TRect MaskBounds = UnsetLayerBounds, ShadowBounds = UnsetLayerBounds;
+    int32_t InnerX = 0, InnerY = 0; // the content's origin inside the list box
+    bool Crude = false;
 };
 
 bool IsFadingShow(TMenuShowEffect e) {
@@ -64,15 +85,27 @@ class TSubmenuPainter {
         return std::max(h, I.Img ? I.Img->Height() : SpaceSize(I).Y);
     }
 
+    // Draws one list at (x0, y0): its box, each item's box and face, and its shadow and mask.
     void Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TListImages& Out);
     bool Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, int32_t Depth);
 
   private:
+    // The phases of Render.
+    TCSSBlockStyle& PrepareContainer(TSubmenuItems& Items);
+    TItemColumns MeasureColumns(const TSubmenuItems& Items) const;
+    TListExtent StyleItemBoxes(TSubmenuItems& Items, const TCSSBlockStyle& C, int32_t FaceW);
+    void DrawSeparatorFace(TCSSBlockStyle& Cur, TBitmap32& Face);
+    // Draws the icon, caption (into the list box's texts) and arrow; answers whether the item is
+    // drawn mid-fade.
+    bool DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur, TBitmap32& Face,
+                      int32_t IconCol, int32_t y, bool ItemsFade);
+    void DrawItemBoxes(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur, const TBitmap32& Face,
+                       int32_t y, bool Fading, TListLayers& L);
+
     TMenuEditor& E;
 };
 
-void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TListImages& Out) {
-    const bool crude = E.Chromium != nullptr;
+TCSSBlockStyle& TSubmenuPainter::PrepareContainer(TSubmenuItems& Items) {
     std::shared_ptr<TCSSBlockStyle> shared = Items.front()->MenuContainerElement;
     if (!shared) shared = std::make_shared<TCSSBlockStyle>();
     for (auto& item : Items)
@@ -98,21 +131,24 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
     C.ApplyCSSEffect(E.MenuShadowEffect);
     C.RoundCornersByRoundingEffect(E.MenuCornerRoundingEffect, E.MenuCornerRadius, true, true, false, nullptr,
                                    creUnset);
+    return C;
+}
 
-    // Columns shared by every item of the list.
-    int32_t textCol = 0, arrowCol = 0, iconCol = 0;
+TItemColumns TSubmenuPainter::MeasureColumns(const TSubmenuItems& Items) const {
+    TItemColumns cols;
     for (const auto& item : Items) {
-        if (!item->IsSeparator) textCol = std::max(textCol, MeasureIn(FontOf(*item), item->Caption).Width());
+        if (!item->IsSeparator) cols.Text = std::max(cols.Text, MeasureIn(FontOf(*item), item->Caption).Width());
         const TBitmap32* arrow = ArrowOf(*item);
-        arrowCol =
-            std::max(arrowCol, !item->Submenu.empty() ? (arrow ? arrow->Width() : 0) : SpaceSize(*item).X);
-        iconCol = std::max(iconCol, item->Img ? item->Img->Width() : SpaceSize(*item).X);
+        cols.Arrow =
+            std::max(cols.Arrow, !item->Submenu.empty() ? (arrow ? arrow->Width() : 0) : SpaceSize(*item).X);
+        cols.Icon = std::max(cols.Icon, item->Img ? item->Img->Width() : SpaceSize(*item).X);
     }
-    textCol += 14;
-    const int32_t faceW = iconCol + textCol + arrowCol;
+    cols.Text += 14;
+    return cols;
+}
 
-    int32_t listW = 0, listH = 0;
-    bool anyShadow = false;
+TListExtent TSubmenuPainter::StyleItemBoxes(TSubmenuItems& Items, const TCSSBlockStyle& C, int32_t FaceW) {
+    TListExtent extent;
     for (size_t k = 0; k < Items.size(); ++k) {
         TMenuEditorSubmenuItem& I = *Items[k];
         if (!I.MenuItemElement) I.MenuItemElement = std::make_unique<TCSSBlockStyle>();
@@ -150,35 +186,117 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
         const int32_t ih = ItemHeight(I);
         for (TCSSBlockStyle* box : {I.MenuItemElement.get(), I.MenuItemActiveElement.get()}) {
             box->SetSizingMode(bsmAuto);
-            box->SetInnerContentSize(TRect{0, 0, faceW, ih});
+            box->SetInnerContentSize(TRect{0, 0, FaceW, ih});
         }
-        if (k > 0) listH += E.SubmenuItemSeparateHeight;
-        listH += cur.Height();
-        listW = std::max(listW, cur.Width());
-        anyShadow = anyShadow || cur.HasBoxShadow();
+        if (k > 0) extent.Height += E.SubmenuItemSeparateHeight;
+        extent.Height += cur.Height();
+        extent.Width = std::max(extent.Width, cur.Width());
+        extent.AnyShadow = extent.AnyShadow || cur.HasBoxShadow();
     }
+    return extent;
+}
+
+void TSubmenuPainter::DrawSeparatorFace(TCSSBlockStyle& Cur, TBitmap32& Face) {
+    Cur.SetBorderWidth(0);
+    Cur.SetBackgroundColor(0);
+    Cur.ClearShadow(true);
+    Cur.SetNoFill();
+    const TColor32 line =
+        E.SubmenuSeparatorColor1 == clNone ? E.GetSubmenuSeparatorReccomendedColor() : E.SubmenuSeparatorColor1;
+    const TColor32 shade = E.SubmenuSeparatorColor2 == clNone ? E.GetSubmenuSeparatorReccomendedShadowColor()
+                                                              : E.SubmenuSeparatorColor2;
+    if (line != E.LastSubmenuSeparatorDrawColor || shade != E.LastSubmenuSeparatorShadowColor) Cur.ClearCache();
+    E.LastSubmenuSeparatorDrawColor = line;
+    E.LastSubmenuSeparatorShadowColor = shade;
+    Face.HorzLine(0, 0, Face.Width(), line);
+    if (E.SubmenuSeparatorHasShadow && Face.Height() > 1) Face.HorzLine(0, 1, Face.Width(), shade);
+}
+
+bool TSubmenuPainter::DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur,
+                                   TBitmap32& Face, int32_t IconCol, int32_t y, bool ItemsFade) {
+    const int32_t ih = ItemHeight(I);
+    if (I.Img) {
+        TBitmap32 icon = *I.Img;
+        icon.DrawMode = dmBlend;
+        icon.CombineMode = cmMerge;
+        icon.DrawTo(Face, 2, (ih - icon.Height()) / 2);
+    }
+    const bool hot = IsHot(I);
+    TFont font = hot ? E.ItemHotFont : E.ItemFont;
+    TColor32 colour = hot ? E.SubmenuItemTextHotCol : E.SubmenuItemTextCol;
+    const bool hoverChanged = hot != I.WasHot || I.JustFinishedHover;
+    const bool fading = E.TrackItemHover(I, hot, ItemsFade);
+    if (fading) {
+        const int32_t a = std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255);
+        colour = BlendColor(WithScaledAlpha(E.SubmenuItemTextHotCol, uint8_t(a)), E.SubmenuItemTextCol);
+    }
+    font.Color = WinColor(colour);
+    const TRect caption = MeasureIn(font, I.Caption);
+    const bool opaque = I.MenuItemElement->HasOpaqueBackground() && I.MenuItemActiveElement->HasOpaqueBackground();
+    C.AddText(I.Caption, font, Cur.BorderLeftWidth() + Cur.PaddingLeft() + IconCol + 6,
+              y + Cur.BorderTopWidth() + Cur.PaddingTop() + (ih - caption.Height()) / 2, false, false, opaque, true);
+    if (hoverChanged) C.ClearCache();
+    const TBitmap32* arrow = ArrowOf(I);
+    if (!I.Submenu.empty() && arrow && !arrow->Empty()) {
+        TBitmap32 a = *arrow;
+        a.DrawMode = dmBlend;
+        a.CombineMode = cmMerge;
+        a.DrawTo(Face, Face.Width() - a.Width(), (ih - a.Height()) / 2);
+    }
+    return fading;
+}
+
+void TSubmenuPainter::DrawItemBoxes(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur,
+                                    const TBitmap32& Face, int32_t y, bool Fading, TListLayers& L) {
+    auto drawBox = [&](TCSSBlockStyle& box, bool layers, int32_t alpha) {
+        if (layers && L.Shadow)
+            box.SetLayers(L.Shadow.get(), L.Mask.get(), L.InnerX, L.InnerY, L.MaskBounds, L.ShadowBounds);
+        else
+            box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
+        box.Draw(L.Content, &Face, 0, y, alpha, !layers, true, L.Crude);
+        if (layers && L.Shadow) {
+            L.MaskBounds = box.MaskLayerBounds();
+            L.ShadowBounds = box.ShadowLayerBounds();
+        }
+        box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
+        if (box.ImageRegenerated) C.ClearCache();
+    };
+    if (Fading) {
+        I.MenuItemElement->ClearCache();
+        I.MenuItemActiveElement->ClearCache();
+        drawBox(*I.MenuItemElement, true, 255);
+        drawBox(*I.MenuItemActiveElement, false, std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255));
+    } else {
+        drawBox(Cur, true, 255);
+    }
+}
+
+void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TListImages& Out) {
+    TCSSBlockStyle& C = PrepareContainer(Items);
+    const TItemColumns cols = MeasureColumns(Items);
+    const int32_t faceW = cols.Icon + cols.Text + cols.Arrow;
+    const TListExtent extent = StyleItemBoxes(Items, C, faceW);
 
     // Faces are laid over their box's background, not copied over it. A list past the bitmap limits
     // is drawn as far as they reach.
-    TBitmap32 content;
-    content.SetSizeClamped(listW, listH);
-    content.Clear(0);
-    content.DrawMode = dmBlend;
-    content.CombineMode = cmMerge;
+    TListLayers L;
+    L.Crude = E.Chromium != nullptr;
+    L.Content.SetSizeClamped(extent.Width, extent.Height);
+    L.Content.Clear(0);
+    L.Content.DrawMode = dmBlend;
+    L.Content.CombineMode = cmMerge;
     C.SetSizingMode(bsmAuto);
-    C.SetInnerContentSize(TRect{0, 0, content.Width(), content.Height()});
-    std::unique_ptr<TBitmap32> shadowL, maskL;
-    TRect maskBounds = UnsetLayerBounds, shadowBounds = UnsetLayerBounds;
-    if (anyShadow && !crude) {
-        shadowL = std::make_unique<TBitmap32>();
-        maskL = std::make_unique<TBitmap32>();
-        shadowL->SetSizeClamped(C.Width(), C.Height());
-        maskL->SetSizeClamped(C.Width(), C.Height());
-        shadowL->Clear(0);
-        maskL->Clear(0);
+    C.SetInnerContentSize(TRect{0, 0, L.Content.Width(), L.Content.Height()});
+    if (extent.AnyShadow && !L.Crude) {
+        L.Shadow = std::make_unique<TBitmap32>();
+        L.Mask = std::make_unique<TBitmap32>();
+        L.Shadow->SetSizeClamped(C.Width(), C.Height());
+        L.Mask->SetSizeClamped(C.Width(), C.Height());
+        L.Shadow->Clear(0);
+        L.Mask->Clear(0);
     }
-    const int32_t innerX = C.BorderLeftWidth() + C.PaddingLeft(),
-                  innerY = C.BorderTopWidth() + C.PaddingTop();
+    L.InnerX = C.BorderLeftWidth() + C.PaddingLeft();
+    L.InnerY = C.BorderTopWidth() + C.PaddingTop();
     const bool itemsFade =
         E.UseCSS ? E.MenuItemElement->BackgroundFill().FillStyle == fsNone &&
                        E.MenuItemActiveElement->BackgroundFill().FillStyle == fsNone
@@ -194,98 +312,22 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
             box->RoundCornersIfBreachesParent(first, last, false, C, E.MenuCornerRoundingEffect,
                                               E.MenuCornerRadius);
         }
-        const bool hot = IsHot(I);
-        TCSSBlockStyle& cur = hot ? *I.MenuItemActiveElement : *I.MenuItemElement;
-        const int32_t ih = ItemHeight(I);
+        TCSSBlockStyle& cur = IsHot(I) ? *I.MenuItemActiveElement : *I.MenuItemElement;
         TBitmap32 face;
-        face.SetSizeClamped(faceW, ih);
+        face.SetSizeClamped(faceW, ItemHeight(I));
         face.Clear(0);
         face.DrawMode = dmBlend;
         face.CombineMode = cmMerge;
         bool fading = false;
-        if (I.IsSeparator) {
-            cur.SetBorderWidth(0);
-            cur.SetBackgroundColor(0);
-            cur.ClearShadow(true);
-            cur.SetNoFill();
-            const TColor32 line = E.SubmenuSeparatorColor1 == clNone ? E.GetSubmenuSeparatorReccomendedColor()
-                                                                     : E.SubmenuSeparatorColor1;
-            const TColor32 shade = E.SubmenuSeparatorColor2 == clNone
-                                       ? E.GetSubmenuSeparatorReccomendedShadowColor()
-                                       : E.SubmenuSeparatorColor2;
-            if (line != E.LastSubmenuSeparatorDrawColor || shade != E.LastSubmenuSeparatorShadowColor)
-                cur.ClearCache();
-            E.LastSubmenuSeparatorDrawColor = line;
-            E.LastSubmenuSeparatorShadowColor = shade;
-            face.HorzLine(0, 0, face.Width(), line);
-            if (E.SubmenuSeparatorHasShadow && face.Height() > 1) face.HorzLine(0, 1, face.Width(), shade);
-        } else {
-            if (I.Img) {
-                TBitmap32 icon = *I.Img;
-                icon.DrawMode = dmBlend;
-                icon.CombineMode = cmMerge;
-                icon.DrawTo(face, 2, (ih - icon.Height()) / 2);
-            }
-            TFont font = hot ? E.ItemHotFont : E.ItemFont;
-            TColor32 colour = hot ? E.SubmenuItemTextHotCol : E.SubmenuItemTextCol;
-            if (hot && !I.WasHot) {
-                I.HoverDir = hdUp;
-                if (E.MenuItemsFadeOnMouseOver && itemsFade) E.InHoverFadeProgress = true;
-            } else if (!hot && I.WasHot && E.MenuItemsFadeOnMouseOver) {
-                I.HoverDir = hdDown;
-                E.InHoverFadeProgress = E.InHoverFadeProgress || I.HoverTransparency > 0;
-            }
-            fading = itemsFade && E.InHoverFadeProgress && E.MenuItemsFadeOnMouseOver && I.HoverDir != hdNone;
-            if (fading) {
-                const int32_t a = std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255);
-                colour =
-                    BlendColor(WithScaledAlpha(E.SubmenuItemTextHotCol, uint8_t(a)), E.SubmenuItemTextCol);
-            }
-            font.Color = WinColor(colour);
-            const TRect caption = MeasureIn(font, I.Caption);
-            const bool opaque =
-                I.MenuItemElement->HasOpaqueBackground() && I.MenuItemActiveElement->HasOpaqueBackground();
-            C.AddText(I.Caption, font, cur.BorderLeftWidth() + cur.PaddingLeft() + iconCol + 6,
-                      y + cur.BorderTopWidth() + cur.PaddingTop() + (ih - caption.Height()) / 2, false, false,
-                      opaque, true);
-            if (hot != I.WasHot || I.JustFinishedHover) C.ClearCache();
-            I.JustFinishedHover = false;
-            I.WasHot = hot;
-            const TBitmap32* arrow = ArrowOf(I);
-            if (!I.Submenu.empty() && arrow && !arrow->Empty()) {
-                TBitmap32 a = *arrow;
-                a.DrawMode = dmBlend;
-                a.CombineMode = cmMerge;
-                a.DrawTo(face, face.Width() - a.Width(), (ih - a.Height()) / 2);
-            }
-        }
+        if (I.IsSeparator)
+            DrawSeparatorFace(cur, face);
+        else
+            fading = DrawItemFace(I, C, cur, face, cols.Icon, y, itemsFade);
         for (TCSSBlockStyle* box : {I.MenuItemElement.get(), I.MenuItemActiveElement.get()})
             box->SetInnerContentSize(TRect{0, 0, face.Width(), face.Height()});
-        I.DrawRect =
-            TRect{x0 + innerX, y0 + innerY + y, x0 + innerX + cur.Width(), y0 + innerY + y + cur.Height()};
-
-        auto drawBox = [&](TCSSBlockStyle& box, bool layers, int32_t alpha) {
-            if (layers && shadowL)
-                box.SetLayers(shadowL.get(), maskL.get(), innerX, innerY, maskBounds, shadowBounds);
-            else
-                box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
-            box.Draw(content, &face, 0, y, alpha, !layers, true, crude);
-            if (layers && shadowL) {
-                maskBounds = box.MaskLayerBounds();
-                shadowBounds = box.ShadowLayerBounds();
-            }
-            box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
-            if (box.ImageRegenerated) C.ClearCache();
-        };
-        if (fading) {
-            I.MenuItemElement->ClearCache();
-            I.MenuItemActiveElement->ClearCache();
-            drawBox(*I.MenuItemElement, true, 255);
-            drawBox(*I.MenuItemActiveElement, false,
-                    std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255));
-        } else {
-            drawBox(cur, true, 255);
-        }
+        I.DrawRect = TRect{x0 + L.InnerX, y0 + L.InnerY + y, x0 + L.InnerX + cur.Width(),
+                           y0 + L.InnerY + y + cur.Height()};
+        DrawItemBoxes(I, C, cur, face, y, fading, L);
 
         y += cur.Height();
         if (!I.Submenu.empty()) {
@@ -298,12 +340,13 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
         if (!last) y += E.SubmenuItemSeparateHeight;
     }
 
-    C.GetImage(Out.Image, &content, crude);
-    if (shadowL) TCSSBlockStyle::DrawShadowLayer(Out.Image, *shadowL, *maskL, 0, 0, maskBounds, shadowBounds);
+    C.GetImage(Out.Image, &L.Content, L.Crude);
+    if (L.Shadow)
+        TCSSBlockStyle::DrawShadowLayer(Out.Image, *L.Shadow, *L.Mask, 0, 0, L.MaskBounds, L.ShadowBounds);
     Out.Shadow = TBitmap32();
     Out.Mask = TBitmap32();
     Out.ShadowX = Out.ShadowY = 0;
-    if (!crude) {
+    if (!L.Crude) {
         C.GetShadow(Out.Shadow, Out.ShadowX, Out.ShadowY);
         C.GetMask(Out.Mask);
     }

@@ -4,9 +4,10 @@
 
 #include "images/EditableImage.h"
 #include "render/Bitmap32.h"
+#include "render/DrawingAids.h"
 #include "render/CSSBlockStyle.h"
 #include "render/Font.h"
-#include "render/Geometry.h"
+#include "base/Geometry.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,37 @@ enum TButtonAnimationEffect { baeNone, baeGold, baePulse, baeHighVoltage, baeSpa
 inline std::unique_ptr<TBitmap32> CopyBitmap(const std::unique_ptr<TBitmap32>& B) {
     return B ? std::make_unique<TBitmap32>(*B) : nullptr;
 }
+
+// An optional owned bitmap that copies as a value: a copy holds its own pixels, and two are equal
+// when both are absent or both hold the same pixels.
+class TBitmapValue : public std::unique_ptr<TBitmap32> {
+public:
+    TBitmapValue() = default;
+    TBitmapValue(std::unique_ptr<TBitmap32>&& B) noexcept : std::unique_ptr<TBitmap32>(std::move(B)) {}
+    TBitmapValue(const TBitmapValue& B) : std::unique_ptr<TBitmap32>(CopyBitmap(B)) {}
+    TBitmapValue(TBitmapValue&&) noexcept = default;
+    TBitmapValue& operator=(const TBitmapValue& B) {
+        if (this != &B) std::unique_ptr<TBitmap32>::operator=(CopyBitmap(B));
+        return *this;
+    }
+    TBitmapValue& operator=(TBitmapValue&&) noexcept = default;
+    TBitmapValue& operator=(std::unique_ptr<TBitmap32>&& B) noexcept {
+        std::unique_ptr<TBitmap32>::operator=(std::move(B));
+        return *this;
+    }
+    friend bool operator==(const TBitmapValue& A, const TBitmapValue& B) { return BitmapsEqual(A.get(), B.get()); }
+};
+
+// What a button or a submenu item shows and where it leads. Copied and compared as one value, so
+// that a field added here travels with every copy.
+struct TLinkContent {
+    std::string Caption; // may hold line breaks
+    std::string Link, Hint, LinkTarget;
+    TBitmapValue Img; // the icon; absent when none
+    TLinkContent& Content() { return *this; }
+    const TLinkContent& Content() const { return *this; }
+    friend bool operator==(const TLinkContent&, const TLinkContent&) = default;
+};
 
 // The deepest level of submenu items: the items of a button's submenu are level 1. A project file
 // nests every level two elements below the one above it, so this is as deep as the file's reader
@@ -73,7 +105,7 @@ using TSubmenuItems = std::vector<std::unique_ptr<TMenuEditorSubmenuItem>>;
 
 // One submenu entry. Items live in the sibling list of their parent (a button or another item);
 // the parent link is borrowed.
-class TMenuEditorSubmenuItem {
+class TMenuEditorSubmenuItem : public TLinkContent {
 public:
     TMenuEditorSubmenuItem() = default;
     TMenuEditorSubmenuItem(const TMenuEditorSubmenuItem&) = delete;
@@ -81,7 +113,6 @@ public:
     virtual ~TMenuEditorSubmenuItem() = default;
 
     bool WasHot = false;
-    std::string Caption, Link, Hint, LinkTarget;
     bool SubmenuOpen = false;
     TSubmenuItemState State = sisNormal;
     TSubmenuItems Submenu;                        // the nested submenu; empty when none
@@ -89,7 +120,6 @@ public:
     int32_t ParentButton = -1;                    // owning button for items of a button's submenu, else -1
     TRect ParentRect;
     TRect DrawRect;
-    std::unique_ptr<TBitmap32> Img;
     // Appearance of the submenu this item starts (meaningful on the first item of a list only).
     int32_t CurrentTransparency = 0;
     int32_t TransStep = 0;
@@ -105,7 +135,7 @@ public:
 };
 
 // One top-level button. Move-only: it owns its bitmaps, boxes, animation images and submenu.
-struct TMenuEditorButton {
+struct TMenuEditorButton : TLinkContent {
     TMenuEditorButton() = default;
     TMenuEditorButton(const TMenuEditorButton&) = delete;
     TMenuEditorButton& operator=(const TMenuEditorButton&) = delete;
@@ -127,11 +157,8 @@ struct TMenuEditorButton {
     std::unique_ptr<TEditableImage> NormalAnimationImg, OverAnimationImg, DownAnimationImg;
     // The box on the canvas; X2 and Y2 are the inclusive right and bottom pixel.
     int32_t X = 0, Y = 0, X2 = 0, Y2 = 0;
-    std::string Caption; // may hold line breaks
     TFont ButtonFont, ButtonHotFont;
     std::string ButtonFontNameList, ButtonHotFontNameList;
-    std::string Link, Hint, LinkTarget;
-    std::unique_ptr<TBitmap32> Img;
     TImgAlign ImgAlign = imaLeft;
     TButtonState State = bsNormal;
     TSubmenuItems Submenu; // empty when the button has none
@@ -164,9 +191,7 @@ struct TShiftState {
 
 // The properties of a button that the property panels read and write together. Img and the two
 // fonts are copies the holder owns; an empty Img removes the icon, empty font lists keep the fonts.
-struct TButtonProperties {
-    std::string Caption, Link, Hint, LinkTarget;
-    std::unique_ptr<TBitmap32> Img;
+struct TButtonProperties : TLinkContent {
     TImgAlign ImgAlign = imaLeft;
     std::unique_ptr<TFont> Font, FontHot; // null: leave the button's font as it is
     std::string FontNameList, FontHotNameList;

@@ -4,7 +4,7 @@
 
 #include "images/ImageFiles.h"
 #include "render/ColorAdjust.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 
 #include "images/EditableImage.h"
 #include "images/GifImage.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 namespace vrln {
 

@@ -2,7 +2,7 @@
 // files, and the renderer that shows frames as a browser does.
 #include "images/GifImage.h"
 
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <algorithm>
 

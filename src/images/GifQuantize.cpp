@@ -2,7 +2,7 @@
 // builder for many bitmaps (with black weighted in) and the nearest-colour lookups.
 #include "images/GifQuantize.h"
 
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <unordered_set>

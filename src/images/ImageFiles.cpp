@@ -7,7 +7,7 @@
 #include "images/JpegFile.h"
 #include "render/AlphaUtils.h"
 #include "render/DrawingAids.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "render/PngFile.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // nothing that needs cleaning up. Callbacks never let a C++ exception run through libjpeg.
 #include "images/JpegFile.h"
 
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "render/PixelBlend.h"
 
 #include <cstdio>

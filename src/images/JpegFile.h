@@ -25,7 +25,7 @@ constexpr uint64_t MaxJpegFileSize = 1024ull * 1024 * 1024;
 
 // Grey, RGB, YCbCr, CMYK and YCCK images become opaque RGB. Images beyond MaxBitmapSide or
 // MaxBitmapPixels, or claiming far more pixels than their bytes can code, are refused before any
-// pixel memory is taken. Throws EJpegError, and from LoadJpeg also EFileError (render/FileIO.h).
+// pixel memory is taken. Throws EJpegError, and from LoadJpeg also EFileError (base/FileIO.h).
 TBitmap32 LoadJpegFromMemory(std::string_view Bytes);
 TBitmap32 LoadJpeg(const std::filesystem::path& Name);
 

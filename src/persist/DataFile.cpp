@@ -1,9 +1,9 @@
 // TCustomDataFile's typed reads and writes, and TMemDataFile: parsing, lookups and writing back.
 #include "persist/DataFile.h"
 
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
-#include "render/AsciiText.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
+#include "base/AsciiText.h"
 
 #include <charconv>
 #include <system_error>

@@ -13,7 +13,7 @@ namespace vrln {
 
 using TStringList = std::vector<std::string>;
 
-// Largest data file read; larger files are refused with EFileError (render/FileIO.h).
+// Largest data file read; larger files are refused with EFileError (base/FileIO.h).
 constexpr uint64_t MaxDataFileSize = 16ull * 1024 * 1024;
 
 // The typed reads and writes on top of a few primitive operations.

@@ -2,8 +2,8 @@
 // "ZL" + zlib), binary search and sorting, subsets of items and document-type text.
 #include "persist/XMLWorks.h"
 #include "persist/ZlibText.h"
-#include "render/FileIO.h"
-#include "render/Utf16.h"
+#include "base/FileIO.h"
+#include "base/Utf16.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,10 +1,8 @@
 // Value text of the XML dialect: byte-text and text escaping, unescaping (CDATA, "&#x" escapes,
 // trimming), whole numbers and the comma text of string lists.
 #include "persist/XMLWorks.h"
-#include "render/AsciiText.h"
-#include "render/Utf16.h"
-
-#include <hb.h>
+#include "base/AsciiText.h"
+#include "base/Utf16.h"
 
 #include <algorithm>
 #include <array>
@@ -30,47 +28,36 @@ int HexValue(uint32_t c) {
     return -1;
 }
 
-// Which UTF-16 code units text escaping writes unchanged, one bit per unit, computed once from
-// HarfBuzz's character database.
+// The general-category classes of the basic plane that escaping tells apart: letters, decimal
+// digits and punctuation (ccWord), and separators (ccSeparator).
+enum TCharacterClass : uint8_t { ccWord, ccSeparator };
+struct TCharacterRange {
+    uint16_t First, Last;
+    TCharacterClass Class;
+};
+constexpr TCharacterRange CharacterClasses[] = {
+#include "persist/CharacterClasses.inc"
+};
+
+// Which UTF-16 code units text escaping writes unchanged, one bit per unit, computed once from the
+// character classes.
 class TPlainUnits {
 public:
     TPlainUnits() {
-        hb_unicode_funcs_t* Funcs = hb_unicode_funcs_get_default();
-        for (uint32_t c = 0; c <= 0xFFFF; ++c)
-            if (Decide(Funcs, c)) FBits[c >> 3] |= static_cast<uint8_t>(1u << (c & 7));
+        for (const TCharacterRange& r : CharacterClasses)
+            for (uint32_t c = r.First; c <= r.Last; ++c)
+                if (Decide(c, r.Class)) FBits[c >> 3] |= static_cast<uint8_t>(1u << (c & 7));
+        // In the Latin-1 range white space is a fixed set (controls included, so tabs and line
+        // breaks stay raw).
+        for (uint32_t c : {0x09u, 0x0Au, 0x0Bu, 0x0Cu, 0x0Du, 0x20u, 0x85u, 0xA0u})
+            FBits[c >> 3] |= static_cast<uint8_t>(1u << (c & 7));
     }
     bool IsPlain(uint32_t c) const { return (FBits[c >> 3] >> (c & 7)) & 1; }
 
 private:
-    static bool Decide(hb_unicode_funcs_t* Funcs, uint32_t c) {
+    static bool Decide(uint32_t c, TCharacterClass Class) {
         if (c == '&') return false;
-        if (c >= 0xD800 && c <= 0xDFFF) return false; // halves of a pair are never characters
-        switch (hb_unicode_general_category(Funcs, c)) {
-        case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
-        case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
-        case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION:
-        case HB_UNICODE_GENERAL_CATEGORY_DASH_PUNCTUATION:
-        case HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION:
-        case HB_UNICODE_GENERAL_CATEGORY_CLOSE_PUNCTUATION:
-        case HB_UNICODE_GENERAL_CATEGORY_INITIAL_PUNCTUATION:
-        case HB_UNICODE_GENERAL_CATEGORY_FINAL_PUNCTUATION:
-        case HB_UNICODE_GENERAL_CATEGORY_OTHER_PUNCTUATION:
-            return true;
-        case HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR:
-        case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
-        case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR:
-            if (c > 0xFF) return true;
-            break;
-        default:
-            break;
-        }
-        // In the Latin-1 range white space is a fixed set (controls included, so tabs and line
-        // breaks stay raw).
-        return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0;
+        return Class == ccWord || c > 0xFF; // separators count from U+0100 on
     }
 
     std::array<uint8_t, 0x10000 / 8> FBits{};

@@ -1,7 +1,7 @@
 // Property tables: the helpers that bind a record's fields to named properties with their value
 // text, the writing order and the lookup by name.
 #include "persist/XMLWorks.h"
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // them back with the two search steps of the dialect (next tag; element content balanced by
 // nesting depth), working on views of the one document text.
 #include "persist/XMLWorks.h"
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 
 #include "render/Color.h"
 #include "render/Font.h"
-#include "render/Geometry.h"
+#include "base/Geometry.h"
 #include "render/PixelBlend.h"
 
 #include <cstdint>

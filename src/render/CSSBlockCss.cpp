@@ -2,8 +2,8 @@
 // selector back into a box, and the value readers and writers both directions share.
 #include "render/CSSBlockStyle.h"
 
-#include "render/Rounding.h"
-#include "render/AsciiText.h"
+#include "base/Rounding.h"
+#include "base/AsciiText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // a rounded container, and the classification of radii back into schemes.
 #include "render/CSSBlockStyle.h"
 
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <vector>

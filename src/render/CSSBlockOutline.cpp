@@ -3,7 +3,7 @@
 
 #include "render/AlphaUtils.h"
 #include "render/EllipticPie.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

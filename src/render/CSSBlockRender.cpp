@@ -2,7 +2,7 @@
 #include "render/CSSBlockStyle.h"
 
 #include "render/DrawingAids.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>
@@ -13,12 +13,6 @@
 namespace vrln {
 
 namespace {
-
-bool SameText(const TTextLine& a, const TTextLine& b) {
-    return a.Text == b.Text && a.x == b.x && a.y == b.y && a.Font == b.Font && a.Centered == b.Centered &&
-           a.RightAligned == b.RightAligned && a.AllowAntialias == b.AllowAntialias &&
-           a.ForceAntialias == b.ForceAntialias;
-}
 
 struct TGradientStop {
     int64_t Position = 0; // pixel index
@@ -84,23 +78,8 @@ bool TCSSBlockStyle::DiffersFromSnapshot() const {
     // The size too: in fixed mode a box smaller than its borders and paddings changes size without
     // moving its collapsed content box.
     if (s->FWidth != FWidth || s->FHeight != FHeight) return true;
-    if (s->FBorder_Top_Width != FBorder_Top_Width || s->FBorder_Right_Width != FBorder_Right_Width ||
-        s->FBorder_Bottom_Width != FBorder_Bottom_Width || s->FBorder_Left_Width != FBorder_Left_Width)
-        return true;
-    if (s->FBorder_Top_Color != FBorder_Top_Color || s->FBorder_Right_Color != FBorder_Right_Color ||
-        s->FBorder_Bottom_Color != FBorder_Bottom_Color || s->FBorder_Left_Color != FBorder_Left_Color)
-        return true;
-    if (!(s->FRadii == FRadii) || s->FBackground_Color != FBackground_Color || !(s->FBackground_Fill == FBackground_Fill))
-        return true;
-    if (s->FPadding_Top != FPadding_Top || s->FPadding_Right != FPadding_Right ||
-        s->FPadding_Bottom != FPadding_Bottom || s->FPadding_Left != FPadding_Left)
-        return true;
-    if (s->FInsetShadow.HasShadow != FInsetShadow.HasShadow) return true;
-    if (FInsetShadow.HasShadow && !(s->FInsetShadow == FInsetShadow)) return true;
-    if (s->FTexts.size() != FTexts.size()) return true;
-    for (size_t i = 0; i < FTexts.size(); ++i)
-        if (!SameText(s->FTexts[i], FTexts[i])) return true;
-    return false;
+    // The box shadow is not part of the image: it has a snapshot of its own.
+    return static_cast<const TCSSBoxLook&>(*s) != static_cast<const TCSSBoxLook&>(*this);
 }
 
 void TCSSBlockStyle::Prepare(bool Crude, bool TextLess) {

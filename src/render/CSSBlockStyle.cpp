@@ -193,24 +193,7 @@ void TCSSBlockStyle::SetForceAntialias(bool ForceAntialias) {
 
 void TCSSBlockStyle::CopyProperties(const TCSSBlockStyle& Source) {
     if (&Source == this) return;
-    FBorder_Top_Width = Source.FBorder_Top_Width;
-    FBorder_Right_Width = Source.FBorder_Right_Width;
-    FBorder_Bottom_Width = Source.FBorder_Bottom_Width;
-    FBorder_Left_Width = Source.FBorder_Left_Width;
-    FBorder_Top_Color = Source.FBorder_Top_Color;
-    FBorder_Right_Color = Source.FBorder_Right_Color;
-    FBorder_Bottom_Color = Source.FBorder_Bottom_Color;
-    FBorder_Left_Color = Source.FBorder_Left_Color;
-    FRadii = Source.FRadii;
-    FBackground_Color = Source.FBackground_Color;
-    FBackground_Fill = Source.FBackground_Fill;
-    FPadding_Top = Source.FPadding_Top;
-    FPadding_Right = Source.FPadding_Right;
-    FPadding_Bottom = Source.FPadding_Bottom;
-    FPadding_Left = Source.FPadding_Left;
-    FBoxShadow = Source.FBoxShadow;
-    FInsetShadow = Source.FInsetShadow;
-    FTexts = Source.FTexts;
+    static_cast<TCSSBoxProperties&>(*this) = static_cast<const TCSSBoxProperties&>(Source);
 }
 
 void TCSSBlockStyle::GetProjectColors(TProjectColors& PC) const {

@@ -50,6 +50,7 @@ struct TTextLine {
     bool RightAligned = false;
     bool AllowAntialias = false;
     bool ForceAntialias = false;
+    friend bool operator==(const TTextLine&, const TTextLine&) = default;
 };
 using TTextLineArray = std::vector<TTextLine>;
 
@@ -107,7 +108,28 @@ inline TRect GrowLayerBounds(const TRect& bounds, const TRect& drawn) {
                  std::max(bounds.Bottom, drawn.Bottom)};
 }
 
-class TCSSBlockStyle {
+// What a box's own image is drawn from: borders, corners, background, paddings, the inset shadow
+// and the texts. A cached image holds while these compare equal.
+struct TCSSBoxLook {
+    int32_t FBorder_Top_Width = 0, FBorder_Right_Width = 0, FBorder_Bottom_Width = 0, FBorder_Left_Width = 0;
+    TColor32 FBorder_Top_Color = 0, FBorder_Right_Color = 0, FBorder_Bottom_Color = 0, FBorder_Left_Color = 0;
+    TCornerRadii FRadii;
+    TColor32 FBackground_Color = 0;
+    TFillSettings FBackground_Fill;
+    int32_t FPadding_Top = 0, FPadding_Right = 0, FPadding_Bottom = 0, FPadding_Left = 0;
+    TShadowSettings FInsetShadow;
+    TTextLineArray FTexts;
+    friend bool operator==(const TCSSBoxLook&, const TCSSBoxLook&) = default;
+};
+
+// The properties one box takes from another (CopyProperties): its look and the box shadow drawn
+// around it, which has a cache of its own.
+struct TCSSBoxProperties : TCSSBoxLook {
+    TShadowSettings FBoxShadow;
+    friend bool operator==(const TCSSBoxProperties&, const TCSSBoxProperties&) = default;
+};
+
+class TCSSBlockStyle : private TCSSBoxProperties {
 public:
     TCSSBlockStyle() = default;
     TCSSBlockStyle(const TCSSBlockStyle&) = delete;
@@ -279,14 +301,6 @@ private:
     bool LastWasCrude = false;
     TBlockSizingMode FSizingMode = bsmAuto;
     TRect FInnerContent;
-    int32_t FBorder_Top_Width = 0, FBorder_Right_Width = 0, FBorder_Bottom_Width = 0, FBorder_Left_Width = 0;
-    TColor32 FBorder_Top_Color = 0, FBorder_Right_Color = 0, FBorder_Bottom_Color = 0, FBorder_Left_Color = 0;
-    TCornerRadii FRadii;
-    TColor32 FBackground_Color = 0;
-    TFillSettings FBackground_Fill;
-    int32_t FPadding_Top = 0, FPadding_Right = 0, FPadding_Bottom = 0, FPadding_Left = 0;
-    TShadowSettings FBoxShadow;
-    TShadowSettings FInsetShadow;
     std::unique_ptr<TCSSBlockStyle> FCachedProperties;
     std::unique_ptr<TCSSBlockStyle> FCachedShadowProperties;
     std::unique_ptr<TBitmap32> FCachedImg;
@@ -294,7 +308,6 @@ private:
     TColor32 FBackgroundLayerColor = 0;
     std::unique_ptr<TBitmap32> FBackgroundLayerImg;
     std::unique_ptr<TBitmap32> FMask;
-    TTextLineArray FTexts;
     const TBitmap32* FFace = nullptr;
     int32_t FWidth = 0, FHeight = 0;
     TBitmap32* FShadowLayer = nullptr;

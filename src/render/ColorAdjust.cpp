@@ -1,7 +1,7 @@
 // Hue, saturation and brightness adjustment through the HSL colour model.
 #include "render/ColorAdjust.h"
 
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

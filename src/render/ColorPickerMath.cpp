@@ -2,9 +2,9 @@
 // tint search of the colour dialogs.
 #include "render/ColorPickerMath.h"
 
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 #include "render/ColorAdjust.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <charconv>

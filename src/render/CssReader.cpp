@@ -3,7 +3,7 @@
 #include "render/CssReader.h"
 
 #include "render/FontEngine.h"
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -152,14 +152,21 @@ TCSSValues RepeatValues(const TCSSValues& Values, size_t N) {
     return result;
 }
 
-std::string ResolveFontFamily(std::string_view List) {
+std::vector<std::string> FontFamilies(std::string_view List) {
+    std::vector<std::string> families;
     for (const std::string& entry : SplitValues(List, ',')) {
         std::string name;
         for (char c : TrimView(entry))
             if (c != '"' && c != '\'') name.push_back(c);
         name = Trim(name);
-        if (!name.empty() && IsFontInstalled(name)) return name;
+        if (!name.empty()) families.push_back(std::move(name));
     }
+    return families;
+}
+
+std::string ResolveFontFamily(std::string_view List) {
+    for (const std::string& name : FontFamilies(List))
+        if (IsFontInstalled(name)) return name;
     return "Arial";
 }
 

@@ -37,6 +37,8 @@ bool HasRule(const TCSSSelector& Selector, std::string_view Name);
 std::string TextBetween(std::string_view Start, std::string_view Stop, std::string_view Text);
 TCSSValues SplitValues(std::string_view Text, char Separator);
 TCSSValues RepeatValues(const TCSSValues& Values, size_t N);
+// The families of a comma-separated family list in order, trimmed, quotes removed, empty ones left out.
+std::vector<std::string> FontFamilies(std::string_view List);
 // The first installed font of a comma-separated family list, quotes removed; "Arial" when none is.
 std::string ResolveFontFamily(std::string_view List);
 

@@ -3,7 +3,7 @@
 #include "render/EllipticPie.h"
 
 #include "render/PolygonFiller.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 #include <cstdlib>

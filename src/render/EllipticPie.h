@@ -5,7 +5,7 @@
 
 #include "render/Bitmap32.h"
 #include "render/Color.h"
-#include "render/Geometry.h"
+#include "base/Geometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,8 +2,8 @@
 // all owned by one module-level object and serialised by its mutex.
 #include "render/FontEngine.h"
 
-#include "render/Rounding.h"
-#include "render/AsciiText.h"
+#include "base/Rounding.h"
+#include "base/AsciiText.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

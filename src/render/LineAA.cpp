@@ -6,7 +6,7 @@
 // 1 - frac, pixel p + 1 takes frac), so a line at a whole coordinate lies in exactly one row.
 #include "render/Bitmap32.h"
 
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // let a C++ exception run through libpng: they record the message and jump instead.
 #include "render/PngFile.h"
 
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <png.h>
 

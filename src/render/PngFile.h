@@ -23,7 +23,7 @@ constexpr uint64_t MaxPngFileSize = 1024ull * 1024 * 1024;
 // Every colour type and bit depth, transparency chunks and interlacing; 16-bit samples are scaled
 // to 8 bits with rounding, gamma and colour profiles are ignored. Images beyond MaxBitmapSide or
 // MaxBitmapPixels are refused before any pixel memory is taken. Throws EPngError, and from
-// LoadPng also EFileError (render/FileIO.h) when the file cannot be read.
+// LoadPng also EFileError (base/FileIO.h) when the file cannot be read.
 TBitmap32 LoadPngFromMemory(std::string_view bytes);
 TBitmap32 LoadPng(const std::filesystem::path& name);
 

@@ -8,7 +8,7 @@
 
 #include "render/Bitmap32.h"
 #include "render/Color.h"
-#include "render/Geometry.h"
+#include "base/Geometry.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // DrawTextLines.
 #include "render/TextBlock.h"
 
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "render/TextRender.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "render/FontEngine.h"
 #include "render/PixelBlend.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <limits>

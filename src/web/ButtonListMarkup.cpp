@@ -2,7 +2,7 @@
 // styled-box layer divs or the picture-button image, and the button's submenu list.
 #include "web/MenuMarkupPass.h"
 
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 #include "web/ButtonSignature.h"
 #include "web/MarkupText.h"
 #include "web/MenuMarkup.h"

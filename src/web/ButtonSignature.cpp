@@ -1,7 +1,7 @@
 // The button signature, the signature match and the per-button text rules.
 #include "web/ButtonSignature.h"
 
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "web/StyleSheetPass.h"
 #include "web/StyleSheetValues.h"
 

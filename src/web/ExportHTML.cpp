@@ -3,10 +3,10 @@
 #include "web/ExportHTML.h"
 
 #include "engine/MenuEditor.h"
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 #include "render/CSSBlockStyle.h"
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
 #include "web/ButtonSignature.h"
 #include "web/MenuMarkup.h"
 #include "web/ShortNames.h"
@@ -244,7 +244,7 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
     } else {
         result = headLinks + body;
     }
-    WriteFileReplacing(pageFile, O.IsUTF8 ? result : EncodeWindows1252(result));
+    WriteFileReplacing(pageFile, O.IsUTF8 ? result : EncodeWindows1252Html(result));
 
     if (!O.ExcludeHtmlFromFileList) ME.GeneratedFiles.push_back(pageFile.string());
     ME.GeneratedFiles.push_back(listPath.string());

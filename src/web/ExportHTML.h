@@ -15,7 +15,7 @@ struct TExportOptions {
     std::string Subfolder; // folder of the support files relative to the page, "/" separators; empty: beside it
     std::string ProjShortName;   // prefix of the menu's ids and files; empty derives it from the project name
     bool FullHTML = true;        // a complete page; otherwise the head links and the menu code only
-    bool IsUTF8 = true;          // UTF-8; otherwise Windows-1252 without a charset line
+    bool IsUTF8 = true;          // UTF-8; otherwise Windows-1252 without a charset line, other characters as references
     bool ExcludeHtmlFromFileList = false;
     bool EditMode = false;       // code for the live preview
     std::filesystem::path SupportFolder; // where script.js, styles.css and data/ are read from

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/MenuEditorTypes.h"
-#include "render/Geometry.h"
+#include "base/Geometry.h"
 #include "web/MarkupResults.h"
 
 #include <string>

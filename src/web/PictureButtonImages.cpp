@@ -2,9 +2,10 @@
 // stacked, or one file per state when a state is animated.
 #include "web/MenuMarkupPass.h"
 
+#include "engine/ButtonStates.h"
 #include "images/ImageFiles.h"
-#include "render/AsciiText.h"
-#include "render/FileIO.h"
+#include "base/AsciiText.h"
+#include "base/FileIO.h"
 #include "web/ShortNames.h"
 
 #include <filesystem>
@@ -23,34 +24,22 @@ bool FileExists(const std::string& p) {
     return std::filesystem::exists(std::filesystem::path(p), ec);
 }
 
-TButtonAnimationEffect EffectOf(const TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.NormalAnimationEffect : s == bsOver ? B.OverAnimationEffect : B.DownAnimationEffect;
-}
-
-const TBitmap32* GeneratedOf(const TMenuEditorButton& B, TButtonState s) {
-    return (s == bsNormal ? B.GeneratedNormalB : s == bsOver ? B.GeneratedMouseOverB : B.GeneratedMouseDownB).get();
-}
-
-const std::unique_ptr<TEditableImage>& AnimationOf(const TMenuEditorButton& B, TButtonState s) {
-    return s == bsNormal ? B.NormalAnimationImg : s == bsOver ? B.OverAnimationImg : B.DownAnimationImg;
-}
-
 // Writes one state of an animated button: the animation as a GIF for an animated state, the
 // generated image as a PNG otherwise.
 void WriteStateFile(TMarkupPass& Pass, int32_t i, TButtonState s, const std::string& FileName) {
     const std::string path = Pass.OutputPath(FileName);
-    if (EffectOf(Pass.ME.Buttons[i], s) != baeNone) {
-        if (!AnimationOf(Pass.ME.Buttons[i], s)) Pass.ME.GenerateAnimationImages(i);
+    if (AnimationEffectOf(Pass.ME.Buttons[i], s) != baeNone) {
+        if (!AnimationImageOf(Pass.ME.Buttons[i], s)) Pass.ME.GenerateAnimationImages(i);
         const TMenuEditorButton& B = Pass.ME.Buttons[i];
-        if (const auto& anim = AnimationOf(B, s); anim && !anim->Empty) {
+        if (const auto& anim = AnimationImageOf(B, s); anim && !anim->Empty) {
             anim->SaveToFile(path);
         } else {
-            const TBitmap32* image = GeneratedOf(B, s);
+            const TBitmap32* image = GeneratedImageOf(B, s).get();
             if (!image) throw std::runtime_error("button " + std::to_string(i + 1) + " has no image to write");
             SaveImageByExtension(*image, path, ".gif", Pass.ME.BackgroundColor);
         }
     } else {
-        const TBitmap32* image = GeneratedOf(Pass.ME.Buttons[i], s);
+        const TBitmap32* image = GeneratedImageOf(Pass.ME.Buttons[i], s).get();
         if (!image) throw std::runtime_error("button " + std::to_string(i + 1) + " has no image to write");
         SavePngFile(path, *image);
     }
@@ -70,7 +59,7 @@ TPictureButtonImages WritePictureButtonImages(TMarkupPass& Pass, int32_t i, int3
 
     const std::string part = SafeFileNamePart(Trim(B.Caption), 20);
     const std::string base = part.empty() ? "vlbt" + Pass.P + std::to_string(ButtonNumber) : "mb_" + part;
-    auto ext = [&](TButtonState s) { return EffectOf(B, s) != baeNone ? std::string("gif") : std::string("png"); };
+    auto ext = [&](TButtonState s) { return AnimationEffectOf(B, s) != baeNone ? std::string("gif") : std::string("png"); };
     std::string normalName, overName, downName;
     for (int32_t n = 0;; ++n) {
         if (n > MaxNameSuffix) throw EFileError("no free file name for " + base + " in " + Pass.In.OutputFolder);
@@ -83,7 +72,7 @@ TPictureButtonImages WritePictureButtonImages(TMarkupPass& Pass, int32_t i, int3
             break;
     }
 
-    R.Animated = EffectOf(B, bsNormal) != baeNone || EffectOf(B, bsOver) != baeNone || EffectOf(B, bsDown) != baeNone;
+    R.Animated = AnimationEffectOf(B, bsNormal) != baeNone || AnimationEffectOf(B, bsOver) != baeNone || AnimationEffectOf(B, bsDown) != baeNone;
     if (!R.Animated) {
         const int32_t h = R.Height;
         R.FrameCount = 1 + (B.MouseOverDisabled ? 0 : 1) + (B.MouseDownDisabled ? 0 : 1);

@@ -1,6 +1,7 @@
 // One button state to an image file.
 #include "web/SaveButtonImage.h"
 
+#include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 #include "images/ImageFiles.h"
 
@@ -10,12 +11,9 @@ bool SaveButtonImage(TMenuEditor& ME, int32_t i, TButtonState State, const std::
     if (!ME.IsButtonIndexValid(i) || State < bsNormal || State > bsDown) return false;
     const std::string ext = LowerCaseExtension(FileName);
     TMenuEditorButton& B = ME.Buttons[i];
-    const TButtonAnimationEffect effect =
-        State == bsNormal ? B.NormalAnimationEffect : State == bsOver ? B.OverAnimationEffect : B.DownAnimationEffect;
-    auto animation = [&]() -> TEditableImage* {
-        TMenuEditorButton& b = ME.Buttons[i];
-        return (State == bsNormal ? b.NormalAnimationImg : State == bsOver ? b.OverAnimationImg : b.DownAnimationImg).get();
-    };
+    const TButtonAnimationEffect effect = AnimationEffectOf(B, State);
+    // Generating the animation may move the buttons: look the button up again.
+    auto animation = [&]() { return AnimationImageOf(ME.Buttons[i], State).get(); };
     if (ext == ".gif" && effect != baeNone) {
         if (!animation()) ME.GenerateAnimationImages(i);
         if (TEditableImage* anim = animation(); anim && !anim->Empty) {
@@ -24,8 +22,7 @@ bool SaveButtonImage(TMenuEditor& ME, int32_t i, TButtonState State, const std::
         }
     }
     const TMenuEditorButton& b = ME.Buttons[i];
-    const TBitmap32* image = (State == bsNormal ? b.GeneratedNormalB : State == bsOver ? b.GeneratedMouseOverB
-                                                                                       : b.GeneratedMouseDownB).get();
+    const TBitmap32* image = GeneratedImageOf(b, State).get();
     if (!image || image->Empty()) return false;
     SaveImageByExtension(*image, FileName, ext, ME.BackgroundColor);
     return true;

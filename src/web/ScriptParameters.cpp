@@ -49,30 +49,34 @@ std::string OpenMenusList(const TMenuEditor& ME) {
     return list;
 }
 
-int32_t ScaleEffectOf(TMenuShowEffect e) {
-    switch (e) {
-    case mseFadeCorner:
-    case mseGrowCorner: return 2;
-    case mseFadeTop:
-    case mseGrowTop: return 1;
-    case mseFadeSide:
-    case mseGrowSide: return 3;
-    default: return 0;
-    }
-}
-
-bool IsFadeEffect(TMenuShowEffect e) {
-    return e == mseFade || e == mseFadeCorner || e == mseFadeTop || e == mseFadeSide;
-}
-
 } // namespace
 
+TShowEffectParts ShowEffectParts(TMenuShowEffect Effect) {
+    switch (Effect) {
+    case mseNone: return {false, sceNone};
+    case mseFade: return {true, sceNone};
+    case mseFadeCorner: return {true, sceCorner};
+    case mseFadeTop: return {true, sceTop};
+    case mseFadeSide: return {true, sceSide};
+    case mseGrowCorner: return {false, sceCorner};
+    case mseGrowTop: return {false, sceTop};
+    case mseGrowSide: return {false, sceSide};
+    }
+    return {};
+}
+
+std::string MenuOpacityFraction(int32_t TransparencyLevel) {
+    if (TransparencyLevel < 1 || TransparencyLevel > 99) return "";
+    // "0." + the level keeps two digits; a level below 10 is the fraction it stands for ("0.05"),
+    // not ten times it.
+    return (TransparencyLevel < 10 ? "0.0" : "0.") + std::to_string(TransparencyLevel);
+}
+
 std::string MenuAlphaText(int32_t TransparencyLevel) {
-    if (TransparencyLevel <= 0 || TransparencyLevel >= 100) return "0";
-    std::string digits = std::to_string(TransparencyLevel);
-    if (digits.size() == 1) digits = "0" + digits;
-    if (digits.back() == '0') digits.pop_back();
-    return "0." + digits;
+    std::string fraction = MenuOpacityFraction(TransparencyLevel);
+    if (fraction.empty()) return "0";
+    if (fraction.back() == '0') fraction.pop_back();
+    return fraction;
 }
 
 std::string GetInitBlock(const TMenuEditor& ME, const std::string& MenuName, bool EditMode,
@@ -102,8 +106,9 @@ std::string GetInitBlock(const TMenuEditor& ME, const std::string& MenuName, boo
         }
     }
     line(" MenuAlpha: " + MenuAlphaText(ME.TransparencyLevel) + ",");
-    line(std::string(" FadeEffect: ") + Flag(IsFadeEffect(ME.MenuShowEffect)) + ",");
-    line(" ScaleEffect: " + std::to_string(ScaleEffectOf(ME.MenuShowEffect)) + ",");
+    const TShowEffectParts effect = ShowEffectParts(ME.MenuShowEffect);
+    line(std::string(" FadeEffect: ") + Flag(effect.Fade) + ",");
+    line(" ScaleEffect: " + std::to_string(effect.Scale) + ",");
     line(std::string(" MenuDirection: ") + (ME.Vertical ? "1" : "0") + ",");
     line(" MenuName: \"" + ScriptString(MenuName) + "\",");
     line(std::string(" DefaultDirectionX: ") + (ME.MenuAlign() == bmaRight ? "-1" : "1") + ",");

@@ -2,6 +2,9 @@
 // block that configures it, and the JSON texts the live preview sends to update captions in place.
 #pragma once
 
+#include "engine/MenuEditorTypes.h"
+
+#include <cstdint>
 #include <string>
 
 namespace vrln {
@@ -11,8 +14,30 @@ class TMenuEditor;
 // The application title the initialisation block names as the menu's creator.
 inline constexpr char ApplicationTitle[] = "Voralune";
 
-// The opacity of open submenus as script text: the level as a fraction ("0.05" for 5, "0.6" for
-// 60) for levels 1 to 99, "0" (opaque) for any other level.
+// How a submenu grows as it opens: the script's ScaleEffect codes (support/script.js names them
+// alike), each also telling the style sheet which axes start small.
+enum TScaleEffect : int32_t {
+    sceNone = 0,   // no growing
+    sceTop = 1,    // grows downwards from its top edge (vertically)
+    sceCorner = 2, // grows from its top corner (both ways)
+    sceSide = 3    // grows sideways from its edge (horizontally)
+};
+
+// A show effect taken apart into the two things the web output writes for it.
+struct TShowEffectParts {
+    bool Fade = false;           // fades in
+    TScaleEffect Scale = sceNone; // grows
+    bool ScalesX() const { return Scale == sceCorner || Scale == sceSide; }
+    bool ScalesY() const { return Scale == sceCorner || Scale == sceTop; }
+};
+TShowEffectParts ShowEffectParts(TMenuShowEffect Effect);
+
+// The opacity of open submenus for a transparency level of 1 to 99, as the style sheet writes it:
+// "0." and two digits ("0.05" for 5, "0.60" for 60). Empty for any other level (opaque).
+std::string MenuOpacityFraction(int32_t TransparencyLevel);
+
+// The same opacity as script text, the number in its shortest form ("0.05", "0.6"), and "0"
+// (opaque, as the script reads it) for any other level.
 std::string MenuAlphaText(int32_t TransparencyLevel);
 
 // The "VRLNMenu.init({…});" block for the menu name (the short name, "test" in the live preview),

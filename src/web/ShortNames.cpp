@@ -2,7 +2,7 @@
 #include "web/ShortNames.h"
 
 #include "engine/MenuEditor.h"
-#include "render/FileNames.h"
+#include "base/FileNames.h"
 
 namespace vrln {
 

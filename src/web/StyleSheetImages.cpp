@@ -18,7 +18,7 @@ TBitmap32 DefaultButtonArrow(const TMenuEditor& ME, TColor Color) {
     for (int32_t k = 0; k < 4; ++k) {
         if (!ME.Vertical)
             b.HorzLine(k, 1 + k, 7 - k, c);
-        else if (ME.FMenuAlign == bmaLeft)
+        else if (ME.MenuAlign() == bmaLeft)
             b.VertLine(3 + k, k, 7 - k, c);
         else
             b.VertLine(3 + k, 3 - k, 4 + k, c);

@@ -181,8 +181,8 @@ void ApplyNames(std::string& Text, const TStyleSheetInputs& In) {
 
 void ApplyFlatJoin(std::string& Text, const TMenuEditor& ME) {
     const bool flat = ME.ButtonFlatJoinWithSubmenu;
-    const bool verticalLeft = flat && ME.Vertical && ME.FMenuAlign == bmaLeft;
-    const bool verticalRight = flat && ME.Vertical && ME.FMenuAlign == bmaRight;
+    const bool verticalLeft = flat && ME.Vertical && ME.MenuAlign() == bmaLeft;
+    const bool verticalRight = flat && ME.Vertical && ME.MenuAlign() == bmaRight;
     const bool horizontal = flat && !ME.Vertical;
     ApplyCondition(Text, "flat-join-button", flat);
     // Only the markers that hold are handled first; the lines of the ones left go afterwards.
@@ -290,7 +290,7 @@ void ApplyStyledBoxButtons(TMenuEditor& ME, std::string& Text, B& W, const TMark
 }
 
 void ApplySpacing(std::string& Text, const TMenuEditor& ME) {
-    const bool verticalRight = ME.Vertical && ME.FMenuAlign == bmaRight;
+    const bool verticalRight = ME.Vertical && ME.MenuAlign() == bmaRight;
     ApplyPlaceholder(Text, "CONTAINER_MARGIN", verticalRight ? "0px 0px 0px auto" : "0px");
     ApplyPlaceholder(Text, "MNUSPACINGHORIZ", ME.Vertical ? "0" : Num(ME.ButtonSeparateWidth));
     ApplyPlaceholder(Text, "MNUSPACINGVERT", ME.Vertical ? Num(ME.ButtonSeparateHeight) : "0");
@@ -356,13 +356,6 @@ void ApplySubmenuBox(TMenuEditor& ME, std::string& Text, B& W) {
     ApplyPlaceholder(Text, "ITBORDERRADIUS", Radii(W));
 }
 
-// "0." + level keeps two digits for the levels the user can set (10 to 99); the levels below 10 are
-// written as the fraction they stand for ("0.05"), not as ten times it.
-std::string MenuOpacity(int32_t Level) {
-    if (Level < 1 || Level > 99) return "1";
-    return Level < 10 ? "0.0" + Num(Level) : "0." + Num(Level);
-}
-
 void ApplyItemsAndEffects(TMenuEditor& ME, std::string& Text, B& W, const TStyleSheetInputs& In) {
     const bool css = ME.UseCSS;
     const TEndRounding ends =
@@ -412,14 +405,15 @@ void ApplyItemsAndEffects(TMenuEditor& ME, std::string& Text, B& W, const TStyle
     }
     ApplyPlaceholder(Text, "SEPBORDER2", shadow);
     ApplyPlaceholder(Text, "BUTTON_HEIGHT", "0");
-    ApplyPlaceholder(Text, "MENU_OPACITY", MenuOpacity(ME.TransparencyLevel));
+    const std::string opacity = MenuOpacityFraction(ME.TransparencyLevel);
+    ApplyPlaceholder(Text, "MENU_OPACITY", opacity.empty() ? "1" : opacity);
 
     const char* top = "100%";
     const char* left = "0";
     const char* right = "auto";
     const char* nextLeft = "100%";
     const char* nextRight = "auto";
-    if (ME.Vertical && ME.FMenuAlign == bmaRight) {
+    if (ME.Vertical && ME.MenuAlign() == bmaRight) {
         top = "0", left = "auto", right = "100%", nextLeft = "auto", nextRight = "100%";
     } else if (ME.Vertical) {
         top = "0", left = "100%";
@@ -430,21 +424,18 @@ void ApplyItemsAndEffects(TMenuEditor& ME, std::string& Text, B& W, const TStyle
     ApplyPlaceholder(Text, "NEXT_SUBMENU_LEFT", nextLeft);
     ApplyPlaceholder(Text, "NEXT_SUBMENU_RIGHT", nextRight);
 
-    const TMenuShowEffect e = ME.MenuShowEffect;
-    const bool fade = e == mseFade || e == mseFadeCorner || e == mseFadeTop || e == mseFadeSide;
-    const bool scale = e == mseFadeCorner || e == mseFadeTop || e == mseFadeSide || e == mseGrowCorner ||
-                       e == mseGrowTop || e == mseGrowSide;
+    const TShowEffectParts effect = ShowEffectParts(ME.MenuShowEffect);
+    const bool fade = effect.Fade;
+    const bool scale = effect.Scale != sceNone;
     ApplyCondition(Text, "animate-fade", fade);
     ApplyCondition(Text, "animate-scale", scale);
     if (scale) {
-        const bool scaleX = e == mseFadeCorner || e == mseFadeSide || e == mseGrowCorner || e == mseGrowSide;
-        const bool scaleY = e == mseFadeCorner || e == mseFadeTop || e == mseGrowCorner || e == mseGrowTop;
         ApplyPlaceholder(Text, "TRANSFORM_SCALE_ORIGIN",
-                         ME.Vertical && ME.FMenuAlign == bmaRight ? "100% 0" : "0 0");
+                         ME.Vertical && ME.MenuAlign() == bmaRight ? "100% 0" : "0 0");
         ApplyPlaceholder(Text, "TRANSFORM_SCALE_STARTPOS",
-                         std::string(scaleX ? "0.1" : "1") + ", " + (scaleY ? "0.1" : "1"));
+                         std::string(effect.ScalesX() ? "0.1" : "1") + ", " + (effect.ScalesY() ? "0.1" : "1"));
     }
-    const bool animate = e != mseNone;
+    const bool animate = fade || scale;
     ApplyCondition(Text, "animate", animate);
     if (animate) {
         const auto list = [&](const std::string& Prefix) {

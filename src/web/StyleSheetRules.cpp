@@ -3,8 +3,8 @@
 // and picture-button frames.
 #include "web/StyleSheetPass.h"
 
-#include "render/FileIO.h"
-#include "render/Rounding.h"
+#include "base/FileIO.h"
+#include "base/Rounding.h"
 #include "web/StyleSheetValues.h"
 
 #include <set>

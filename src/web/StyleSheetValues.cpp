@@ -1,7 +1,7 @@
 // CSS value text for the style sheet: strings, url() values, font families, gradients, SVG data.
 #include "web/StyleSheetValues.h"
 
-#include "render/AsciiText.h"
+#include "base/AsciiText.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,34 +1,40 @@
 // Web font links for the page head.
 #include "web/WebFontLinks.h"
 
-#include "render/AsciiText.h"
+#include "persist/FontList.h"
+#include "base/AsciiText.h"
+#include "render/CssReader.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vrln {
 
 namespace {
 
-void Use(std::vector<TGoogleFontNeeded>& Needed, const TMenuEditor& ME, const TFont& Font) {
-    bool listed = false;
-    for (const std::string& name : ME.GoogleFonts)
-        listed = listed || SameTextAscii(name, Font.Name);
-    if (!listed) return;
-    TGoogleFontNeeded* entry = nullptr;
-    for (TGoogleFontNeeded& n : Needed)
-        if (SameTextAscii(n.Name, Font.Name)) entry = &n;
-    if (!entry) {
-        Needed.push_back(TGoogleFontNeeded{Font.Name});
-        entry = &Needed.back();
+// Records the web fonts among the families the page asks for: those of the name list the designer
+// chose (the canvas draws with the first one installed here, which a web font seldom is), or the
+// font's own name when there is no list.
+void Use(std::vector<TGoogleFontNeeded>& Needed, const TMenuEditor& ME, const TFont& Font,
+         const std::string& NameList) {
+    const std::vector<std::string> families = NameList.empty() ? std::vector<std::string>{Font.Name}
+                                                               : FontFamilies(NameList);
+    for (const std::string& family : families) {
+        const auto listed = std::find_if(ME.GoogleFonts.begin(), ME.GoogleFonts.end(),
+                                         [&](const std::string& name) { return SameTextAscii(name, family); });
+        if (listed == ME.GoogleFonts.end()) continue;
+        auto entry = std::find_if(Needed.begin(), Needed.end(),
+                                  [&](const TGoogleFontNeeded& n) { return SameTextAscii(n.Name, family); });
+        if (entry == Needed.end()) entry = Needed.insert(Needed.end(), TGoogleFontNeeded{family});
+        if (Font.Bold && Font.Italic)
+            entry->BoldItalic = true;
+        else if (Font.Bold)
+            entry->Bold = true;
+        else if (Font.Italic)
+            entry->Italic = true;
+        else
+            entry->Regular = true;
     }
-    if (Font.Bold && Font.Italic)
-        entry->BoldItalic = true;
-    else if (Font.Bold)
-        entry->Bold = true;
-    else if (Font.Italic)
-        entry->Italic = true;
-    else
-        entry->Regular = true;
 }
 
 // The family name for the query: spaces become "+", and anything but letters, digits, "-", "_",
@@ -52,14 +58,18 @@ std::string FamilyQuery(const std::string& Name) {
 
 } // namespace
 
+std::vector<std::string> ReadGoogleFonts(const std::filesystem::path& SupportFolder) {
+    return ReadFontList(SupportFolder / "data" / "google_fonts.txt");
+}
+
 std::vector<TGoogleFontNeeded> GetGoogleFontsNeeded(const TMenuEditor& ME) {
     std::vector<TGoogleFontNeeded> needed;
     for (const TMenuEditorButton& B : ME.Buttons) {
-        Use(needed, ME, B.ButtonFont);
-        Use(needed, ME, B.ButtonHotFont);
+        Use(needed, ME, B.ButtonFont, B.ButtonFontNameList);
+        Use(needed, ME, B.ButtonHotFont, B.ButtonHotFontNameList);
     }
-    Use(needed, ME, ME.ItemFont);
-    Use(needed, ME, ME.ItemHotFont);
+    Use(needed, ME, ME.ItemFont, ME.ItemFontNameList);
+    Use(needed, ME, ME.ItemHotFont, ME.ItemHotFontNameList);
     return needed;
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/MenuEditor.h"
 #include "images/ImageFiles.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,11 +1,15 @@
 // voralune-cli export, run as the program itself so that it finds its support files beside it: a
 // sample menu written as a page or a fragment, and bad requests answered with one line and no files.
+#include "engine/MenuEditor.h"
+#include "base/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -32,12 +36,22 @@ TRun RunProgram(const std::string& Args) {
 }
 
 struct ExportCommand : ::testing::Test {
-    fs::path Dir = fs::temp_directory_path() / ("vrln_cli_export_" + std::to_string(getpid()));
-    void SetUp() override { fs::remove_all(Dir); }
-    void TearDown() override { fs::remove_all(Dir); }
+    vrln::test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
     std::string Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The horizontal sample saved as Name after Edit has changed it.
+    std::string EditedSample(const std::string& Name, const std::function<void(vrln::TMenuEditor&)>& Edit) {
+        fs::create_directories(Dir);
+        const std::string project = (Dir / Name).string();
+        vrln::TMenuEditor ME;
+        ME.ApplyNewProjectDefaults();
+        EXPECT_TRUE(ME.OpenFromFile((Samples / "horizontal-styled.vrlp").string(), 1.0)) << ME.LastFileError;
+        Edit(ME);
+        EXPECT_TRUE(ME.SaveToFile(project)) << ME.LastFileError;
+        return project;
     }
 };
 
@@ -79,6 +93,39 @@ TEST_F(ExportCommand, FragmentWithAGivenShortName) {
     EXPECT_EQ(html.rfind("<link rel=\"stylesheet\" href=\"mbcsside.css\"", 0), 0u);
     EXPECT_EQ(html.find("<html>"), std::string::npos);
     EXPECT_NE(html.find("<div id=\"sidevlul_wrapper\""), std::string::npos);
+}
+
+TEST_F(ExportCommand, AnsiPageWritesCharactersOutsideTheCodePageAsReferences) {
+    const std::string project = EditedSample("intl.vrlp", [](vrln::TMenuEditor& ME) {
+        ME.Buttons[0].Caption = "Caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87";   // é in the code page; 中文 not
+        ME.Buttons[1].Caption = "\xF0\x9F\x98\x80 \xE2\x82\xAC \xCE\xA9"; // astral 😀, € in the code page, Ω not
+    });
+    const fs::path page = Dir / "ansi" / "index.html";
+    const TRun run = RunProgram("export '" + project + "' --out '" + page.string() + "' --ansi");
+    ASSERT_EQ(run.Code, 0) << run.Output;
+    const std::string html = Read(page);
+    EXPECT_NE(html.find("Caf\xE9 &#20013;&#25991;"), std::string::npos);
+    EXPECT_NE(html.find("&#128512; \x80 &#937;"), std::string::npos); // one reference per code point
+    EXPECT_EQ(html.find("&#55357;"), std::string::npos);                  // never a surrogate half
+    EXPECT_EQ(html.find("charset"), std::string::npos);
+}
+
+TEST_F(ExportCommand, APageUsingAListedWebFontLinksIt) {
+    // Lobster is in data/google_fonts.txt; Verdana, the sample's font, is not.
+    const std::string project = EditedSample("webfont.vrlp", [](vrln::TMenuEditor& ME) {
+        ME.Buttons[1].ButtonFontNameList = ME.Buttons[1].ButtonHotFontNameList = "Lobster, cursive";
+        ME.Buttons[1].ButtonHotFont.Bold = true;
+    });
+    const fs::path page = Dir / "fonts" / "index.html";
+    const TRun run = RunProgram("export '" + project + "' --out '" + page.string() + "'");
+    ASSERT_EQ(run.Code, 0) << run.Output;
+    const std::string html = Read(page);
+    const std::string link =
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"https://fonts.googleapis.com/css?family=Lobster:regular,bold\">";
+    const size_t at = html.find(link);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_LT(at, html.find("</head>"));
+    EXPECT_EQ(html.find("family=Verdana"), std::string::npos);
 }
 
 TEST_F(ExportCommand, BadRequestsGiveOneLineAndWriteNothing) {

@@ -2,6 +2,7 @@
 // project's background under them, image files described, and bad input answered with one line and
 // no file written.
 #include "CliTestSupport.h"
+#include "base/ScratchFolder.h"
 #include "cli/Cli.h"
 
 #include "engine/MenuEditor.h"
@@ -48,11 +49,6 @@ constexpr TColor32 ProjectBackground = 0xFF40C040;
 
 class ImageCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() / ("vrln_image_cli_" + std::to_string(::getpid()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
 
     // A three-button project on a green page.
     fs::path MakeProject() {
@@ -70,7 +66,8 @@ protected:
     size_t FileCount() const {
         return size_t(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()));
     }
-    fs::path Dir;
+    vrln::test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
 };
 
 TEST_F(ImageCommands, ButtonStatesSavedByExtension) {

@@ -1,6 +1,7 @@
 // voralune-cli new, render and check: a template becomes a project, the project is drawn and
 // checked, and damaged files give one clear line without touching anything.
 #include "CliTestSupport.h"
+#include "base/ScratchFolder.h"
 #include "cli/Cli.h"
 
 #include "render/PngFile.h"
@@ -68,13 +69,9 @@ const char* const BlueTemplate =
 
 class ProjectCommands : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() / ("vrln_project_cli_" + std::to_string(::getpid()));
-        fs::create_directories(Dir);
-        WriteFile(Dir / "blue.cbc", BlueTemplate);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-    fs::path Dir;
+    void SetUp() override { WriteFile(Dir / "blue.cbc", BlueTemplate); }
+    vrln::test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
 };
 
 TEST_F(ProjectCommands, NewRenderAndCheckATemplateProject) {

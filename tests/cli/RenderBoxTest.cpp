@@ -1,5 +1,6 @@
 // voralune-cli render-box: the rendered canvas, the printed CSS, and the one-line errors.
 #include "CliTestSupport.h"
+#include "base/ScratchFolder.h"
 #include "cli/Cli.h"
 
 #include "render/PngFile.h"
@@ -19,12 +20,8 @@ using vrln::test::TRun;
 
 class RenderBox : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() / ("vrln_render_box_" + std::to_string(::getpid()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-    fs::path Dir;
+    vrln::test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
 };
 
 TEST_F(RenderBox, RendersTheBoxOnWhiteAtTheMarginAndPrintsItsCss) {

@@ -4,7 +4,7 @@
 #include "FakeWindow.h"
 #include "engine/MenuEditor.h"
 #include "render/DrawingAids.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 // reading rules, derived corner settings, plain and compressed files, the sample menu and the
 // background corrections.
 #include "engine/MenuEditor.h"
-#include "render/FileIO.h"
-#include "render/PythonOracle.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,6 @@ namespace vrln {
 namespace {
 
 const std::string DataDir = std::string(VRLN_TEST_DATA) + "/templates/";
-
-// A temporary folder for files the tests write, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        char tmpl[] = "/tmp/vrln_csstemplate_XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
-        Path = tmpl;
-    }
-    ~TempDir() { std::filesystem::remove_all(Path); }
-    std::filesystem::path Path;
-};
 
 void SetBox(TCSSBlockStyle& b, int32_t border, TColor32 borderColor, TCornerRadii radii, TColor32 bg,
             int32_t padding) {
@@ -417,7 +406,7 @@ TEST(CSSTemplate, PlainAndCompressedFilesApplyTheSame) {
 }
 
 TEST(CSSTemplate, ExportToFileWritesAZlibStreamAfterTheMarker) {
-    TempDir dir;
+    test::TScratchFolder dir;
     const std::string file = (dir.Path / "out.cbc").string();
     TMenuEditor A;
     Configured(A);
@@ -451,7 +440,7 @@ TEST(CSSTemplate, UnreadableFilesThrowAndDamagedStreamsSayWhich) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("damaged-truncated.cbc"), std::string::npos) << e.what();
     }
-    TempDir dir;
+    test::TScratchFolder dir;
     const std::filesystem::path bad = dir.Path / "garbage.cbc";
     WriteFileReplacing(bad, std::string("ZL\x78\x9C\xFF\xFF\xFF\xFF") + " garbage");
     EXPECT_THROW(E.ImportCSSTemplate(bad.string(), false, 1.0), std::runtime_error);

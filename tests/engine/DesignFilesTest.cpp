@@ -1,7 +1,8 @@
 // Design files: button design sets in all four formats built by a small writer here, hostile
 // sets, the folder listings, submenu designs and applying designs to a project.
 #include "engine/DesignFiles.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -120,12 +121,8 @@ TEST(DesignFilesTest, FacesKeepAlphaTopDownAndOldestSetsUseColourKeys) {
 
 class DesignFolderTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir;
-    void SetUp() override {
-        Dir = std::filesystem::temp_directory_path() / ("vrln_designs_" + std::to_string(getpid()));
-        std::filesystem::create_directories(Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
+    test::TScratchFolder Scratch;
+    std::filesystem::path Dir = Scratch.Path;
     std::filesystem::path Put(const std::string& Name, const std::string& Bytes) {
         const auto p = Dir / Name;
         std::filesystem::create_directories(p.parent_path());

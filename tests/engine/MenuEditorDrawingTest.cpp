@@ -1,7 +1,7 @@
 // Drawing of open submenus: where lists go (below, beside, flipped to the left, nested), separator
 // lines of one or two pixels, and the canvas growing once for a list that does not fit.
 #include "FakeWindow.h"
-#include "render/Rounding.h"
+#include "base/Rounding.h"
 #include "engine/MenuEditor.h"
 
 #include <gtest/gtest.h>

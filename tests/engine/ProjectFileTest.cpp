@@ -3,7 +3,8 @@
 // the opening scale, and damaged documents that must leave the project untouched.
 #include "engine/MenuEditor.h"
 #include "persist/ZlibText.h"
-#include "render/PythonOracle.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include "FakeWindow.h"
 
@@ -143,7 +144,8 @@ TEST(ProjectFile, ExampleFacesDecodeToTheirColoursWithAnIndependentBase32) {
 TEST(ProjectFile, FileIsZlibCompressedBehindTheMarker) {
     TMenuEditor E;
     BuildExample(E);
-    const fs::path path = fs::temp_directory_path() / "vrln_project_test.vrlp";
+    const test::TScratchFolder scratch;
+    const fs::path path = scratch.Path / "project.vrlp";
     ASSERT_TRUE(E.SaveToFile(path.string())) << E.LastFileError;
     const std::string bytes = ReadAll(path);
     ASSERT_EQ(bytes.substr(0, 2), "ZL");
@@ -155,7 +157,6 @@ TEST(ProjectFile, FileIsZlibCompressedBehindTheMarker) {
     TMenuEditor F;
     ASSERT_TRUE(F.OpenFromFile(path.string(), 1)) << F.LastFileError;
     EXPECT_EQ(SaveText(F), ExampleXML());
-    fs::remove(path);
 }
 
 TEST(ProjectFile, FailedSaveAnswersFalseAndLeavesTheTargetAlone) {
@@ -164,11 +165,11 @@ TEST(ProjectFile, FailedSaveAnswersFalseAndLeavesTheTargetAlone) {
     EXPECT_FALSE(E.SaveToFile("/nonexistent-folder/x/project.vrlp"));
     EXPECT_FALSE(E.LastFileError.empty());
     // A folder in the file's place is not replaced.
-    const fs::path dir = fs::temp_directory_path() / "vrln_project_dir_test";
+    const test::TScratchFolder scratch;
+    const fs::path dir = scratch.Path / "project.vrlp";
     fs::create_directories(dir / "inside");
     EXPECT_FALSE(E.SaveToFile(dir.string()));
     EXPECT_TRUE(fs::is_directory(dir / "inside"));
-    fs::remove_all(dir);
 }
 
 // Projects that exercise every part of the document: faces, icons, three levels with separators,
@@ -486,7 +487,8 @@ TEST(ProjectFile, DamagedDocumentsLeaveTheProjectUntouched) {
     TMenuEditor E;
     BuildBitmapProject(E);
     const std::string before = SaveText(E);
-    const fs::path path = fs::temp_directory_path() / "vrln_damaged_test.vrlp";
+    const test::TScratchFolder scratch;
+    const fs::path path = scratch.Path / "damaged.vrlp";
     for (const auto& [name, bytes] : documents) {
         SCOPED_TRACE(name);
         WriteAll(path, bytes);
@@ -495,7 +497,6 @@ TEST(ProjectFile, DamagedDocumentsLeaveTheProjectUntouched) {
         EXPECT_FALSE(E.LastFileError.empty());
         EXPECT_EQ(SaveText(E), before);
     }
-    fs::remove(path);
     EXPECT_FALSE(E.OpenFromFile("/nonexistent/project.vrlp", 1));
     EXPECT_FALSE(E.OpenFromFile("", 0));
     EXPECT_FALSE(OpenText(E, ExampleXML(), std::nan("")));

@@ -1,3 +1,3 @@
 vrln_add_fuzzer(fuzz_datafile
-  SOURCES ${CMAKE_SOURCE_DIR}/src/persist/DataFile.cpp ${VRLN_RENDER_DIR}/TextCodec.cpp ${VRLN_RENDER_DIR}/Utf16.cpp
-          ${VRLN_RENDER_DIR}/FileIO.cpp)
+  SOURCES ${CMAKE_SOURCE_DIR}/src/persist/DataFile.cpp ${VRLN_BASE_DIR}/TextCodec.cpp ${VRLN_BASE_DIR}/Utf16.cpp
+          ${VRLN_BASE_DIR}/FileIO.cpp)

@@ -1,6 +1,6 @@
 // Fuzzes the data file parser in both lookup modes: parse, look up, write and produce the text.
 #include "persist/DataFile.h"
-#include "render/TextCodec.h"
+#include "base/TextCodec.h"
 
 #include <cstddef>
 #include <cstdint>

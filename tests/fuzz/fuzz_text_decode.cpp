@@ -1,8 +1,8 @@
 // libFuzzer target: encoding detection and decoding, Base32 and UTF-16 conversion on arbitrary
 // bytes, checking that every decoder yields well-formed UTF-8 and that the codecs round-trip.
-#include "render/Base32.h"
-#include "render/TextCodec.h"
-#include "render/Utf16.h"
+#include "base/Base32.h"
+#include "base/TextCodec.h"
+#include "base/Utf16.h"
 
 #include <cstddef>
 #include <cstdint>

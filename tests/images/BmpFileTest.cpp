@@ -1,7 +1,7 @@
 // BMP decoding: files written by Python's struct module in every supported layout, compared pixel
 // by pixel with the colours Python put in, and hostile headers that must fail cleanly.
 #include "images/BmpFile.h"
-#include "render/PythonOracle.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 

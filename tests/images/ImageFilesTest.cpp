@@ -5,7 +5,8 @@
 #include "images/ImageFiles.h"
 #include "images/JpegFile.h"
 #include "render/DrawingAids.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 #include "render/PngFile.h"
 
 #include "ImageToolsForTests.h"
@@ -47,13 +48,9 @@ bool Same(const TBitmap32& A, const TBitmap32& B) { return BitmapsEqual(&A, &B);
 
 class ImageFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() / ("vrln_imagefiles_" + std::to_string(::getpid()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
     fs::path P(const std::string& Name) const { return Dir / Name; }
-    fs::path Dir;
+    test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
 };
 
 constexpr TColor32 Red = 0xFFFF0000, Teal = 0xFF008080, Ink = 0xFF203040;

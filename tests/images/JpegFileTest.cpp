@@ -1,7 +1,8 @@
 // JPEG reading and writing: our files checked by ImageMagick (quality, pixels), ImageMagick's files
 // of every colour kind decoded by us, and hostile headers that must fail before allocating.
 #include "images/JpegFile.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 
 #include "ImageToolsForTests.h"
 
@@ -23,13 +24,9 @@ using test::RunTool;
 
 class JpegFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() / ("vrln_jpeg_" + std::to_string(::getpid()));
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
     std::string P(const std::string& Name) const { return (Dir / Name).string(); }
-    fs::path Dir;
+    test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
 };
 
 // A picture with smooth gradients and a few hard edges, the content of button images.

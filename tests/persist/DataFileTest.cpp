@@ -1,7 +1,8 @@
 // Key/value data files: untrimmed names and values, case-insensitive lookups where the first
 // section wins, typed reads and writes, and the text UpdateFile writes.
 #include "persist/DataFile.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,8 @@ namespace {
 
 class DataFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir;
-    void SetUp() override {
-        Dir = std::filesystem::temp_directory_path() / ("vrln_datafile_" + std::to_string(getpid()));
-        std::filesystem::create_directories(Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
+    test::TScratchFolder Scratch;
+    std::filesystem::path Dir = Scratch.Path;
     std::filesystem::path Write(const std::string& Name, const std::string& Bytes) {
         const auto p = Dir / Name;
         std::ofstream(p, std::ios::binary) << Bytes;

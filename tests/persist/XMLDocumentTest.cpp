@@ -3,8 +3,9 @@
 // search, sorting and document-type text.
 #include "XMLTestRecords.h"
 #include "persist/ZlibText.h"
-#include "render/FileIO.h"
-#include "render/PythonOracle.h"
+#include "base/FileIO.h"
+#include "base/ScratchFolder.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,20 @@ namespace fs = std::filesystem;
 class XMLDocument : public ::testing::Test {
 protected:
     void SetUp() override {
-        char Template[] = "/tmp/vrln_xmldoc_XXXXXX";
-        ASSERT_NE(mkdtemp(Template), nullptr);
-        Dir = Template;
         auto& D = static_cast<TXMLDemoCollectionItem&>(Demos.Add());
         D.ProjectName = "Caf\u00E9 <menu>";
         D.Color = 0x80FF0000u;
         for (int i = 0; i < 300; ++i)
             static_cast<TXMLButtonCollectionItem&>(D.Buttons.Add()).Caption = "Button " + std::to_string(i);
     }
-    void TearDown() override { fs::remove_all(Dir); }
 
     static std::string ReadAll(const fs::path& Name) { return ReadFileBytes(Name, 1 << 30); }
     static void WriteAll(const fs::path& Name, std::string_view Bytes) {
         std::ofstream(Name, std::ios::binary).write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     }
 
-    fs::path Dir;
+    test::TScratchFolder Scratch;
+    fs::path Dir = Scratch.Path;
     TXMLDemoCollection Demos;
 };
 

@@ -1,11 +1,10 @@
 // Value text: the escape decision for every BMP code unit against Python's Unicode database,
 // the escaped forms, unescaping (backward scan, CDATA, trimming), numbers and comma text.
 #include "persist/XMLWorks.h"
-#include "render/PythonOracle.h"
-#include "render/Utf16.h"
+#include "base/PythonOracle.h"
+#include "base/Utf16.h"
 
 #include <gtest/gtest.h>
-#include <hb.h>
 
 #include <cstdio>
 #include <set>
@@ -32,14 +31,14 @@ TEST(XMLEscape, TextEscapingFollowsTheUnicodeCategories) {
     ASSERT_EQ(Categories.size(), 2u * 0x10000);
     const std::set<std::string> Kept = {"Lu", "Ll", "Lt", "Lm", "Lo", "Nd", "Pc", "Pd", "Ps", "Pe", "Pi", "Pf", "Po"};
     const std::set<std::string> Spaces = {"Zs", "Zl", "Zp"};
-    hb_unicode_funcs_t* Funcs = hb_unicode_funcs_get_default();
     int Compared = 0;
     for (uint32_t c = 0; c <= 0xFFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue; // tested below as halves of pairs
         const std::string Category = Categories.substr(2 * c, 2);
-        // The two databases may be of different Unicode versions: compare where both know the unit.
-        if (Category == "Cn" || hb_unicode_general_category(Funcs, c) == HB_UNICODE_GENERAL_CATEGORY_UNASSIGNED)
-            continue;
+        // Unassigned units are escaped whatever their future category. The escaping's table comes
+        // from Python's database (scripts/generate-character-classes): a newer Python asks for it
+        // to be generated again.
+        if (Category == "Cn") continue;
         const bool WhiteSpace = c <= 0xFF ? (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0
                                           : Spaces.count(Category) > 0;
         const bool Plain = c != '&' && (Kept.count(Category) > 0 || WhiteSpace);

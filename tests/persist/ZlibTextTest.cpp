@@ -2,7 +2,7 @@
 // limits that keep damaged or hostile streams harmless.
 #include "persist/XMLWorks.h"
 #include "persist/ZlibText.h"
-#include "render/PythonOracle.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 

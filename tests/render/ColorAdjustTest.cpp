@@ -1,7 +1,7 @@
 // Hue, saturation and brightness adjustment, checked against Python's colorsys as the HSL oracle.
 #include "render/ColorAdjust.h"
 
-#include "PythonOracle.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 

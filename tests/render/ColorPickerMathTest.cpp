@@ -4,7 +4,7 @@
 
 #include "render/ColorAdjust.h"
 
-#include "PythonOracle.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 

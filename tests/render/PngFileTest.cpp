@@ -1,9 +1,10 @@
 // PNG reading and writing: files of every colour type written by Python's zlib and struct, our
 // own files decoded by a small Python decoder, and hostile or damaged data.
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "render/PngFile.h"
 
-#include "PythonOracle.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -162,13 +163,8 @@ bool SamePixels(const TBitmap32& a, const TBitmap32& b) {
 
 class PngFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir;
-    void SetUp() override {
-        char name[] = "/tmp/vrln_png_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        Dir = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
+    test::TScratchFolder Scratch;
+    std::filesystem::path Dir = Scratch.Path;
 };
 
 TEST_F(PngFileTest, ReadsEveryColourTypeDepthTransparencyAndInterlace) {

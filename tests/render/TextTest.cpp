@@ -3,7 +3,7 @@
 #include "render/FontEngine.h"
 #include "render/TextRender.h"
 
-#include "PythonOracle.h"
+#include "base/PythonOracle.h"
 
 #include "InkBox.h"
 

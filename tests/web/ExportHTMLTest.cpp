@@ -4,7 +4,7 @@
 
 #include "WebTestSupport.h"
 #include "engine/MenuEditor.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ TEST_F(ExportFixture, AnsiPageIsWindows1252WithoutCharsetLine) {
     Export(O);
     const std::string bytes = ReadText(Site / "ansi.html");
     EXPECT_EQ(bytes.find("charset"), std::string::npos);
-    EXPECT_NE(bytes.find("Caf\xE9 \x80 ?"), std::string::npos);
+    EXPECT_NE(bytes.find("Caf\xE9 \x80 &#20013;"), std::string::npos);
 }
 
 TEST_F(ExportFixture, ByteOrderMarksOfSupportFilesStayOut) {

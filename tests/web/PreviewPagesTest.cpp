@@ -5,7 +5,7 @@
 
 #include "WebTestSupport.h"
 #include "engine/MenuEditor.h"
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <gtest/gtest.h>
 

@@ -140,6 +140,30 @@ TEST(InitBlock, ShowEffectsGiveFadeAndScale) {
     }
 }
 
+TEST(InitBlock, ScaleCodesAreTheOnesTheRunTimeScriptNames) {
+    std::ifstream in(std::filesystem::path(VRLN_SUPPORT_DIR) / "script.js", std::ios::binary);
+    const std::string script(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(script.find("var SCALE_TOP = " + std::to_string(sceTop) + ", SCALE_CORNER = " + std::to_string(sceCorner) +
+                          ", SCALE_SIDE = " + std::to_string(sceSide) + ";"),
+              std::string::npos);
+    // The style sheet's scaled axes follow the same codes.
+    EXPECT_TRUE(ShowEffectParts(mseGrowCorner).ScalesX() && ShowEffectParts(mseGrowCorner).ScalesY());
+    EXPECT_TRUE(!ShowEffectParts(mseFadeTop).ScalesX() && ShowEffectParts(mseFadeTop).ScalesY());
+    EXPECT_TRUE(ShowEffectParts(mseGrowSide).ScalesX() && !ShowEffectParts(mseGrowSide).ScalesY());
+}
+
+TEST(InitBlock, OpacityOfTheScriptIsTheStyleSheetsNumber) {
+    for (int32_t level = -1; level <= 101; ++level) {
+        const std::string css = MenuOpacityFraction(level), script = MenuAlphaText(level);
+        if (css.empty()) {
+            EXPECT_EQ(script, "0") << level;
+        } else {
+            EXPECT_EQ(std::stod(css), std::stod(script)) << level;
+            EXPECT_EQ(std::stod(css), level / 100.0) << level;
+        }
+    }
+}
+
 TEST(ScriptStrings, EverythingThatCouldEndTheStringOrTheScriptIsEscaped) {
     const std::string hostile = std::string("a\\b\"c\r\nd\ne\rf\tg\x01h</script><!--i\xe2\x80\xa8j\xe2\x80\xa9k") +
                                 std::string(1, '\0') + "l";

@@ -3,7 +3,7 @@
 // may be left in the result, and the result must stay well-formed text.
 #include "web/StyleSheet.h"
 
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 #include "web/WebTestSupport.h"
 
 #include <gtest/gtest.h>

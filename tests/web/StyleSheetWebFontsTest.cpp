@@ -46,6 +46,16 @@ TEST_F(StyleSheetWebFonts, FontsInTheOrderFirstMetMatchedIgnoringCase) {
                                        "?family=lobster:italic,bolditalic\">\r\n");
 }
 
+TEST_F(StyleSheetWebFonts, FamilyListsCountWithTheFamiliesThePageAsksFor) {
+    // Lobster is not installed here, so the canvas draws with another font; the page still wants it.
+    ME.Buttons[0].ButtonFontNameList = "\"Lobster\", Verdana, cursive";
+    ME.Buttons[0].ButtonFont.Name = "Arial";
+    ME.ItemHotFontNameList = "Verdana, 'Roboto'";
+    ME.ItemHotFont.Bold = true;
+    EXPECT_EQ(GetWebFontLinks(ME), Endpoint + "?family=Lobster\">\r\n" + Endpoint + "?family=Open+Sans\">\r\n" +
+                                       Endpoint + "?family=Roboto:bold\">\r\n");
+}
+
 TEST_F(StyleSheetWebFonts, FontsNotListedGiveNoLinks) {
     ME.GoogleFonts.clear();
     EXPECT_EQ(GetWebFontLinks(ME), "");

@@ -1,11 +1,12 @@
-// Helpers of the web output tests: engines with buttons of known image sizes and colours, a
+// Helpers of the web output tests: engines with buttons of known image sizes and colours, the
 // scratch folder, and Python's HTML parser as an independent reading of generated fragments.
 #pragma once
 
 #include "engine/MenuEditor.h"
 #include "web/MarkupText.h"
 #include "web/MenuMarkup.h"
-#include "render/PythonOracle.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,27 +68,6 @@ inline TButtonSignature SignatureOf(const TMenuEditorButton& B) {
     S.LineHeight = B.TextLineHeight;
     return S;
 }
-
-// A fresh folder under /tmp, removed with everything in it at the end of the test.
-class TScratchFolder {
-public:
-    TScratchFolder() {
-        static int counter = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Path = std::filesystem::temp_directory_path() /
-               ("vrln_web_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" +
-                (info ? std::string(info->name()) : std::string("x")));
-        std::filesystem::remove_all(Path);
-        std::filesystem::create_directories(Path);
-    }
-    ~TScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Path, ec);
-    }
-    // The folder with a trailing separator, as the markup pass takes it.
-    std::string Folder() const { return Path.string() + "/"; }
-    std::filesystem::path Path;
-};
 
 // Every start tag, end tag and text run of an HTML fragment as Python's html.parser reads it, one
 // per line: "<tag name=value name=value>", "</tag>", "text:…" (characters decoded, line breaks

@@ -1,8 +1,8 @@
 // Text decoding with encoding detection, Windows-1252, and reading text files.
-#include "render/TextCodec.h"
+#include "base/TextCodec.h"
 
-#include "render/FileIO.h"
-#include "render/Utf16.h"
+#include "base/FileIO.h"
+#include "base/Utf16.h"
 
 #include <array>
 
@@ -107,26 +107,38 @@ std::string DecodeWindows1252(std::string_view bytes) {
     return out;
 }
 
-std::string EncodeWindows1252(std::string_view text) {
+namespace {
+
+// The code page's byte for c, or -1 when it has none.
+int Windows1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (size_t i = 0; i < Windows1252High.size(); ++i)
+        if (Windows1252High[i] == c) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+std::string EncodeWindows1252As(std::string_view text, bool references) {
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
     while (pos < text.size()) {
         const char32_t c = DecodeUtf8Char(text, pos);
-        char byte = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            byte = static_cast<char>(c);
-        } else {
-            for (size_t i = 0; i < Windows1252High.size(); ++i)
-                if (Windows1252High[i] == c) {
-                    byte = static_cast<char>(0x80 + i);
-                    break;
-                }
-        }
-        out += byte;
+        const int byte = Windows1252Byte(c);
+        if (byte >= 0)
+            out += static_cast<char>(byte);
+        else if (references && c > 0x9F)
+            out += "&#" + std::to_string(static_cast<uint32_t>(c)) + ";";
+        else
+            out += '?';
     }
     return out;
 }
+
+} // namespace
+
+std::string EncodeWindows1252(std::string_view text) { return EncodeWindows1252As(text, false); }
+
+std::string EncodeWindows1252Html(std::string_view text) { return EncodeWindows1252As(text, true); }
 
 std::string DecodeTextAs(std::string_view bytes, TTextEncoding encoding) {
     switch (encoding) {

@@ -1,5 +1,5 @@
 // Base32 encoding and decoding over 8-bit strings.
-#include "render/Base32.h"
+#include "base/Base32.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // File-name checks and identifiers.
-#include "render/FileNames.h"
+#include "base/FileNames.h"
 
 #include <algorithm>
 

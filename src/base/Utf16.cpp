@@ -1,5 +1,5 @@
 // UTF-8 decoding and encoding with replacement of ill-formed input, and UTF-16 conversion.
-#include "render/Utf16.h"
+#include "base/Utf16.h"
 
 #include <cstdint>
 

@@ -1,10 +1,11 @@
 // Encoding detection and decoding, Windows-1252 and UTF-16 conversion, checked against Python's
 // codecs where they apply, and text file reading.
-#include "render/FileIO.h"
-#include "render/TextCodec.h"
-#include "render/Utf16.h"
+#include "base/FileIO.h"
+#include "base/TextCodec.h"
+#include "base/Utf16.h"
 
-#include "PythonOracle.h"
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,28 @@ TEST(TextCodec, Windows1252MatchesPythonWithC1ControlsForUnassignedBytes) {
     EXPECT_EQ(EncodeWindows1252("\xE2\x82\xAC\xC3\xA9\xF0\x9F\x98\x80\xC2\x80\xFFz"), "\x80\xE9???z");
 }
 
+TEST(TextCodec, Windows1252ForPagesWritesReferencesAsPythonDoes) {
+    // Python's xmlcharrefreplace is the oracle: code page characters as bytes, every other code
+    // point (astral ones included) as one decimal reference.
+    const std::string text = "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\xF0\x9D\x84\x9E "
+                             "\xC5\x92 \xE2\x80\x94 \xEF\xBF\xBF&amp; <b>\xCE\xA9</b>";
+    const std::string expected = test::RunPython(
+        "import sys\n"
+        "s = bytes.fromhex('" + ToHex(text) + "').decode('utf-8')\n"
+        "sys.stdout.write(s.encode('cp1252', errors='xmlcharrefreplace').hex())\n");
+    EXPECT_EQ(ToHex(EncodeWindows1252Html(text)), expected);
+    const struct {
+        std::string Text, Bytes;
+    } cases[] = {
+        {"\xF0\x9F\x98\x80", "&#128512;"}, // one reference for the code point, not one per UTF-16 unit
+        {"\xC2\x80\xC2\x9F", "??"},       // C1 controls: HTML would read their references as 1252
+        {"\xC2\x81", "\x81"},              // an unassigned byte keeps its control
+        {"\xFF", "&#65533;"},               // ill-formed UTF-8 shows as the replacement character
+        {"a\0b"s, "a\0b"s},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToHex(EncodeWindows1252Html(c.Text)), ToHex(c.Bytes)) << ToHex(c.Text);
+}
+
 TEST(TextCodec, Utf16DecodingPairsSurrogatesAndReplacesLoneOnes) {
     const struct {
         std::u16string Units;
@@ -198,13 +221,8 @@ TEST(TextCodec, KnownEncodingsDecodeAsGivenAndEncodeBack) {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path Dir;
-    void SetUp() override {
-        char name[] = "/tmp/vrln_text_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        Dir = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
+    test::TScratchFolder Scratch;
+    std::filesystem::path Dir = Scratch.Path;
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {
         std::ofstream(Dir / name, std::ios::binary) << bytes;
         return Dir / name;

@@ -1,5 +1,5 @@
 // Reading whole files and replacing files through a temporary file in the same folder.
-#include "render/FileIO.h"
+#include "base/FileIO.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Base32 against Python's base64 module, plus the decoder's stopping and skipping rules.
-#include "render/Base32.h"
+#include "base/Base32.h"
 
-#include "PythonOracle.h"
+#include "base/PythonOracle.h"
 
 #include <gtest/gtest.h>
 

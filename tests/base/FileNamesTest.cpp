@@ -1,5 +1,5 @@
 // File-name checks and identifiers made from captions.
-#include "render/FileNames.h"
+#include "base/FileNames.h"
 
 #include <gtest/gtest.h>
 

@@ -43,12 +43,17 @@ std::string EncodeTextBytes(std::string_view text, TTextEncoding encoding);
 
 // Reads a whole file: with detect, through DecodeTextBytes (encoding receives the choice);
 // otherwise decoded as the given encoding (pass teAscii when none is known). Throws EFileError
-// (render/FileIO.h) when the file is missing, unreadable or larger than MaxTextFileSize.
+// (base/FileIO.h) when the file is missing, unreadable or larger than MaxTextFileSize.
 std::string ReadTextFile(const std::filesystem::path& name, TTextEncoding& encoding, bool detect);
 
 // Windows-1252. Decoding maps every byte (the five unassigned ones 0x81, 0x8D, 0x8F, 0x90, 0x9D
 // to the C1 controls of the same value); encoding writes "?" for characters outside the code page.
 std::string DecodeWindows1252(std::string_view bytes);
 std::string EncodeWindows1252(std::string_view text);
+
+// Windows-1252 for an HTML page: a character outside the code page becomes one decimal numeric
+// character reference ("&#20013;", "&#128512;": one per code point), so the page shows the same
+// text. The C1 controls U+0080-U+009F stay "?": HTML reads references to them as Windows-1252.
+std::string EncodeWindows1252Html(std::string_view text);
 
 } // namespace vrln
