@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace vrln::app::test {
 
@@ -94,6 +95,32 @@ struct TWindowFixture {
         EXPECT_TRUE(Window->ME.SaveToFile(""));
         return Window->ME.LastXML;
     }
+};
+
+// The property page tests: a window with a sample open whose redraws are counted (behind the
+// window's back, keeping its own handler), and the selection they start from.
+class TPanelTest : public testing::Test {
+  protected:
+    TWindowFixture F;
+    int Draws = 0;
+
+    void Open(const char* SampleName) {
+        F.ME().Modified = false; // no save prompt
+        ASSERT_TRUE(F.Window->OpenTemplateFile(Sample(SampleName)));
+        auto shown = F.ME().OnDraw;
+        F.ME().OnDraw = [this, shown](TMenuEditor& E) {
+            ++Draws;
+            shown(E);
+        };
+    }
+    void SelectButtons(const std::vector<int32_t>& Buttons) {
+        F.ME().SelectSingleButton(Buttons.front(), false);
+        for (size_t k = 1; k < Buttons.size(); ++k)
+            F.ME().AddButtonToSelection(Buttons[k]);
+        F.ME().SelectionChanged = true;
+        F.Window->RefreshCommandStates();
+    }
+    size_t Snapshots() const { return F.Window->ME.UndoItems.size(); }
 };
 
 } // namespace vrln::app::test

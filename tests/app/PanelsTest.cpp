@@ -24,27 +24,9 @@
 namespace vrln::app::test {
 namespace {
 
-class Panels : public testing::Test {
+class Panels : public TPanelTest {
   protected:
-    TWindowFixture F;
-    int Draws = 0;
-    void SetUp() override {
-        ASSERT_TRUE(F.Window->OpenTemplateFile(Sample("horizontal-styled.vrlp")));
-        // Count the redraws behind the window's back, keeping its own handler.
-        auto shown = F.ME().OnDraw;
-        F.ME().OnDraw = [this, shown](TMenuEditor& E) {
-            ++Draws;
-            shown(E);
-        };
-    }
-    void SelectButtons(std::vector<int32_t> Buttons) {
-        F.ME().SelectSingleButton(Buttons.front(), false);
-        for (size_t k = 1; k < Buttons.size(); ++k)
-            F.ME().AddButtonToSelection(Buttons[k]);
-        F.ME().SelectionChanged = true;
-        F.Window->RefreshCommandStates();
-    }
-    size_t Snapshots() const { return F.Window->ME.UndoItems.size(); }
+    void SetUp() override { Open("horizontal-styled.vrlp"); }
 };
 
 TEST_F(Panels, TwoButtonsWithDifferentCaptionsShowAnEmptyCaptionAndTypingSetsBoth) {

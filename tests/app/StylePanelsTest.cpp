@@ -61,29 +61,8 @@ class TModalAnswer {
     QTimer FWatchdog;
 };
 
-class StylePanels : public testing::Test {
+class StylePanels : public TPanelTest {
   protected:
-    TWindowFixture F;
-    int Draws = 0;
-
-    void Open(const char* SampleName) {
-        F.ME().Modified = false; // no save prompt
-        ASSERT_TRUE(F.Window->OpenTemplateFile(Sample(SampleName)));
-        auto shown = F.ME().OnDraw;
-        F.ME().OnDraw = [this, shown](TMenuEditor& E) {
-            ++Draws;
-            shown(E);
-        };
-    }
-    void SelectButtons(std::vector<int32_t> Buttons) {
-        F.ME().SelectSingleButton(Buttons.front(), false);
-        for (size_t k = 1; k < Buttons.size(); ++k)
-            F.ME().AddButtonToSelection(Buttons[k]);
-        F.ME().SelectionChanged = true;
-        F.Window->RefreshCommandStates();
-    }
-    size_t Snapshots() const { return F.Window->ME.UndoItems.size(); }
-
     // Marks the first button's generated image: new button images wipe the mark, a new layout or a
     // redraw leaves it.
     static constexpr TColor32 Mark = 0x12345678;
