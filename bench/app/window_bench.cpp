@@ -1,8 +1,7 @@
-// The designer window's speed as a user feels it: from creating the window to its first painted
-// canvas with a sample open, a command's round trip (Duplicate on a ten-button menu, through the
-// window's action to the repainted canvas), and the live preview: a caption keystroke to the new
-// text in the page, and a change that redraws everything to the reloaded page. Runs offscreen.
-#include "app/CanvasView.h"
+// The designer window's speed as a user feels it, up to what the live preview shows: from creating
+// the window to the sample's menu loaded in the preview, a command's round trip (Duplicate on a
+// ten-button menu, through the window's action to the reloaded page), a caption keystroke to the
+// new text in the page, and a change that redraws everything to the reloaded page. Runs offscreen.
 #include "app/DataMain.h"
 #include "app/ButtonPanel.h"
 #include "app/MainWindow.h"
@@ -25,16 +24,6 @@ namespace {
 
 using namespace vrln::app;
 
-// Counts the paints of a widget.
-class TPaintCounter : public QObject {
-  public:
-    int Paints = 0;
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint) ++Paints;
-        return false;
-    }
-};
-
 class TSilentPrompts : public IPrompts {
   public:
     TPromptAnswer AskYesNoCancel(const QString&) override { return paNo; }
@@ -49,33 +38,34 @@ std::filesystem::path Support() {
     return std::filesystem::path(VRLN_BUILD_DIR) / "src/app/support";
 }
 
-// Spins the event loop until the canvas has painted once more.
-void WaitForPaint(TPaintCounter& Counter) {
-    const int before = Counter.Paints;
+// Spins the event loop until the preview has finished loading the newest page; false after 10 s.
+bool WaitForNewestPage(TButtonMenuMain& Window, const bool& Loaded) {
     QElapsedTimer timer;
     timer.start();
-    while (Counter.Paints == before && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    auto newest = [&] { return QUrl::fromLocalFile(QString::fromStdString(Window.ME.LastCreatedPreviewTempFile)); };
+    while (!(Loaded && Window.Preview()->url() == newest()) && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return timer.elapsed() < 10000;
 }
 
-void BM_StartToFirstPaintedCanvas(benchmark::State& State) {
+void BM_StartToShownMenu(benchmark::State& State) {
     const QString sample =
         QString::fromStdString((Support() / "samples" / "horizontal-styled.vrlp").string());
     for (auto _ : State) {
         TDataMain data(Support());
         TButtonMenuMain window(data, std::make_unique<TSilentPrompts>());
-        TPaintCounter counter;
-        window.Canvas()->viewport()->installEventFilter(&counter);
+        bool loaded = false;
+        QObject::connect(window.Preview(), &QWebEngineView::loadFinished, [&] { loaded = true; });
         window.OpenProjectFile(sample);
         window.ShowBackstage(false);
         window.show();
-        WaitForPaint(counter);
+        if (!WaitForNewestPage(window, loaded)) State.SkipWithError("the preview page did not load");
         State.PauseTiming();
         window.close();
         State.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartToFirstPaintedCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartToShownMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DuplicateRoundTrip(benchmark::State& State) {
     TDataMain data(Support());
@@ -99,15 +89,16 @@ void BM_DuplicateRoundTrip(benchmark::State& State) {
             return;
         }
     }
-    TPaintCounter counter;
-    window.Canvas()->viewport()->installEventFilter(&counter);
+    bool loaded = false;
+    QObject::connect(window.Preview(), &QWebEngineView::loadFinished, [&] { loaded = true; });
     QCoreApplication::processEvents();
     for (auto _ : State) {
         State.PauseTiming();
         select(3);
+        loaded = false;
         State.ResumeTiming();
         window.Action("ActDuplicate")->trigger();
-        WaitForPaint(counter);
+        if (!WaitForNewestPage(window, loaded)) State.SkipWithError("the preview page did not load");
         State.PauseTiming();
         me.SelectSingleButton(me.ButtonCount() - 1, false);
         me.RemoveSelectedButtons();
