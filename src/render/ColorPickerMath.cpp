@@ -174,7 +174,7 @@ std::string ReadColorText(std::string_view Text, const TColorNames& Names) {
     for (std::string_view prefix : {"rgba(", "rgb("})
         if (copy.starts_with(prefix)) {
             if (ReadThreeParts(std::string_view(copy).substr(prefix.size()), true, v))
-                (result = "#") += HexByte(v[0]) + HexByte(v[1]) + HexByte(v[2]);
+                result = '#' + HexByte(v[0]) + HexByte(v[1]) + HexByte(v[2]);
             break;
         }
     for (std::string_view prefix : {"hsla(", "hsl("})
