@@ -160,8 +160,8 @@ void TButtonMenuMain::BuildRegions() {
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
     FSplitter->setStretchFactor(2, 0);
-    // Galleries and properties take about a quarter each; the canvas takes the rest.
-    FSplitter->setSizes({300, 600, 320});
+    // Galleries and properties take about a quarter each; the preview takes the rest.
+    FSplitter->setSizes({260, 600, 340});
     FSplitter->setChildrenCollapsible(false);
     FCentralStack->addWidget(FSplitter);
     setCentralWidget(central);
@@ -320,6 +320,15 @@ void TButtonMenuMain::showEvent(QShowEvent* Event) {
 }
 
 void TButtonMenuMain::FirstShow() {
+    // The property pages get the width their controls need (in this language), taken from the
+    // preview while it keeps a useful width.
+    QList<int> sizes = FSplitter->sizes();
+    const int grow = std::min(PropertyPanel->PagesWidth() - sizes[2], sizes[1] - 400);
+    if (grow > 0) {
+        sizes[2] += grow;
+        sizes[1] -= grow;
+        FSplitter->setSizes(sizes);
+    }
     // The canvas now has its real size: lay the menu out for it.
     ME.RearrangeButtons(false, true);
     if (BS.ButtonCount() > 0) BS.RearrangeButtons(false, true);

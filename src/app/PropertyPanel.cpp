@@ -3,9 +3,12 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vrln::app {
 
@@ -62,8 +65,9 @@ TPropertyPanel::TPropertyPanel(QWidget* Parent) : QWidget(Parent) {
         auto* scroll = new QScrollArea(FTabs);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        // Pages fit the panel's width and scroll only down.
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Pages fit the panel's width; one narrower than its controls scrolls sideways rather than
+        // cutting them off.
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         auto* page = new QWidget(scroll);
         page->setObjectName(QString("PropertyPage%1").arg(p));
         scroll->setWidget(page);
@@ -73,6 +77,15 @@ TPropertyPanel::TPropertyPanel(QWidget* Parent) : QWidget(Parent) {
     column->addWidget(FTabs, 1);
     Retranslate();
     ShowGroup(pgGeneral, false, false, false);
+}
+
+int TPropertyPanel::PagesWidth() const {
+    int widest = 0;
+    for (const QWidget* page : FPages)
+        widest = std::max(widest, page->minimumSizeHint().width());
+    // The page's scroll bar and the page control's frame around it.
+    return widest + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+           4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
 }
 
 void TPropertyPanel::Retranslate() {

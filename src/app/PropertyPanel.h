@@ -46,6 +46,8 @@ class TPropertyPanel : public QWidget {
     // The page that holds the button size (width, height, "Auto Size") in the current mode.
     static TPropertyPage ButtonSizePage(bool UseCSS) { return UseCSS ? ppOther : ppButtonStyle; }
     void Retranslate();
+    // The width that shows the widest page's controls whole.
+    int PagesWidth() const;
 
   signals:
     // The user clicked a group caption.
