@@ -60,7 +60,8 @@ std::optional<int> WholeNumber(const QVariant& V) {
     return int(std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-// A script value's truth: false, 0, NaN, "" and null are false.
+// A script value's truth: false, 0, "" and null are false; objects and arrays are true. (NaN
+// cannot cross the channel: it arrives as null.)
 bool Truthy(const QVariant& V) {
     switch (V.metaType().id()) {
     case QMetaType::UnknownType:
@@ -71,8 +72,7 @@ bool Truthy(const QVariant& V) {
     case QMetaType::QString:
         return !V.toString().isEmpty();
     default:
-        if (IsNumber(V)) return V.toDouble() != 0;
-        return V.metaType().id() != QMetaType::Double; // NaN arrives as a double that is not finite
+        return !IsNumber(V) || V.toDouble() != 0;
     }
 }
 

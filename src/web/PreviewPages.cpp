@@ -15,10 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool HasPage(const TMenuEditor& ME) { return ME.Chromium && ME.Chromium->HasMainFrame(); }
+
 // Every script the program runs in the page is wrapped so that a page still loading, or one
 // without the menu's script, stays silent.
 void RunInPage(TMenuEditor& ME, const std::string& Body) {
-    if (ME.Chromium && ME.Chromium->HasMainFrame()) ME.Chromium->ExecuteScript("try{" + Body + "}catch(e){};");
+    if (HasPage(ME)) ME.Chromium->ExecuteScript("try{" + Body + "}catch(e){};");
 }
 
 // A private folder for the pages when the window named none.
@@ -31,8 +33,6 @@ std::string MakePrivateTempDir() {
 } // namespace
 
 TPreviewPages::TPreviewPages(fs::path SupportFolder) : FSupportFolder(std::move(SupportFolder)) {}
-
-bool TPreviewPages::CanSend(const TMenuEditor& ME) const { return ME.Chromium && ME.Chromium->HasMainFrame(); }
 
 void TPreviewPages::Report(const std::exception& Error) {
     if (!OnError) throw;
@@ -71,7 +71,7 @@ std::string TPreviewPages::RegeneratePage(TMenuEditor& ME) {
 }
 
 void TPreviewPages::DrawToChromium(TMenuEditor& ME) {
-    if (!CanSend(ME)) return;
+    if (!HasPage(ME)) return;
     try {
         RegeneratePage(ME);
     } catch (const std::exception& e) {
@@ -82,7 +82,7 @@ void TPreviewPages::DrawToChromium(TMenuEditor& ME) {
 }
 
 void TPreviewPages::SendNewMenuCodeToChrome(TMenuEditor& ME) {
-    if (!CanSend(ME)) return;
+    if (!HasPage(ME)) return;
     std::string markup;
     try {
         markup = RegeneratePage(ME);

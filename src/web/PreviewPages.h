@@ -37,7 +37,6 @@ private:
     // temporary-file events about the new page and the one it replaces, and returns the menu's
     // fragment.
     std::string RegeneratePage(TMenuEditor& ME);
-    bool CanSend(const TMenuEditor& ME) const;
     void Report(const std::exception& Error);
 };
 
