@@ -23,6 +23,18 @@ inline bool SameTextAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Ordering without regard to ASCII case (Windows' file listing order for ASCII names); names that
+// differ only in case keep a stable byte order.
+inline bool LessTextAscii(std::string_view a, std::string_view b) {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char x = LowerAscii(a[i]), y = LowerAscii(b[i]);
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
 // Without the characters up to 0x20 (controls and space) at both ends.
 constexpr std::string_view TrimView(std::string_view s) {
     size_t b = 0, e = s.size();

@@ -116,4 +116,22 @@ std::string ScriptString(std::string_view s) {
     return r;
 }
 
+std::string FileUrl(std::string_view AbsolutePath) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string r = "file://";
+    for (const char ch : AbsolutePath) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (plain) {
+            r += ch;
+        } else {
+            r += '%';
+            r += Hex[c >> 4];
+            r += Hex[c & 15];
+        }
+    }
+    return r;
+}
+
 } // namespace vrln

@@ -31,4 +31,9 @@ std::string AttributeValue(std::string_view s);
 // text can never close a script element.
 std::string ScriptString(std::string_view s);
 
+// "file://" and an absolute local path with every byte but letters, digits, "-._~" and "/"
+// percent-encoded, so that the address means that file wherever it lands (attribute, url(),
+// script string) whatever characters the path holds.
+std::string FileUrl(std::string_view AbsolutePath);
+
 } // namespace vrln
