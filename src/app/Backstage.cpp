@@ -102,7 +102,6 @@ TBackstage::TBackstage(QWidget* Parent, const QList<QAction*>& Commands, QAction
     FOpenTemplate->setIconSize(QSize(48, 48));
     FOpenTemplate->setMinimumSize(140, 100);
     hostColumn->addWidget(FOpenTemplate, 0, Qt::AlignLeft | Qt::AlignTop);
-    hostColumn->addStretch(1);
     newColumn->addWidget(FNewGalleryHost, 1);
     FPages->addWidget(newPage);
     row->addWidget(FPages, 1);

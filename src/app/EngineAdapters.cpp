@@ -1,6 +1,7 @@
 // The clipboard and the badge for the engine.
 #include "app/EngineAdapters.h"
 
+#include "app/CanvasView.h"
 #include "render/PngFile.h"
 
 #include <QClipboard>
@@ -32,6 +33,22 @@ TBadgeImage::TBadgeImage(const std::filesystem::path& FileName) : FBitmap(0, 0) 
     } catch (const std::exception&) {
         // Without a badge the canvas simply shows none.
     }
+}
+
+void TQtTemplateLoaderHost::PostToUserInterfaceThread(std::function<void()> Step) {
+    QMetaObject::invokeMethod(FContext.get(), std::move(Step), Qt::QueuedConnection);
+}
+
+TBitmap32& TCanvasGalleryView::GalleryBitmap() {
+    return FView.Bitmap;
+}
+
+int32_t TCanvasGalleryView::GalleryViewportWidth() const {
+    return FView.GetViewportSize().X;
+}
+
+void TCanvasGalleryView::GalleryChanged() {
+    FView.Invalidate();
 }
 
 } // namespace vrln::app

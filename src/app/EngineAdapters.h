@@ -1,11 +1,16 @@
-// The window's side of the engine's small interfaces: the system clipboard and the badge picture.
+// The window's side of the engine's small interfaces: the system clipboard, the badge picture, and
+// the template loaders' user-interface thread and image views.
 #pragma once
 
 #include "engine/EngineInterfaces.h"
+#include "templates/TemplateLoader.h"
 
 #include <QMetaObject>
+#include <QObject>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace vrln::app {
 
@@ -32,6 +37,31 @@ class TBadgeImage : public IBadgeImage {
 
   private:
     TBitmap32 FBitmap;
+};
+
+// Runs the template loaders' steps on the user-interface thread, through the event queue of an
+// object that lives there; steps still queued when it goes are dropped.
+class TQtTemplateLoaderHost : public ITemplateLoaderHost {
+  public:
+    TQtTemplateLoaderHost() : FContext(std::make_unique<QObject>()) {}
+    void PostToUserInterfaceThread(std::function<void()> Step) override;
+
+  private:
+    std::unique_ptr<QObject> FContext;
+};
+
+class TCanvasView;
+
+// A canvas view as the image view a template loader paints its tiles into.
+class TCanvasGalleryView : public ITemplateGalleryView {
+  public:
+    explicit TCanvasGalleryView(TCanvasView& View) : FView(View) {}
+    TBitmap32& GalleryBitmap() override;
+    int32_t GalleryViewportWidth() const override;
+    void GalleryChanged() override;
+
+  private:
+    TCanvasView& FView;
 };
 
 } // namespace vrln::app

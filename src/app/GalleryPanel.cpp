@@ -2,6 +2,7 @@
 #include "app/GalleryPanel.h"
 
 #include "app/CanvasView.h"
+#include "app/DpiUtils.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -57,6 +58,10 @@ void TGalleryPanel::Retranslate() {
     FButtonView->DefaultHint =
         tr("Double click or right click a template to apply it for the selected button(s)");
     FButtonView->viewport()->setToolTip(FButtonView->DefaultHint);
+}
+
+QSize TGalleryPanel::sizeHint() const {
+    return QSize(ScaleForDPI(380), QWidget::sizeHint().height());
 }
 
 QListWidget* TGalleryPanel::Categories(TGalleryTab Tab) const {

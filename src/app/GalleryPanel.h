@@ -27,6 +27,8 @@ class TGalleryPanel : public QWidget {
     TGalleryTab CurrentTab() const;
     void SetCurrentTab(TGalleryTab Tab);
     void Retranslate();
+    // Wide enough for the tab captions and a template tile beside the category list.
+    QSize sizeHint() const override;
 
   signals:
     void TabChanged(TGalleryTab Tab);

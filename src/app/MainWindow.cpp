@@ -3,6 +3,7 @@
 
 #include "app/AppSettings.h"
 #include "app/Backstage.h"
+#include "app/DpiUtils.h"
 #include "app/ButtonPanel.h"
 #include "app/ButtonStylePanel.h"
 #include "app/CanvasView.h"
@@ -14,6 +15,7 @@
 #include "app/GeneralPanels.h"
 #include "app/ItemPanel.h"
 #include "app/PreviewBrowser.h"
+#include "app/TemplateGalleries.h"
 #include "app/Ribbon.h"
 #include "app/StylePanels.h"
 #include "app/SubmenuStylePanel.h"
@@ -81,10 +83,13 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     // 6. The badge, saved settings, and the backstage view to start from.
     CSSBadge = std::make_unique<TBadgeImage>(FData.SupportFolder() / "data" / "css.png");
     if (!CSSBadge->IsEmpty()) ME.CSSBadge = CSSBadge.get();
+    CreateTemplateGalleries();
     ApplySavedSettings();
     ME.Modified = false;
     Retranslate();
     ShowBackstage(true);
+    // A first run has nothing recent to offer: it starts from the templates.
+    if (MRUItems.isEmpty()) FBackstage->ShowPage(bpNew);
 
     connect(&TimerMustUpdateControls, &QTimer::timeout, this, &TButtonMenuMain::DoDeferredWork);
     TimerMustUpdateControls.start(1);
@@ -112,6 +117,8 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
 }
 
 TButtonMenuMain::~TButtonMenuMain() {
+    // The galleries' loaders stop their threads first.
+    FTemplateGalleries.reset();
     TimerMustUpdateControls.stop();
     SelectionTimer.stop();
     GarbageDeleterTimer.stop();
@@ -233,10 +240,6 @@ void TButtonMenuMain::CreateEngines() {
     QListWidget* designSets = FGalleries->Categories(gtButtonTemplates);
     for (const std::string& name : ListButtonDesignSets(FData.SupportFolder() / "designs" / "buttons"))
         designSets->addItem(QString::fromStdString(name));
-    QListWidget* submenuDesigns = FGalleries->Categories(gtMenuTemplates);
-    for (const std::string& name :
-         ListSubmenuDesignCategories(FData.SupportFolder() / "designs" / "submenus"))
-        submenuDesigns->addItem(QString::fromStdString(name));
     ConnectButtonGallery();
     if (designSets->count() > 0) designSets->setCurrentRow(0);
 
@@ -305,6 +308,7 @@ void TButtonMenuMain::ShowBackstage(bool Show) {
         FBackstage->setFocus();
     } else {
         FCentralStack->setCurrentWidget(FSplitter);
+        if (isVisible()) SizeWorkArea();
         FRibbon->SetTabGroupsVisible(true);
         MenuImgView->setFocus();
     }
@@ -319,19 +323,30 @@ void TButtonMenuMain::showEvent(QShowEvent* Event) {
     }
 }
 
-void TButtonMenuMain::FirstShow() {
-    // The property pages get the width their controls need (in this language), taken from the
-    // preview while it keeps a useful width.
+void TButtonMenuMain::SizeWorkArea() {
+    // Once, when the work area is first seen (its sizes mean nothing before).
+    if (FWorkAreaSized) return;
+    FWorkAreaSized = true;
+    // The property pages get the width their controls need (in this language), and the galleries
+    // the width of a template tile, taken from the preview while it keeps a useful width.
     QList<int> sizes = FSplitter->sizes();
-    const int grow = std::min(PropertyPanel->PagesWidth() - sizes[2], sizes[1] - 400);
-    if (grow > 0) {
-        sizes[2] += grow;
-        sizes[1] -= grow;
-        FSplitter->setSizes(sizes);
+    const int minPreview = ScaleForDPI(400);
+    for (const auto& [side, wanted] : {std::pair{2, PropertyPanel->PagesWidth()}, std::pair{0, FGalleries->sizeHint().width()}}) {
+        const int grow = std::min(wanted - sizes[side], sizes[1] - minPreview);
+        if (grow > 0) {
+            sizes[side] += grow;
+            sizes[1] -= grow;
+        }
     }
+    FSplitter->setSizes(sizes);
+}
+
+void TButtonMenuMain::FirstShow() {
+    if (FSplitter->isVisible()) SizeWorkArea();
     // The canvas now has its real size: lay the menu out for it.
     ME.RearrangeButtons(false, true);
     if (BS.ButtonCount() > 0) BS.RearrangeButtons(false, true);
+    FTemplateGalleries->FirstShow();
 }
 
 void TButtonMenuMain::changeEvent(QEvent* Event) {

@@ -45,6 +45,7 @@ class TRibbonGroup;
 class TDataMain;
 class TQtClipboard;
 class TBadgeImage;
+class TTemplateGalleries;
 
 // A preview file or folder the engine gave up, deleted a while after its release.
 struct TGarbageResource {
@@ -182,6 +183,7 @@ class TButtonMenuMain : public QMainWindow {
     TPreviewBrowser* Preview() const { return Chromium; }
     TPreviewPages& PreviewPages() const { return *FPreviewPages; }
     TCanvasView* ButtonGallery() const;
+    TTemplateGalleries& TemplateGalleries() const { return *FTemplateGalleries; }
     TPropertyPanel* Properties() const { return PropertyPanel; }
     TRibbon* Ribbon() const { return FRibbon; }
     TBackstage* Backstage() const { return FBackstage; }
@@ -233,6 +235,7 @@ class TButtonMenuMain : public QMainWindow {
     TCanvasView* MenuImgView = nullptr;
     TPreviewBrowser* Chromium = nullptr;
     std::unique_ptr<TPreviewPages> FPreviewPages;
+    std::unique_ptr<TTemplateGalleries> FTemplateGalleries;
     TPropertyPanel* PropertyPanel = nullptr;
     QComboBox* cbxLayout = nullptr;
     QLabel* lbLayout = nullptr;
@@ -257,6 +260,7 @@ class TButtonMenuMain : public QMainWindow {
     // Timers.
     QTimer TimerMustUpdateControls, SelectionTimer, GarbageDeleterTimer, FormJustShowedTimer, AnimationTimer;
     bool FShownOnce = false;
+    bool FWorkAreaSized = false;
     int FMarchingOffset = 0;
     bool FClosing = false;
 
@@ -268,6 +272,8 @@ class TButtonMenuMain : public QMainWindow {
     void SaveSettings();
     void Retranslate();
     void FirstShow();
+    // Gives the property pages and the galleries the width they need, the first time they show.
+    void SizeWorkArea();
     void DeleteTemporaryFiles();
     // Actions and ribbon (MainWindowActions.cpp).
     void CreateActions();
@@ -284,6 +290,11 @@ class TButtonMenuMain : public QMainWindow {
     void ApplySizeToSelectedButtons(int Width, int Height);
     void OnSizeControlsEdited(bool UseCSS);
     void ConnectButtonGallery();
+    // Template galleries (MainWindowTemplates.cpp).
+    void CreateTemplateGalleries();
+    void ApplyCSSTemplateFromGallery(const QString& FileName);
+    void ApplySubmenuDesignFromGallery(const TMenuEditor& Design);
+    void OpenTemplateFromNewPage(const QString& FileName);
     // Files (MainWindowFiles.cpp).
     // Both throw with the reason when the file cannot be read, leaving the project as it was.
     void LoadOpenedProject(const QString& FileName, bool MakeCurrent);

@@ -2,32 +2,17 @@
 // refuses navigation and keeps its console to itself, and the channel to DMenuEditor.
 #include "app/PreviewBrowser.h"
 
+#include "app/LocalWebProfile.h"
 #include "app/MenuEditorBridge.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 
 namespace vrln::app {
-
-// Every request of the preview passes here: what is not the preview's own is refused.
-class TPreviewRequestGuard : public QWebEngineUrlRequestInterceptor {
-  public:
-    explicit TPreviewRequestGuard(const TPreviewBrowser& Browser) : FBrowser(Browser) {}
-    void interceptRequest(QWebEngineUrlRequestInfo& Info) override {
-        if (!FBrowser.IsAllowedUrl(Info.requestUrl())) Info.block(true);
-    }
-
-  private:
-    const TPreviewBrowser& FBrowser;
-};
 
 // The page: only the loads the program asks for, no windows, a silent console.
 class TPreviewPage : public QWebEnginePage {
@@ -49,32 +34,14 @@ class TPreviewPage : public QWebEnginePage {
     TPreviewBrowser& FBrowser;
 };
 
-namespace {
-
-QString CanonicalFolder(const QString& Folder) {
-    const QString canonical = QFileInfo(Folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(Folder) : canonical;
-}
-
-} // namespace
-
 TPreviewBrowser::TPreviewBrowser(QWidget* Parent, const QString& PreviewFolder,
                                  const std::filesystem::path& SupportFolder)
-    : QWebEngineView(Parent), FPreviewFolder(CanonicalFolder(PreviewFolder)),
-      FBadgeFile(QFileInfo(QString::fromStdString((SupportFolder / "data" / "css.png").string())).canonicalFilePath()) {
+    : QWebEngineView(Parent) {
     setObjectName("Chromium");
-    // An off-the-record profile of its own: nothing of the preview stays on disk.
-    FProfile = new QWebEngineProfile(this);
-    FProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    FGuard = new TPreviewRequestGuard(*this);
-    FProfile->setUrlRequestInterceptor(FGuard);
-    QWebEngineSettings* settings = FProfile->settings();
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    // The preview's own folder and the badge of the support folder, nothing else.
+    FGuard = new TLocalFileGuard(this, {PreviewFolder},
+                                 {QString::fromStdString((SupportFolder / "data" / "css.png").string())});
+    FProfile = MakeLocalOnlyProfile(this, FGuard);
 
     QWebEngineScript forwarder;
     forwarder.setName("DMenuEditor");
@@ -98,23 +65,14 @@ TPreviewBrowser::~TPreviewBrowser() {
     setPage(nullptr);
     delete FPage;
     FProfile->setUrlRequestInterceptor(nullptr);
-    delete FGuard;
 }
 
 bool TPreviewBrowser::IsAllowedUrl(const QUrl& URL) const {
-    const QString scheme = URL.scheme().toLower();
-    if (scheme == "data" || URL == QUrl("about:blank")) return true;
-    if (scheme != "file" || !URL.host().isEmpty()) return false;
-    const QString path = QFileInfo(URL.toLocalFile()).canonicalFilePath();
-    if (path.isEmpty()) return false;
-    if (!FBadgeFile.isEmpty() && path == FBadgeFile) return true;
-    return !FPreviewFolder.isEmpty() && path.startsWith(FPreviewFolder + "/");
+    return FGuard->IsAllowedUrl(URL);
 }
 
 void TPreviewBrowser::LoadURL(const std::string& URL) {
-    // A local path may hold characters that mean something in a URL ("#", "?", spaces).
-    const QString text = QString::fromStdString(URL);
-    const QUrl url = text.startsWith("file://") ? QUrl::fromLocalFile(text.mid(7)) : QUrl(text);
+    const QUrl url = UrlFromEngine(URL);
     FPage->Expected = url;
     FPage->load(url);
 }

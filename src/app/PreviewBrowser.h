@@ -17,7 +17,7 @@ namespace vrln::app {
 
 class TMenuEditorBridge;
 class TPreviewPage;
-class TPreviewRequestGuard;
+class TLocalFileGuard;
 
 class TPreviewBrowser : public QWebEngineView, public IPreviewBrowser {
     Q_OBJECT
@@ -45,9 +45,8 @@ class TPreviewBrowser : public QWebEngineView, public IPreviewBrowser {
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
   private:
-    QString FPreviewFolder, FBadgeFile;
+    TLocalFileGuard* FGuard;
     QWebEngineProfile* FProfile;
-    TPreviewRequestGuard* FGuard;
     TPreviewPage* FPage;
     QWebChannel* FChannel;
     TMenuEditorBridge* FBridge;

@@ -59,9 +59,20 @@ int32_t TTemplateLoader::Scaled(int32_t n) const {
     return RoundHalfEven(n * ScreenScale());
 }
 
-TTemplateLoader::TMetrics TTemplateLoader::Metrics() const {
-    if (FDisplayTitles) return {Scaled(25), Scaled(5), Scaled(10), Scaled(300), Scaled(200)};
-    return {Scaled(14), Scaled(14), Scaled(14), Scaled(300), Scaled(200)};
+TTemplateLoader::TMetrics TTemplateLoader::Metrics(int32_t ViewWidth) const {
+    TMetrics m = FDisplayTitles ? TMetrics{Scaled(25), Scaled(5), Scaled(10), Scaled(300), Scaled(200), 1.0}
+                                : TMetrics{Scaled(14), Scaled(14), Scaled(14), Scaled(300), Scaled(200), 1.0};
+    const int32_t room = ViewWidth - m.LeftMargin - m.RightMargin;
+    if (room < m.TileWidth) {
+        m.TileScale = std::max(0.5, static_cast<double>(room) / m.TileWidth);
+        m.TileWidth = RoundHalfEven(m.TileWidth * m.TileScale);
+        m.TileHeight = RoundHalfEven(m.TileHeight * m.TileScale);
+    }
+    return m;
+}
+
+TTemplateLoader::TMetrics TTemplateLoader::CurrentMetrics() const {
+    return Metrics(FImg ? FImg->GalleryBitmap().Width() : 0);
 }
 
 TFont TTemplateLoader::TitleFont() const {
@@ -111,8 +122,8 @@ void TTemplateLoader::LoadAndShowTemplates(ITemplateGalleryView* Img, IPreviewBr
 // ---- The image view ------------------------------------------------------------------------------
 
 void TTemplateLoader::PrepareBitmap(TBitmap32& Bitmap, const std::string& Category) {
-    const TMetrics m = Metrics();
     const int32_t width = std::max(1, FImg->GalleryViewportWidth());
+    const TMetrics m = Metrics(width);
     const int32_t columns =
         std::max(1, (width + m.Gap - m.RightMargin - m.LeftMargin - 1) / (m.TileWidth + m.Gap));
     int64_t height = 0;
@@ -131,7 +142,7 @@ void TTemplateLoader::PrepareBitmap(TBitmap32& Bitmap, const std::string& Catego
 }
 
 void TTemplateLoader::DrawGallery(TBitmap32& Bitmap, const std::string& Category) {
-    const TMetrics m = Metrics();
+    const TMetrics m = Metrics(Bitmap.Width());
     const TFont font = TitleFont();
     int32_t y = 0;
     for (size_t i = 0; i < FTemplates.size(); ++i) {
@@ -171,7 +182,15 @@ void TTemplateLoader::DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bo
     Bitmap.FillRect(r.Left, r.Top, r.Right, r.Bottom, TemplateTileColor);
     if (category.IsLoaded[j]) {
         const TBitmap32& thumbnail = Hot ? category.PreviewHot[j] : category.Preview[j];
-        thumbnail.DrawTo(Bitmap, r.Left + Scaled(10) + 1, r.Top + Scaled(10) + 1);
+        const double scale = CurrentMetrics().TileScale;
+        if (scale < 1) {
+            const int32_t inset = RoundHalfEven((Scaled(10) + 1) * scale);
+            const TRect target{r.Left + inset, r.Top + inset, r.Left + inset + RoundHalfEven(thumbnail.Width() * scale),
+                               r.Top + inset + RoundHalfEven(thumbnail.Height() * scale)};
+            thumbnail.StretchDrawTo(Bitmap, target, TResampler::Linear);
+        } else {
+            thumbnail.DrawTo(Bitmap, r.Left + Scaled(10) + 1, r.Top + Scaled(10) + 1);
+        }
         if (category.IsCSS[j] && FCSSBadge && !FCSSBadge->Empty())
             FCSSBadge->DrawTo(Bitmap, r.Right - Scaled(10) - Scaled(7) - FCSSBadge->Width(),
                               r.Bottom - Scaled(10) - Scaled(4) - FCSSBadge->Height(),

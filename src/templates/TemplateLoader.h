@@ -74,11 +74,13 @@ public:
     // left. The background thread runs it on the user-interface thread.
     bool LoadNextThumbnail();
 
-    // Image-view metrics at the loader's resolution.
+    // Image-view metrics at the loader's resolution. In a view too narrow for one tile the tiles
+    // (and their thumbnails) shrink to fit, down to half their size.
     struct TMetrics {
         int32_t Gap, LeftMargin, RightMargin, TileWidth, TileHeight;
+        double TileScale;
     };
-    TMetrics Metrics() const;
+    TMetrics Metrics(int32_t ViewWidth) const;
 
 private:
     int32_t Scaled(int32_t n) const;
@@ -87,6 +89,7 @@ private:
     void ReadLibrary();
     void ShowPage(IPreviewBrowser& Browser);
     void PrepareBitmap(TBitmap32& Bitmap, const std::string& Category);
+    TMetrics CurrentMetrics() const;
     void DrawGallery(TBitmap32& Bitmap, const std::string& Category);
     void DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bool Hot, bool WithHourglass) const;
     void RedrawTile(int32_t i, int32_t j, bool Hot);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -82,10 +83,14 @@ protected:
         fs::copy_file(support / "data" / "css.png", Support() / "data" / "hourglass.png");
         fs::create_directories(Support() / "templates" / "Styled");
         fs::create_directories(Support() / "templates" / "Projects");
+        // A few shipped styled-box templates (the shipped library as a whole is checked elsewhere).
+        std::vector<fs::path> styled;
         for (const auto& entry : fs::recursive_directory_iterator(support / "templates"))
-            if (entry.path().extension() == ".cbc")
-                fs::copy_file(entry.path(), Support() / "templates" / "Styled" / entry.path().filename(),
-                              fs::copy_options::skip_existing);
+            if (entry.path().extension() == ".cbc") styled.push_back(entry.path());
+        std::sort(styled.begin(), styled.end());
+        styled.resize(std::min<size_t>(styled.size(), 4));
+        for (const fs::path& file : styled)
+            fs::copy_file(file, Support() / "templates" / "Styled" / file.filename(), fs::copy_options::skip_existing);
         for (const auto& entry : fs::directory_iterator(support / "samples"))
             fs::copy_file(entry.path(), Support() / "templates" / "Projects" / entry.path().filename());
         fs::create_directories(Page());
@@ -134,6 +139,23 @@ TEST_F(TemplateLoaderTest, UntitledGalleryOf700PixelsHoldsTwoColumns) {
     EXPECT_EQ(pos[1], (TRect{328, 14, 628, 214}));
     EXPECT_EQ(pos[2], (TRect{14, 228, 314, 428}));
     EXPECT_EQ(pos[4], (TRect{14, 442, 314, 642}));
+}
+
+TEST_F(TemplateLoaderTest, ANarrowViewShrinksTheTilesToFitOneColumn) {
+    MakeFiveTemplates(Support());
+    auto loader = MakeLoader(true, false);
+    TTestView view(200);
+    loader->LoadAndShowTemplates(&view, nullptr, "Styled", 0xFFFFFFFF);
+    Host.RunUntilIdle(*loader);
+    const auto& c = loader->Templates()[0];
+    EXPECT_EQ(c.PreviewPos[0], (TRect{14, 14, 186, 129})); // 172 x 115: 300 x 200 scaled to the room
+    EXPECT_EQ(c.PreviewPos[1].Left, 14);
+    EXPECT_EQ(view.Bitmap.Height(), 14 + 5 * (115 + 14));
+    // The thumbnail is drawn shrunk inside its tile: the tile's far side keeps the tile colour.
+    EXPECT_EQ(view.Bitmap.Pixel(c.PreviewPos[0].Right - 3, c.PreviewPos[0].Bottom - 3), 0xFFF7FAFDu);
+    bool drawn = false;
+    for (int32_t x = 20; x < 150 && !drawn; ++x) drawn = view.Bitmap.Pixel(x, 40) != 0xFFF7FAFDu;
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(TemplateLoaderTest, TitledGalleryFitsThreeTilesIn1000Pixels) {
