@@ -134,7 +134,11 @@ def draw_faces(cli, samples, work, normal, over, pushed):
     for box_normal, box_hot, state in ((normal, over, "normal"), (normal, over, "over"), (pushed, pushed, "normal")):
         blocks = face_css(box_normal)
         blocks[2] = (".button-hot", face_css(box_hot)[2][1])
-        project = {"template": "Light/Paper.cbc", "css": blocks, "project": layout("face", "face"),
+        # The skeleton comes from the same template, so that the corner fields the project
+        # stores agree with the boxes (opening a project applies them after the template).
+        template = work / "face.cbc"
+        template.write_text(samples.css_text(blocks), encoding="ascii", newline="")
+        project = {"template": str(template), "css": blocks, "project": layout("face", "face"),
                    "buttons": [item(CAPTION)],
                    "button_fields": {"FixedSize": True, "FixedWidth": WIDTH, "FixedHeight": HEIGHT}}
         path = work / "face.vrlp"
