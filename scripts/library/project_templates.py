@@ -11,6 +11,7 @@ import importlib.util
 from pathlib import Path
 
 import css_looks
+from contrast import AA_NORMAL_TEXT, contrast, rgb
 from menus import COMMON_PROJECT, SEPARATOR, interface_colour, item, opaque
 
 HERE = Path(__file__).resolve().parent
@@ -262,8 +263,14 @@ STUDIO = [
 
 
 def picture_menu(category, file, name, pid, vertical, buttons, faces, size, font_colour, submenu):
-    """A bitmap-design menu: three faces for every button and the picture-mode submenu fields."""
+    """A bitmap-design menu: three faces for every button and the picture-mode submenu fields.
+    The faces' colours stay dark enough for the caption colour at every point (AA contrast)."""
     width, height = size
+    for f in faces:
+        for key in ("top", "bottom"):
+            if contrast(rgb(f[key]), rgb(font_colour)) < AA_NORMAL_TEXT:
+                raise SystemExit("make-library: %s: caption %s on face colour %s is below AA contrast"
+                                 % (file, font_colour, f[key]))
     edge = 8
     fields = {k: edge for k in ("EX1_1", "EX1_2", "EX1_3", "EX2_1", "EX2_2", "EX2_3",
                                 "EY1_1", "EY1_2", "EY1_3", "EY2_1", "EY2_2", "EY2_3")}
@@ -319,14 +326,14 @@ PROJECTS = [
     styled("Empty", "Empty Menu.vrlp", ("Empty", "Blank"), "Empty menu", "tBem",
            [item("Home", "index.html")]),
     picture_menu("Vivid", "Sports Club.vrlp", "Sports club", "tCsc", False, CLUB,
-                 [dict(border="#8A2A0B", top="#E0562A", bottom="#C2410C"),
-                  dict(border="#7A1F06", top="#F06A3A", bottom="#D44C16", highlight="#FFFFFF"),
-                  dict(border="#6B1B05", top="#A8380A", bottom="#C2410C")],
+                 [dict(border="#7A2406", top="#C24A14", bottom="#A8380A"),
+                  dict(border="#6B1B05", top="#C2410C", bottom="#B3410E", highlight="#FFFFFF"),
+                  dict(border="#5C1704", top="#9A3412", bottom="#A8380A")],
                  (118, 34), "#FFFFFF",
                  ("#2B1A12", "#7A2E0E", "#FFFFFF", "#E7C9BC", "#FDEDE6", "#F2B8A1", "#F1DDD4")),
     picture_menu("Soft Shadow", "Yoga Studio.vrlp", "Yoga studio", "tDys", True, STUDIO,
                  [dict(border="#1F5C55", top="#2F7D74", bottom="#236A62"),
-                  dict(border="#1A4F49", top="#3A9288", bottom="#2B7A71", highlight="#FFFFFF"),
+                  dict(border="#1A4F49", top="#2B7A71", bottom="#236A62", highlight="#FFFFFF"),
                   dict(border="#163F3A", top="#1F5C55", bottom="#286F67")],
                  (150, 34), "#FFFFFF",
                  ("#1E3431", "#134A43", "#FFFFFF", "#C6DBD8", "#E3F1EF", "#9CC8C2", "#DDEBE9")),
