@@ -201,7 +201,8 @@ def make(cli, folder, work, check):
         for d in designs:
             faces = draw_faces(cli, samples, work, *d)
             drawn.append((faces, max(4, max(uniform_margin(f) for f in faces)), edge_y))
-        path = folder / category / (name + ".cbn")
+        # The gallery lists one entry per set file directly in the folder.
+        path = folder / (name + ".cbn")
         write_replacing(path, set_bytes(drawn))
         check(cli, path)
         written.add(path)

@@ -161,7 +161,7 @@ def shape_faults(support):
     counts = {
         "css": len(css), "css categories": len({p.parent.name for p in css}),
         "projects": len(list(templates.glob("*/*.vrlp"))),
-        "button sets": len(list((designs / "buttons").glob("*/*.cbn"))),
+        "button sets": len(list((designs / "buttons").glob("*.cbn"))),
         "submenu designs": len(list((designs / "submenus").glob("*/*.cbs"))),
         "submenu categories": len({p.parent.name for p in (designs / "submenus").glob("*/*.cbs")}),
     }
@@ -181,7 +181,7 @@ def main(argv):
         jobs = []
         for kind, pattern, method in (("templates", "*/*.cbc", c.css_template),
                                       ("templates", "*/*.vrlp", c.project_template),
-                                      ("designs/buttons", "*/*.cbn", c.button_set),
+                                      ("designs/buttons", "*.cbn", c.button_set),
                                       ("designs/submenus", "*/*.cbs", c.submenu_design)):
             jobs += [(method, p) for p in sorted((support / kind).glob(pattern))]
         with ThreadPoolExecutor(max_workers=2) as pool:
