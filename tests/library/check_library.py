@@ -25,6 +25,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from contrast import AA_NORMAL_TEXT, contrast, contrast_failures, rgb  # noqa: E402
+from design_sets import read_button_set  # noqa: E402
 
 MINIMUM = {"css": 40, "css categories": 8, "projects": 12, "button sets": 12, "submenu designs": 10,
            "submenu categories": 3}
@@ -106,36 +107,6 @@ class Checker:
         w, h = struct.unpack(">II", data[16:24]) if data[:8] == b"\x89PNG\r\n\x1a\n" else (0, 0)
         if sizes and not (sizes[0] <= w <= sizes[1] and sizes[0] <= h <= sizes[1]):
             self.fault(path, "%dx%d, expected between %d and %d pixels a side" % (w, h, *sizes))
-
-
-def read_button_set(data):
-    """The designs of a Coo4Stuff or Coo3Stuff set with 32-bit faces (what the library ships)."""
-    sig = data[:9]
-    if sig not in (b"Coo4Stuff", b"Coo3Stuff"):
-        raise ValueError("signature %r" % sig)
-    pos = 10 if sig == b"Coo4Stuff" else 9
-    (n,) = struct.unpack_from("<i", data, pos)
-    pos += 4
-    designs = []
-    for _ in range(n):
-        states = []
-        for _ in range(3):
-            (length,) = struct.unpack_from("<i", data, pos)
-            bmp = data[pos + 4:pos + 4 + length]
-            pos += 4 + length
-            ex1, ex2, ey1, ey2, _, _ = struct.unpack_from("<6i", data, pos)
-            pos += 24
-            if bmp[:2] != b"BM" or struct.unpack_from("<HH", bmp, 26) != (1, 32):
-                raise ValueError("a face that is not a 32-bit BMP")
-            w, h = struct.unpack_from("<ii", bmp, 18)
-            if w <= 0 or h == 0 or len(bmp) < 54 + w * abs(h) * 4:
-                raise ValueError("a face of %dx%d cut short" % (w, h))
-            states.append({"width": w, "height": abs(h), "pixels": bmp[54:54 + w * abs(h) * 4],
-                           "ex1": ex1, "ex2": ex2, "ey1": ey1, "ey2": ey2})
-        designs.append(states)
-    if pos != len(data):
-        raise ValueError("%d bytes after the last design" % (len(data) - pos))
-    return designs
 
 
 def column(face, x):
