@@ -43,6 +43,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace vrln::app {
 
 TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prompts)
@@ -327,11 +329,13 @@ void TButtonMenuMain::SizeWorkArea() {
     // Once, when the work area is first seen (its sizes mean nothing before).
     if (FWorkAreaSized) return;
     FWorkAreaSized = true;
-    // The property pages get the width their controls need (in this language), and the galleries
-    // the width of a template tile, taken from the preview while it keeps a useful width.
+    // The property pages get the width their controls need (in this language) while the preview
+    // keeps a useful width; the galleries get the width of a whole template tile only while the
+    // preview stays wide enough to show a menu uncollapsed (tiles shrink to fit otherwise).
     QList<int> sizes = FSplitter->sizes();
-    const int minPreview = ScaleForDPI(400);
-    for (const auto& [side, wanted] : {std::pair{2, PropertyPanel->PagesWidth()}, std::pair{0, FGalleries->sizeHint().width()}}) {
+    for (const auto& [side, wanted, minPreview] :
+         {std::tuple{2, PropertyPanel->PagesWidth(), ScaleForDPI(400)},
+          std::tuple{0, FGalleries->sizeHint().width(), ScaleForDPI(800)}}) {
         const int grow = std::min(wanted - sizes[side], sizes[1] - minPreview);
         if (grow > 0) {
             sizes[side] += grow;

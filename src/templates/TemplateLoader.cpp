@@ -25,6 +25,8 @@ constexpr int32_t MaxThumbnailAttempts = 3;
 // Without titles each category starts this far (unscaled) below the previous one.
 constexpr int32_t UntitledCategorySpacing = 14;
 constexpr uint64_t MaxHourglassFileSize = 4ull * 1024 * 1024;
+// Tiles shrink to fit a narrow view down to this fraction of their size.
+constexpr double MinTileScale = 0.35;
 
 bool IsEmptyRect(const TRect& r) {
     return r.Left == 0 && r.Top == 0 && r.Right == 0 && r.Bottom == 0;
@@ -64,7 +66,7 @@ TTemplateLoader::TMetrics TTemplateLoader::Metrics(int32_t ViewWidth) const {
                                 : TMetrics{Scaled(14), Scaled(14), Scaled(14), Scaled(300), Scaled(200), 1.0};
     const int32_t room = ViewWidth - m.LeftMargin - m.RightMargin;
     if (room < m.TileWidth) {
-        m.TileScale = std::max(0.5, static_cast<double>(room) / m.TileWidth);
+        m.TileScale = std::max(MinTileScale, static_cast<double>(room) / m.TileWidth);
         m.TileWidth = RoundHalfEven(m.TileWidth * m.TileScale);
         m.TileHeight = RoundHalfEven(m.TileHeight * m.TileScale);
     }

@@ -75,7 +75,7 @@ public:
     bool LoadNextThumbnail();
 
     // Image-view metrics at the loader's resolution. In a view too narrow for one tile the tiles
-    // (and their thumbnails) shrink to fit, down to half their size.
+    // (and their thumbnails) shrink to fit, down to about a third of their size.
     struct TMetrics {
         int32_t Gap, LeftMargin, RightMargin, TileWidth, TileHeight;
         double TileScale;
