@@ -114,13 +114,16 @@ TTemplateThumbnail RenderProjectThumbnail(const std::string& Path, const TThumbn
 TTemplateThumbnail RenderCSSThumbnail(const std::string& Path, const TThumbnailSettings& Settings) {
     TTemplateThumbnail result;
     result.UsingCSS = true;
-    TBitmap32 picture;
-    bool toDraw = true;
+    // A cached thumbnail is the picture itself: nothing to open or draw.
     if (std::optional<TBitmap32> cached = Settings.Cache ? Settings.Cache->Read(Path) : std::nullopt) {
-        picture = std::move(*cached);
-        UseBlending(picture);
-        toDraw = false;
+        const TPoint most = ThumbnailSize(Settings.ScreenScale);
+        if (cached->Width() > most.X || cached->Height() > most.Y) cached = ThumbnailCopy(*cached, Settings.ScreenScale, false);
+        result.Preview = *cached;
+        result.PreviewHot = std::move(*cached);
+        return result;
     }
+    TBitmap32 picture;
+    const bool toDraw = true;
 
     TMenuEditor engine;
     if (toDraw) engine.AreaB = &picture;
