@@ -335,7 +335,7 @@ void TButtonMenuMain::SizeWorkArea() {
     QList<int> sizes = FSplitter->sizes();
     for (const auto& [side, wanted, minPreview] :
          {std::tuple{2, PropertyPanel->PagesWidth(), ScaleForDPI(400)},
-          std::tuple{0, FGalleries->sizeHint().width(), ScaleForDPI(800)}}) {
+          std::tuple{0, FGalleries->sizeHint().width(), ScaleForDPI(640)}}) {
         const int grow = std::min(wanted - sizes[side], sizes[1] - minPreview);
         if (grow > 0) {
             sizes[side] += grow;

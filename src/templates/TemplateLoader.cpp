@@ -193,10 +193,19 @@ void TTemplateLoader::DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bo
         } else {
             thumbnail.DrawTo(Bitmap, r.Left + Scaled(10) + 1, r.Top + Scaled(10) + 1);
         }
-        if (category.IsCSS[j] && FCSSBadge && !FCSSBadge->Empty())
-            FCSSBadge->DrawTo(Bitmap, r.Right - Scaled(10) - Scaled(7) - FCSSBadge->Width(),
-                              r.Bottom - Scaled(10) - Scaled(4) - FCSSBadge->Height(),
-                              TDrawSettings{dmBlend, cmMerge, 255, nullptr});
+        if (category.IsCSS[j] && FCSSBadge && !FCSSBadge->Empty()) {
+            // The badge shrinks with the tile.
+            const auto s = [scale](int32_t n) { return RoundHalfEven(n * scale); };
+            const int32_t w = s(FCSSBadge->Width()), h = s(FCSSBadge->Height());
+            const int32_t x = r.Right - s(Scaled(10) + Scaled(7)) - w, y = r.Bottom - s(Scaled(10) + Scaled(4)) - h;
+            TBitmap32 badge;
+            if (scale < 1) {
+                badge.SetSize(std::max(1, w), std::max(1, h));
+                badge.Clear(0);
+                FCSSBadge->StretchDrawTo(badge, TRect{0, 0, badge.Width(), badge.Height()}, TResampler::Linear);
+            }
+            (scale < 1 ? badge : *FCSSBadge).DrawTo(Bitmap, x, y, TDrawSettings{dmBlend, cmMerge, 255, nullptr});
+        }
     } else if (WithHourglass && !FHourGlass.Empty() && category.FailedAttempts[j] < MaxThumbnailAttempts) {
         FHourGlass.DrawTo(Bitmap, (r.Left + r.Right - FHourGlass.Width()) / 2,
                           (r.Top + r.Bottom - FHourGlass.Height()) / 2);
