@@ -8,6 +8,7 @@
 #include "app/GalleryPanel.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -123,7 +124,9 @@ void TTemplateGalleries::ShowSubmenuCategory() {
     const QListWidgetItem* item = FSetup.Panel->Categories(gtMenuTemplates)->currentItem();
     if (!item) return;
     TSubmenuDesignBrowserSettings settings = FSetup.SubmenuDesignSettings();
-    settings.VisibleWidth = FSubmenuView->GetViewportSize().X;
+    // Leave room for the scroll bar that a second row of designs brings.
+    const QScrollBar* bar = FSubmenuView->verticalScrollBar();
+    settings.VisibleWidth = FSubmenuView->GetViewportSize().X - (bar->isVisible() ? 0 : bar->sizeHint().width());
     for (TSubmenuDesignPreview& p : FSubME) p.Engine->AreaB = nullptr;
     FSubME = LoadSubmenuDesignCategory(FSetup.SupportFolder / "designs" / "submenus" / item->text().toStdString(),
                                        FSubmenuView->Bitmap, settings);
