@@ -58,23 +58,28 @@ QString CanonicalFolder(const QString& Folder) {
 
 } // namespace
 
-TPreviewBrowser::TPreviewBrowser(QWidget* Parent, const QString& PreviewFolder,
-                                 const std::filesystem::path& SupportFolder)
-    : QWebEngineView(Parent), FPreviewFolder(CanonicalFolder(PreviewFolder)),
-      FBadgeFile(QFileInfo(QString::fromStdString((SupportFolder / "data" / "css.png").string())).canonicalFilePath()) {
-    setObjectName("Chromium");
-    // An off-the-record profile of its own: nothing of the preview stays on disk.
-    FProfile = new QWebEngineProfile(this);
-    FProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    FGuard = new TPreviewRequestGuard(*this);
-    FProfile->setUrlRequestInterceptor(FGuard);
-    QWebEngineSettings* settings = FProfile->settings();
+QWebEngineProfile* CreateLocalOnlyProfile(QObject* Parent, QWebEngineUrlRequestInterceptor* Guard) {
+    // An off-the-record profile of its own: nothing of the page stays on disk.
+    auto* profile = new QWebEngineProfile(Parent);
+    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->setUrlRequestInterceptor(Guard);
+    QWebEngineSettings* settings = profile->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    return profile;
+}
+
+TPreviewBrowser::TPreviewBrowser(QWidget* Parent, const QString& PreviewFolder,
+                                 const std::filesystem::path& SupportFolder)
+    : QWebEngineView(Parent), FPreviewFolder(CanonicalFolder(PreviewFolder)),
+      FBadgeFile(QFileInfo(QString::fromStdString((SupportFolder / "data" / "css.png").string())).canonicalFilePath()) {
+    setObjectName("Chromium");
+    FGuard = new TPreviewRequestGuard(*this);
+    FProfile = CreateLocalOnlyProfile(this, FGuard);
 
     QWebEngineScript forwarder;
     forwarder.setName("DMenuEditor");

@@ -12,10 +12,15 @@
 
 class QWebChannel;
 class QWebEngineProfile;
+class QWebEngineUrlRequestInterceptor;
 
 namespace vrln::app {
 
 class TMenuEditorBridge;
+
+// An off-the-record profile that keeps nothing on disk, refuses windows, the clipboard, plug-ins,
+// navigation by dropping and remote loads from local pages; Guard sees every request.
+QWebEngineProfile* CreateLocalOnlyProfile(QObject* Parent, QWebEngineUrlRequestInterceptor* Guard);
 class TPreviewPage;
 class TPreviewRequestGuard;
 
