@@ -9,7 +9,9 @@
 #include "web/ExportHTML.h"
 #include "web/ShortNames.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
