@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -48,6 +49,7 @@ QPlainTextEdit* NewCodeView(QWidget* Parent, const char* Name) {
 
 QLabel* WrappedLabel(const QString& Text, QWidget* Parent) {
     auto* label = new QLabel(Text, Parent);
+    label->setTextFormat(Qt::PlainText); // "<body>" is text here, not markup
     label->setWordWrap(true);
     return label;
 }
@@ -371,7 +373,10 @@ void TInsertWizard::AutoInsert() {
     QTextCursor cursor = CodeView->textCursor();
     cursor.setPosition(static_cast<int>(ViewPositionOfUtf8Offset(FPage->Text, AutoInsertOffset(FPage->Text))));
     CodeView->setTextCursor(cursor);
+    // Centred vertically, and from the start of the lines unless the caret lies further right.
     CodeView->centerCursor();
+    CodeView->horizontalScrollBar()->setValue(0);
+    CodeView->ensureCursorVisible();
     CodeView->setFocus();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace vrln::app {
@@ -103,12 +104,18 @@ void TButtonMenuMain::ActSaveButtonAsImageExecute() {
     const QString png = tr("PNG Image (*.png)"), gif = tr("GIF Image (*.gif)");
     const QString others = tr("JPEG Image (*.jpg)") + ";;" + tr("Bitmap (*.bmp)");
     const QString filter = animated ? gif + ";;" + png + ";;" + others : png + ";;" + gif + ";;" + others;
-    QString name = FPrompts->GetSaveFileName(tr("Save Button as Image"), QString(), filter);
+    const QString last = QString::fromStdString(ME.LastSaveHTMLPath);
+    const QString start = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : QFileInfo(last).absolutePath();
+    QString name = FPrompts->GetSaveFileName(tr("Save Button as Image"), start, filter);
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += animated ? ".gif" : ".png";
 
     ME.ClearAllCaches();
     ME.RegenerateButtonBitmaps(true, true, false);
+    // With the live preview attached the editor keeps quick drafts of styled buttons without their
+    // text; the saved pictures are drawn in full.
+    ME.GenerateButtonBitmaps(i, true, true, true, false);
     const QFileInfo info(name);
     const QString ext = "." + info.suffix().toLower();
     const QString stem = info.absolutePath() + "/" + info.completeBaseName();

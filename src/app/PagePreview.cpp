@@ -40,6 +40,10 @@ TPagePreview::TPagePreview(QWidget* Parent) : QWebEngineView(Parent) {
     FPage = new TPagePreviewPage(FProfile, this);
     setPage(FPage);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Loading at once gives the view its drawing surface before the wizard is first shown, so the
+    // window is not made anew (and moved) when the preview page appears.
+    FPage->Expected = QUrl("about:blank");
+    FPage->load(FPage->Expected);
 }
 
 TPagePreview::~TPagePreview() {

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 
 namespace vrln::app::test {
@@ -98,8 +99,8 @@ TEST_F(Publish, SaveAsHtmlChecksTheFirstPageAndWritesThePage) {
         EXPECT_EQ(wizard->CurrentPage(), 0);
     }
     // Typing a file name proposes its subfolder; "my files" is accepted and normalised.
-    wizard->edFile->setText(Path("index.html"));
-    EXPECT_EQ(wizard->edSubdir->text(), "index_files");
+    wizard->edFile->setText(Path("home.page.html"));
+    EXPECT_EQ(wizard->edSubdir->text(), "home_files");
     wizard->edSubdir->setText("my files");
     wizard->NextButton()->click();
     EXPECT_EQ(wizard->CurrentPage(), 1);
@@ -273,6 +274,12 @@ TEST_F(Publish, SaveButtonAsImageWritesTheCheckedStates) {
     EXPECT_EQ(normal.size(), F.Prompts->ShownStateImages[0].size());
     EXPECT_EQ(over.size(), F.Prompts->ShownStateImages[1].size());
     EXPECT_FALSE(QFileInfo::exists(Path("button_down.png")));
+    // The button drawn in full, caption and all, not the live preview's plain draft.
+    QSet<QRgb> colours;
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x)
+            colours.insert(normal.pixel(x, y));
+    EXPECT_GT(colours.size(), 10);
 
     // An animated state saved as PNG asks first; No saves nothing.
     F.ME().Buttons[0].NormalAnimationEffect = baePulse;

@@ -140,7 +140,7 @@ TEST(Publishing, EachEncodingIsWrittenBackAsItWasRead) {
     const TCase cases[] = {
         {"utf-8", "<body>\xC3\xA9</body>", teUtf8, "<body><ul>\xE4\xB8\xAD\xE2\x82\xAC</ul>\xC3\xA9</body>"},
         {"utf-8 with mark", "\xEF\xBB\xBF<body>x", teUtf8Bom, "\xEF\xBB\xBF<body><ul>\xE4\xB8\xAD\xE2\x82\xAC</ul>x"},
-        {"utf-16le", le + std::string("<\0b\0o\0d\0y\0>\0\xE9\0", 16), teUtf16LE,
+        {"utf-16le", le + std::string("<\0b\0o\0d\0y\0>\0\xE9\0", 14), teUtf16LE,
          le + std::string("<\0b\0o\0d\0y\0>\0<\0u\0l\0>\0\x2D\x4E\xAC\x20<\0/\0u\0l\0>\0\xE9\0", 36)},
         {"utf-16be", std::string("\xFE\xFF\0<\0b\0o\0d\0y\0>", 14), teUtf16BE,
          std::string("\xFE\xFF\0<\0b\0o\0d\0y\0>\0<\0u\0l\0>\x4E\x2D\x20\xAC\0<\0/\0u\0l\0>", 36)},
