@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vrln::app {
@@ -373,11 +374,14 @@ void TInsertWizard::AutoInsert() {
     QTextCursor cursor = CodeView->textCursor();
     cursor.setPosition(static_cast<int>(ViewPositionOfUtf8Offset(FPage->Text, AutoInsertOffset(FPage->Text))));
     CodeView->setTextCursor(cursor);
-    // Centred vertically, and from the start of the lines unless the caret lies further right.
-    CodeView->centerCursor();
-    CodeView->horizontalScrollBar()->setValue(0);
-    CodeView->ensureCursorVisible();
     CodeView->setFocus();
+    // Once the page is laid out: the caret centred vertically, the lines shown from their start
+    // unless the caret lies further right.
+    QTimer::singleShot(0, CodeView, [this] {
+        CodeView->centerCursor();
+        CodeView->horizontalScrollBar()->setValue(0);
+        CodeView->ensureCursorVisible();
+    });
 }
 
 bool TInsertWizard::PreparePage() {

@@ -176,6 +176,41 @@ void DeleteFiles(const std::vector<std::string>& Files) {
     }
 }
 
+namespace {
+
+// While a second menu is exported for a page that already holds one, the support folder's file
+// list names the first menu's files: the export's clean-up would delete them and break that menu.
+// The list is kept aside during the export and put back afterwards, also when the export fails.
+class TFileListAside {
+  public:
+    TFileListAside(const fs::path& List, bool Active) : FList(List) {
+        std::error_code ec;
+        if (!Active || !fs::is_regular_file(fs::symlink_status(List, ec))) return;
+        FAside = fs::path(List.string() + ".aside");
+        fs::rename(List, FAside, ec);
+        if (ec) FAside.clear();
+    }
+    ~TFileListAside() {
+        std::error_code ec;
+        if (!FAside.empty()) fs::rename(FAside, FList, ec);
+    }
+    TFileListAside(const TFileListAside&) = delete;
+    TFileListAside& operator=(const TFileListAside&) = delete;
+
+  private:
+    fs::path FList, FAside;
+};
+
+// The file list an export with Options writes into its support folder.
+fs::path FileListOf(const TMenuEditor& ME, const TExportOptions& Options) {
+    fs::path folder = fs::path(Options.FileName).parent_path();
+    if (!Options.Subfolder.empty())
+        folder /= Options.Subfolder.starts_with('/') ? Options.Subfolder.substr(1) : Options.Subfolder;
+    return fs::path(GetFileListFileName(ME, folder.lexically_normal().string() + "/"));
+}
+
+} // namespace
+
 TPreparedInsert PrepareInsert(TMenuEditor& ME, const TWebPage& Page, size_t Offset, const std::string& ShortName,
                               const std::string& Subfolder, const fs::path& SupportFolder) {
     TPreparedInsert prepared;
@@ -191,7 +226,12 @@ TPreparedInsert PrepareInsert(TMenuEditor& ME, const TWebPage& Page, size_t Offs
     options.SupportFolder = SupportFolder;
     try {
         std::string ulCode;
-        prepared.Code = ExportHTML(ME, ulCode, options);
+        {
+            // Another menu in the page (its short name is taken) keeps its files.
+            const bool pageHoldsMenu = ShortName != InsertShortName("", ME.ProjectName, ME.ProjectID);
+            const TFileListAside aside(FileListOf(ME, options), pageHoldsMenu);
+            prepared.Code = ExportHTML(ME, ulCode, options);
+        }
         prepared.TempFiles = ME.GeneratedFiles;
         WriteFileReplacing(prepared.PreparedFile, EncodePageWithCode(Page, Offset, prepared.Code));
     } catch (...) {

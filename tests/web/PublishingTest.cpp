@@ -191,6 +191,17 @@ TEST_F(PublishingFiles, InsertKeepsTheOldPageAsBackupAndReplacesThePage) {
     EXPECT_NE(prepared.Code.find("href=\"mbcsmbmain_menu.css\""), std::string::npos);
 }
 
+TEST_F(PublishingFiles, ASecondMenuInThePageLeavesTheFirstMenusFiles) {
+    for (int k = 0; k < 2; ++k) {
+        const TWebPage page = ReadWebPage(Site / "index.html");
+        const std::string name = InsertShortName(page.Text, ME.ProjectName, "");
+        ReplacePageKeepingBackup(page, PrepareInsert(ME, page, 0, name, "", Support).PreparedFile);
+    }
+    EXPECT_TRUE(fs::exists(Site / "mbjsmbmain_menu.js"));
+    EXPECT_TRUE(fs::exists(Site / "mbjsmbinsmenu0.js"));
+    EXPECT_TRUE(fs::exists(Site / "mbcsmbmain_menu.css"));
+}
+
 TEST_F(PublishingFiles, APageThatChangedSinceItWasReadIsNotOverwritten) {
     const TWebPage page = ReadWebPage(Site / "index.html");
     const TPreparedInsert prepared = PrepareInsert(ME, page, 0, "mbmain_menu", "", Support);
