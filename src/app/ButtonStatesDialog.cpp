@@ -5,10 +5,28 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
 namespace vrln::app {
+
+namespace {
+
+// A picture with transparent parts (white text on a clear button, say) over a grey checkerboard,
+// as image editors show transparency.
+QPixmap OnCheckerboard(const QImage& Image) {
+    QPixmap pixmap(Image.size().isEmpty() ? QSize(1, 1) : Image.size());
+    QPainter painter(&pixmap);
+    constexpr int Cell = 6;
+    for (int y = 0; y < pixmap.height(); y += Cell)
+        for (int x = 0; x < pixmap.width(); x += Cell)
+            painter.fillRect(x, y, Cell, Cell, ((x + y) / Cell) % 2 ? QColor(0x99, 0x99, 0x99) : QColor(0x66, 0x66, 0x66));
+    painter.drawImage(0, 0, Image);
+    return pixmap;
+}
+
+} // namespace
 
 TButtonStatesDialog::TButtonStatesDialog(QWidget* Parent, const std::array<QImage, 3>& Images,
                                          const QStringList& FileNames, const std::array<bool, 3>& Checked)
@@ -23,7 +41,7 @@ TButtonStatesDialog::TButtonStatesDialog(QWidget* Parent, const std::array<QImag
         FChecks[k] = new QCheckBox(captions[k], this);
         FChecks[k]->setChecked(Checked[k]);
         auto* picture = new QLabel(this);
-        picture->setPixmap(QPixmap::fromImage(Images[k]));
+        picture->setPixmap(OnCheckerboard(Images[k]));
         picture->setMinimumHeight(Images[k].height());
         auto* name = new QLabel(k < FileNames.size() ? FileNames[k] : QString(), this);
         name->setTextInteractionFlags(Qt::TextSelectableByMouse);
