@@ -27,6 +27,7 @@ void ReadProductData(const std::filesystem::path& FileName, TProductData& Data) 
         read("strURLSupport", Data.strURLSupport);
         read("strURLForum", Data.strURLForum);
         read("strURLHelp", Data.strURLHelp);
+        read("strURLCheckSite", Data.strURLCheckSite);
     } catch (const std::exception&) {
         // An unreadable product file leaves the built-in addresses.
     }

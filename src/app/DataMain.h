@@ -18,7 +18,8 @@ struct TProductData {
     QString strURLSupport = "https://voralune.halvmark.com/support/";
     QString strURLForum = "https://voralune.halvmark.com/forum/";
     QString strURLHelp = "https://voralune.halvmark.com/manual/";
-    QString strURLCheckSite = "https://voralune.halvmark.com/check-website/";
+    // "Check Website for Errors": the W3C Markup Validation Service.
+    QString strURLCheckSite = "https://validator.w3.org/";
 };
 
 // Reads section "URL" of a product data file into Data; missing keys, and a missing or unreadable

@@ -45,7 +45,7 @@ QUrl UrlFromEngine(const std::string& Address) {
     return text.startsWith("file://") ? QUrl::fromLocalFile(text.mid(7)) : QUrl(text);
 }
 
-QWebEngineProfile* MakeLocalOnlyProfile(QObject* Parent, TLocalFileGuard* Guard) {
+QWebEngineProfile* MakeLocalOnlyProfile(QObject* Parent, QWebEngineUrlRequestInterceptor* Guard) {
     // Off the record: nothing a view shows stays on disk.
     auto* profile = new QWebEngineProfile(Parent);
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

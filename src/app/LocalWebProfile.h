@@ -25,8 +25,8 @@ class TLocalFileGuard : public QWebEngineUrlRequestInterceptor {
     QStringList FFolders, FFiles;
 };
 
-// A private profile guarded by Guard (which must outlive it).
-QWebEngineProfile* MakeLocalOnlyProfile(QObject* Parent, TLocalFileGuard* Guard);
+// A private profile whose every request Guard sees (Guard must outlive it).
+QWebEngineProfile* MakeLocalOnlyProfile(QObject* Parent, QWebEngineUrlRequestInterceptor* Guard);
 
 // An address the engine gives ("file://" and a plain local path, or a URL) as a URL: a local path
 // may hold characters that mean something in a URL ("#", "?", spaces).

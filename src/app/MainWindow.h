@@ -140,6 +140,14 @@ class TButtonMenuMain : public QMainWindow {
     void ActUsersManualExecute();
     void ActCustomerSupportExecute();
     void ActAboutExecute();
+    // --- Publishing (MainWindowPublish.cpp) ----------------------------------------------------
+    void ActExportHTMLExecute();
+    void ActInsertIntoWebPageExecute();
+    void ActPreviewInBrowserExecute();
+    void ActSaveButtonAsImageExecute();
+    void ActCheckWebsiteExecute();
+    // The "Preview in Browser" page written last (empty before the first).
+    QString LastBrowserPreview;
     // Runs a command; an unexpected error is shown and the project is put back as it was. The
     // command states are refreshed afterwards unless RefreshStates is false (mouse moves).
     void RunCommand(const std::function<void()>& Command, bool RefreshStates = true);

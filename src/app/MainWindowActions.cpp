@@ -123,13 +123,22 @@ void TButtonMenuMain::CreateActions() {
 
     Action("ActSizeIndicators")->setCheckable(true);
 
-    // The publishing commands are shown in their places; the publishing wizards enable them.
-    for (const char* name : {"ActSaveButtonAsImage", "ActExportHTML", "ActInsertIntoWebPage",
-                             "ActPreviewInBrowser", "ActCheckWebsite"}) {
+    // The publishing commands (MainWindowPublish.cpp).
+    const std::pair<const char*, void (TButtonMenuMain::*)()> publishing[] = {
+        {"ActSaveButtonAsImage", &TButtonMenuMain::ActSaveButtonAsImageExecute},
+        {"ActExportHTML", &TButtonMenuMain::ActExportHTMLExecute},
+        {"ActInsertIntoWebPage", &TButtonMenuMain::ActInsertIntoWebPageExecute},
+        {"ActPreviewInBrowser", &TButtonMenuMain::ActPreviewInBrowserExecute},
+        {"ActCheckWebsite", &TButtonMenuMain::ActCheckWebsiteExecute},
+    };
+    for (const auto& [name, handler] : publishing) {
         auto* action = new QAction(this);
         action->setObjectName(name);
-        action->setEnabled(false);
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, handler = handler] { RunCommand([this, handler] { (this->*handler)(); }); });
     }
+    Action("ActSaveButtonAsImage")->setEnabled(false);
     Action("ActSaveButtonAsImage")->setIcon(AppIcon("save-image"));
     Action("ActExportHTML")->setIcon(AppIcon("save-html"));
     Action("ActInsertIntoWebPage")->setIcon(AppIcon("insert-web"));

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace vrln::app {
@@ -264,11 +263,11 @@ void TButtonMenuMain::ActOptionsExecute() {
 }
 
 void TButtonMenuMain::ActUsersManualExecute() {
-    QDesktopServices::openUrl(QUrl(FData.Product.strURLHelp));
+    FPrompts->OpenUrl(QUrl(FData.Product.strURLHelp));
 }
 
 void TButtonMenuMain::ActCustomerSupportExecute() {
-    QDesktopServices::openUrl(QUrl(FData.Product.strURLSupport));
+    FPrompts->OpenUrl(QUrl(FData.Product.strURLSupport));
 }
 
 void TButtonMenuMain::ActAboutExecute() {

@@ -66,6 +66,7 @@ void TButtonMenuMain::RefreshCommandStates() {
     Action("ActMoveForward")->setEnabled(ME.CanMoveSelectedBtns(false) || ME.CanMoveSelectedMenuItems(false));
     Action("ActUndo")->setEnabled(ME.CanUndo());
     Action("ActRedo")->setEnabled(ME.CanRedo());
+    Action("ActSaveButtonAsImage")->setEnabled(ME.SelectedBtns.size() == 1 && !items);
     Action("ActPaste")->setEnabled(ME.CanPaste());
     RefreshMoveActionIcons();
 

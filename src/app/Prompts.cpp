@@ -1,10 +1,12 @@
 // The real message boxes and file dialogs.
 #include "app/Prompts.h"
 
+#include "app/ButtonStatesDialog.h"
 #include "app/ColorPicker.h"
 #include "app/ColorSwatch.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -37,6 +39,31 @@ QColor TQtPrompts::GetColor(const QColor& Initial) {
     TColor color = Initial.isValid() ? FromQColor(Initial) : clNone;
     if (!ShowColorPicker(FParent, color) || color == clNone) return {};
     return ToQColor(color);
+}
+
+void TQtPrompts::ShowWarning(const QString& Text) {
+    QMessageBox::warning(FParent, QApplication::applicationDisplayName(), Text);
+}
+
+bool TQtPrompts::AskYesNo(const QString& Text) {
+    return QMessageBox::information(FParent, QApplication::applicationDisplayName(), Text,
+                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString TQtPrompts::GetExistingDirectory(const QString& Caption, const QString& Folder) {
+    return QFileDialog::getExistingDirectory(FParent, Caption, Folder);
+}
+
+bool TQtPrompts::AskButtonStates(const std::array<QImage, 3>& Images, const QStringList& FileNames,
+                                 std::array<bool, 3>& Checked) {
+    TButtonStatesDialog dialog(FParent, Images, FileNames, Checked);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    Checked = dialog.Checked();
+    return true;
+}
+
+void TQtPrompts::OpenUrl(const QUrl& Url) {
+    QDesktopServices::openUrl(Url);
 }
 
 } // namespace vrln::app

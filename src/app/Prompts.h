@@ -3,7 +3,12 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <array>
 
 class QWidget;
 
@@ -25,6 +30,18 @@ class IPrompts {
                                     const QString& Filter) = 0;
     // A colour starting from Initial; invalid when cancelled.
     virtual QColor GetColor(const QColor& Initial) = 0;
+    // A warning with OK only (the wizards' input checks).
+    virtual void ShowWarning(const QString& Text) = 0;
+    // Yes / No with an information icon; true for Yes.
+    virtual bool AskYesNo(const QString& Text) = 0;
+    // An existing folder; empty when cancelled.
+    virtual QString GetExistingDirectory(const QString& Caption, const QString& Folder) = 0;
+    // Which states of a button to save: Checked holds the proposal and receives the choice; the
+    // pictures and file names are shown beside the check boxes. False when cancelled.
+    virtual bool AskButtonStates(const std::array<QImage, 3>& Images, const QStringList& FileNames,
+                                 std::array<bool, 3>& Checked) = 0;
+    // Hands an address (a web page or a local file) to the desktop's default handler.
+    virtual void OpenUrl(const QUrl& Url) = 0;
 };
 
 // The real dialogs, owned by the window they are shown over.
@@ -37,6 +54,12 @@ class TQtPrompts : public IPrompts {
     QString GetOpenFileName(const QString& Caption, const QString& Folder, const QString& Filter) override;
     QString GetSaveFileName(const QString& Caption, const QString& FileName, const QString& Filter) override;
     QColor GetColor(const QColor& Initial) override;
+    void ShowWarning(const QString& Text) override;
+    bool AskYesNo(const QString& Text) override;
+    QString GetExistingDirectory(const QString& Caption, const QString& Folder) override;
+    bool AskButtonStates(const std::array<QImage, 3>& Images, const QStringList& FileNames,
+                         std::array<bool, 3>& Checked) override;
+    void OpenUrl(const QUrl& Url) override;
 
   private:
     QWidget* FParent;

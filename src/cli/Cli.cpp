@@ -23,6 +23,7 @@ const std::map<std::string, TCommand>& Commands() {
         {"check", CheckCommand},
         {"button-image", ButtonImageCommand},
         {"export", ExportCommand},
+        {"insert", InsertCommand},
     };
     return commands;
 }
@@ -54,6 +55,11 @@ std::string UsageText() {
            "                       write the menu as a web page (or, with --fragment, the code\n"
            "                       for an existing page) with its script, style sheet, images\n"
            "                       and file list; support files go to NAME beside the page\n"
+           "  insert PAGE PROJECT [--at-body | --at OFFSET] [--subfolder NAME]\n"
+           "                       insert the menu into an existing page, after its <body> tag\n"
+           "                       (the default) or OFFSET characters into its text; support\n"
+           "                       files go beside the page or to NAME below it; the page keeps\n"
+           "                       its encoding and the previous page is kept as PAGE.bak\n"
            "  help                 show this text\n"
            "\n"
            "Each command exits 0 on success and 1 with one line \"voralune-cli: <reason>\" on bad input.\n";

@@ -13,5 +13,6 @@ void RenderCommand(const std::vector<std::string>& args, std::ostream& out);
 void CheckCommand(const std::vector<std::string>& args, std::ostream& out);
 void ButtonImageCommand(const std::vector<std::string>& args, std::ostream& out);
 void ExportCommand(const std::vector<std::string>& args, std::ostream& out);
+void InsertCommand(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace vrln::cli

@@ -90,15 +90,9 @@ std::string EscapeUrlPath(const std::string& Path) {
 // URLs root-relative. Absolute paths and ".." are refused, so nothing is written or deleted
 // outside the page's folder.
 fs::path SupportFolderBelow(const fs::path& PageDir, const std::string& Subfolder) {
-    std::string sub = Subfolder;
-    if (sub.starts_with('/')) sub.erase(0, 1);
-    const fs::path rel(sub);
-    bool outside = sub.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory();
-    for (const fs::path& part : rel)
-        outside = outside || part == "..";
-    if (outside)
+    if (!IsSubfolderBelowPage(Subfolder))
         throw EFileError("the support folder '" + Subfolder + "' must be a folder below the page's folder");
-    return (PageDir / rel).lexically_normal();
+    return (PageDir / fs::path(Subfolder.starts_with('/') ? Subfolder.substr(1) : Subfolder)).lexically_normal();
 }
 
 std::string ScriptMarkup(const std::string& UrlPrefix, const std::string& P) {
@@ -114,6 +108,15 @@ void ReplaceAll(std::string& Text, const std::string& What, const std::string& W
 }
 
 } // namespace
+
+bool IsSubfolderBelowPage(std::string_view Subfolder) {
+    if (Subfolder.starts_with('/')) Subfolder.remove_prefix(1);
+    const fs::path rel{std::string(Subfolder)};
+    if (Subfolder.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return false;
+    for (const fs::path& part : rel)
+        if (part == "..") return false;
+    return true;
+}
 
 std::string GetFileListFileName(const TMenuEditor& ME, const std::string& SubPath) {
     const std::string& source = ME.ProjectName.empty() ? ME.ProjectID : ME.ProjectName;

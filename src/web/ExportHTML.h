@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrln {
@@ -20,6 +21,10 @@ struct TExportOptions {
     bool EditMode = false;       // code for the live preview
     std::filesystem::path SupportFolder; // where script.js, styles.css and data/ are read from
 };
+
+// Whether Subfolder names a folder below the page's folder: not empty, and after its leading "/"
+// neither absolute nor holding "..".
+bool IsSubfolderBelowPage(std::string_view Subfolder);
 
 // The name of the file list for the support folder path SubPath (ending with a separator or empty):
 // "filelist_" + the safe part of the project name (or of its id when it has no name) + ".txt".

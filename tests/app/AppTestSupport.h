@@ -52,6 +52,33 @@ class TScriptedPrompts : public IPrompts {
         return Pop(SaveNames);
     }
     QColor GetColor(const QColor&) override { return Color; }
+    // The publishing commands' questions and the addresses handed to the desktop.
+    std::deque<bool> YesNo;
+    std::deque<QString> Folders;
+    std::deque<std::array<bool, 3>> States; // empty: the states dialog is cancelled
+    QStringList Warnings;
+    QList<QUrl> Opened;
+    std::array<QImage, 3> ShownStateImages;
+    QStringList ShownStateNames;
+    void ShowWarning(const QString& Text) override { Warnings << Text; }
+    bool AskYesNo(const QString& Text) override {
+        Asked << Text;
+        if (YesNo.empty()) return false;
+        const bool a = YesNo.front();
+        YesNo.pop_front();
+        return a;
+    }
+    QString GetExistingDirectory(const QString&, const QString&) override { return Pop(Folders); }
+    bool AskButtonStates(const std::array<QImage, 3>& Images, const QStringList& FileNames,
+                         std::array<bool, 3>& Checked) override {
+        ShownStateImages = Images;
+        ShownStateNames = FileNames;
+        if (States.empty()) return false;
+        Checked = States.front();
+        States.pop_front();
+        return true;
+    }
+    void OpenUrl(const QUrl& Url) override { Opened << Url; }
 
   private:
     static QString Pop(std::deque<QString>& Q) {

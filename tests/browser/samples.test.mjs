@@ -15,7 +15,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve, dirname, relative } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
-import { launchChromium } from './chromium.mjs';
+import { launchChromium, hoverEveryLevel, isShown, waitShown } from './chromium.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const CLI = resolve(ROOT, process.env.VRLN_CLI || 'build/asan/src/cli/voralune-cli');
@@ -137,42 +137,6 @@ const anchorsOf = (page, listId) => page.$$eval(`#${listId} li`, (lis) => lis.ma
   return { separator: li.classList.contains('separator'), href: a?.getAttribute('href') ?? null,
     target: a?.getAttribute('target') ?? null, title: titled?.getAttribute('title') ?? null, depth };
 }));
-
-const isShown = (locator) => locator.evaluate((e) => {
-  const r = e.getBoundingClientRect();
-  const s = getComputedStyle(e);
-  return r.width > 0 && r.height > 0 && s.visibility !== 'hidden' && s.display !== 'none' && Number(s.opacity) > 0.05;
-});
-
-async function waitShown(locator, what) {
-  for (let k = 0; k < 40; k++) {
-    if (await isShown(locator)) return;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  assert.fail(`${what} does not show`);
-}
-
-// Hovers the way down to every list: the button, then each item that opens a nested list.
-async function hoverEveryLevel(page, listId) {
-  const opener = `#${listId} li:has(> ul)`;
-  const count = await page.locator(opener).count();
-  assert.ok(count > 0, 'the menu has submenus');
-  for (let k = 0; k < count; k++) {
-    const li = page.locator(opener).nth(k);
-    const chain = await li.evaluate((e) => {
-      const path = [];
-      for (let x = e; x && x.tagName === 'LI'; x = x.parentElement.parentElement) path.unshift(x);
-      return path.map((x) => {
-        x.setAttribute('data-hover-mark', String(Math.random()));
-        return x.getAttribute('data-hover-mark');
-      });
-    });
-    await page.mouse.move(1, 1);
-    // A list item's own link comes before its nested list, so it is the first link inside it.
-    for (const mark of chain) await page.locator(`[data-hover-mark="${mark}"] a`).first().hover();
-    await waitShown(li.locator(':scope > ul'), `submenu ${k + 1}`);
-  }
-}
 
 before(async () => {
   assert.ok(existsSync(CLI), `no voralune-cli at ${CLI}`);

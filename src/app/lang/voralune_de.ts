@@ -86,6 +86,14 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>Text color</source>
         <translation>Textfarbe</translation>
     </message>
+    <message>
+        <source>Unexpected error has occured while exporting Web page and related files.</source>
+        <translation>Beim Exportieren der Webseite und der zugehörigen Dateien ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Web Page Files (*.htm *.html *.asp *.php *.shtml *.shtm);;All Files (*)</source>
+        <translation>Webseiten (*.htm *.html *.asp *.php *.shtml *.shtm);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>vrln::app::TAboutDialog</name>
@@ -406,6 +414,22 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>The preview cannot be updated: %1</source>
         <translation>Die Vorschau kann nicht aktualisiert werden: %1</translation>
     </message>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>GIF Image (*.gif)</source>
+        <translation>GIF-Bild (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG Image (*.jpg)</source>
+        <translation>JPEG-Bild (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)</source>
+        <translation>Bitmap (*.bmp)</translation>
+    </message>
 <message>
         <source>Button and Menu Project (*.vrlp)</source>
         <translation>Schaltflächen- und Menüprojekt (*.vrlp)</translation>
@@ -480,6 +504,29 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Center</source>
         <translation>Mitte</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TButtonStatesDialog</name>
+    <message>
+        <source>Save Button as Image</source>
+        <translation>Schaltfläche als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Which button states do you want to save?</source>
+        <translation>Welche Zustände der Schaltfläche möchten Sie speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>Mouse &amp;Over</source>
+        <translation>Maus dar&amp;über</translation>
+    </message>
+    <message>
+        <source>Pushed &amp;Down</source>
+        <translation>&amp;Gedrückt</translation>
     </message>
 </context>
 <context>
@@ -817,6 +864,145 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     </message>
 </context>
 <context>
+    <name>vrln::app::TInsertWizard</name>
+    <message>
+        <source>Insert into Web Page</source>
+        <translation>In Webseite einfügen</translation>
+    </message>
+    <message>
+        <source>What would you like to do?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Where would you like to place your menu?</source>
+        <translation>Wo soll Ihr Menü stehen?</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Get the required files</source>
+        <translation>Die benötigten Dateien erzeugen</translation>
+    </message>
+    <message>
+        <source>Copy the HTML code</source>
+        <translation>Den HTML-Code kopieren</translation>
+    </message>
+    <message>
+        <source>Insert menu in my web page code</source>
+        <translation>Das Menü in den Code meiner Webseite einfügen</translation>
+    </message>
+    <message>
+        <source>Just generate HTML code and necessary files </source>
+        <translation>Nur den HTML-Code und die nötigen Dateien erzeugen </translation>
+    </message>
+    <message>
+        <source>Select your web page file:</source>
+        <translation>Wählen Sie Ihre Webseitendatei:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>The menu is inserted where you choose in the next step. The page's previous version is kept beside it with the extra extension .bak.</source>
+        <translation>Das Menü wird an der Stelle eingefügt, die Sie im nächsten Schritt wählen. Die bisherige Fassung der Seite bleibt daneben mit der zusätzlichen Endung .bak erhalten.</translation>
+    </message>
+    <message>
+        <source>Writes the menu's script, style sheet and images to a folder and shows the code to paste into your page by hand.</source>
+        <translation>Schreibt Skript, Stylesheet und Bilder des Menüs in einen Ordner und zeigt den Code, den Sie selbst in Ihre Seite einfügen.</translation>
+    </message>
+    <message>
+        <source>Select your web page file</source>
+        <translation>Wählen Sie Ihre Webseitendatei</translation>
+    </message>
+    <message>
+        <source>Click in the code where the menu should go. Usually that is right after the &lt;body&gt; tag or inside the element that holds your page's navigation.</source>
+        <translation>Klicken Sie im Code an die Stelle, an der das Menü stehen soll. Meist ist das direkt nach dem &lt;body&gt;-Tag oder im Element, das die Navigation Ihrer Seite enthält.</translation>
+    </message>
+    <message>
+        <source>Auto Insert at the Beginning</source>
+        <translation>Automatisch am Anfang einfügen</translation>
+    </message>
+    <message>
+        <source>Show preview in the next step</source>
+        <translation>Im nächsten Schritt eine Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>This is your page with the menu. Nothing has been changed yet: the page is replaced when you click Finish.</source>
+        <translation>So sieht Ihre Seite mit dem Menü aus. Noch ist nichts geändert: Die Seite wird ersetzt, wenn Sie auf Fertigstellen klicken.</translation>
+    </message>
+    <message>
+        <source>Preview in Web Browser</source>
+        <translation>Vorschau im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Click Finish to put the menu into your page. The previous version of the page is kept beside it with the extra extension .bak.
+
+When you publish the page, upload the script, the style sheet and the images written beside it as well: the menu needs all of them.</source>
+        <translation>Klicken Sie auf Fertigstellen, um das Menü in Ihre Seite einzufügen. Die bisherige Fassung der Seite bleibt daneben mit der zusätzlichen Endung .bak erhalten.
+
+Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder hoch, die daneben geschrieben wurden: Das Menü braucht sie alle.</translation>
+    </message>
+    <message>
+        <source>I would like to save the menu project file now</source>
+        <translation>Ich möchte die Projektdatei des Menüs jetzt speichern</translation>
+    </message>
+    <message>
+        <source>Select folder for the files:</source>
+        <translation>Wählen Sie den Ordner für die Dateien:</translation>
+    </message>
+    <message>
+        <source>I will copy the files in the same directory where my web page is</source>
+        <translation>Ich kopiere die Dateien in denselben Ordner wie meine Webseite</translation>
+    </message>
+    <message>
+        <source>I will put the files in a (sub)directory relative to my web page file:</source>
+        <translation>Ich lege die Dateien in einen (Unter-)Ordner relativ zu meiner Webseite:</translation>
+    </message>
+    <message>
+        <source>(&amp;Sub)directory name:</source>
+        <translation>Name des (&amp;Unter-)Ordners:</translation>
+    </message>
+    <message>
+        <source>Use leading slash to specify absolute path (e.g. &lt;i&gt;/menu&lt;/i&gt;)</source>
+        <translation>Ein Schrägstrich am Anfang gibt einen absoluten Pfad an (z. B. &lt;i&gt;/menu&lt;/i&gt;)</translation>
+    </message>
+    <message>
+        <source>&amp;Text encoding:</source>
+        <translation>&amp;Zeichenkodierung:</translation>
+    </message>
+    <message>
+        <source>Select folder for the files</source>
+        <translation>Ordner für die Dateien wählen</translation>
+    </message>
+    <message>
+        <source>Paste this code into your page where the menu should appear. The files it refers to have been written to the folder you chose.</source>
+        <translation>Fügen Sie diesen Code dort in Ihre Seite ein, wo das Menü erscheinen soll. Die Dateien, auf die er verweist, wurden in den gewählten Ordner geschrieben.</translation>
+    </message>
+    <message>
+        <source>Copy the HTML</source>
+        <translation>HTML kopieren</translation>
+    </message>
+    <message>
+        <source>The subfolder must be a folder below the folder for the files: a leading slash only makes the addresses start at the root of your site.</source>
+        <translation>Der Unterordner muss unterhalb des Ordners für die Dateien liegen: Ein Schrägstrich am Anfang lässt nur die Adressen an der Wurzel Ihrer Website beginnen.</translation>
+    </message>
+    <message>
+        <source>Your page was not changed.</source>
+        <translation>Ihre Seite wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Unexpected error has occured while exporting Web page and related files.</source>
+        <translation>Beim Exportieren der Webseite und der zugehörigen Dateien ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
     <name>vrln::app::TItemPanel</name>
     <message>
         <source>Caption:</source>
@@ -1024,6 +1210,77 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     </message>
 </context>
 <context>
+    <name>vrln::app::TSaveHtmlWizard</name>
+    <message>
+        <source>Save as HTML</source>
+        <translation>Als HTML speichern</translation>
+    </message>
+    <message>
+        <source>This wizard creates a new web page that holds your menu and nothing else. You can open it in any web page editor and add your own content around the menu.</source>
+        <translation>Dieser Assistent legt eine neue Webseite an, die nur Ihr Menü enthält. Sie können sie in jedem Webseiten-Editor öffnen und Ihre eigenen Inhalte um das Menü herum ergänzen.</translation>
+    </message>
+    <message>
+        <source>To put the menu into a page you already have, use &lt;a href="insert"&gt;Insert into Web Page&lt;/a&gt; instead.</source>
+        <translation>Um das Menü in eine vorhandene Seite einzufügen, verwenden Sie stattdessen &lt;a href="insert"&gt;In Webseite einfügen&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Select a filename for your new Web page file:</source>
+        <translation>Wählen Sie einen Dateinamen für Ihre neue Webseite:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Place image files in the same directory where the web page is</source>
+        <translation>Bilddateien in denselben Ordner wie die Webseite legen</translation>
+    </message>
+    <message>
+        <source>Place image files in a separate subdirectory relative to the web page file</source>
+        <translation>Bilddateien in einen eigenen Unterordner relativ zur Webseite legen</translation>
+    </message>
+    <message>
+        <source>&amp;Directory name:</source>
+        <translation>&amp;Ordnername:</translation>
+    </message>
+    <message>
+        <source>&amp;Text encoding:</source>
+        <translation>&amp;Zeichenkodierung:</translation>
+    </message>
+    <message>
+        <source>Save menu as an HTML Web page file</source>
+        <translation>Menü als HTML-Webseite speichern</translation>
+    </message>
+    <message>
+        <source>Your menu is ready to be saved.
+
+When you publish the page, upload the script, the style sheet and the images written with it as well: the menu needs all of them.</source>
+        <translation>Ihr Menü kann gespeichert werden.
+
+Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder hoch, die mit der Seite geschrieben werden: Das Menü braucht sie alle.</translation>
+    </message>
+    <message>
+        <source>I would like to save the menu project file now</source>
+        <translation>Ich möchte die Projektdatei des Menüs jetzt speichern</translation>
+    </message>
+    <message>
+        <source>Preview in Web browser after closing this wizard</source>
+        <translation>Nach dem Schließen des Assistenten im Webbrowser anzeigen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Please specify an existing folder for your new Web page file.</source>
+        <translation>Bitte geben Sie einen vorhandenen Ordner für Ihre neue Webseite an.</translation>
+    </message>
+</context>
+<context>
     <name>vrln::app::TSubmenuStylePanel</name>
     <message>
         <source>Menu Box</source>
@@ -1071,6 +1328,17 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TWizardDialog</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
