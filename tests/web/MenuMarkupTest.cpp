@@ -36,16 +36,22 @@ std::string Lines(const std::vector<std::string>& L) {
     return s;
 }
 
+// The disclosure button after a linked parent's link.
+std::string Toggle(const std::string& Name) {
+    return "<button type=\"button\" class=\"submenu_toggle\" aria-label=\"" + Name + "\"></button>";
+}
+
 // The example's lines after its button, the same in both styling modes.
 const std::string ExampleSubmenuLines = Lines({"    <ul>",
-                                               "    <li><a href=\"products.html\" class=\"with_arrow\" title=\"\">Products</a>",
+                                               "    <li><a href=\"products.html\" class=\"with_arrow\" title=\"\">Products</a>" +
+                                                   Toggle("Products"),
                                                "      <ul>",
                                                "      <li><a href=\"soft.html\" title=\"\">Software</a></li>",
                                                "      </ul></li>",
                                                "    <li><a href=\"about.html\" title=\"\">About</a></li>",
                                                "    </ul></li>",
                                                "  </ul>",
-                                               "</div>"});
+                                               "</nav>"});
 
 // One button "Home" (120 x 30 images) with Products > Software and About below it.
 void BuildExampleProject(TMenuEditor& ME, bool StyledBox) {
@@ -66,9 +72,10 @@ TEST(MenuMarkup, StyledBoxExampleIsWrittenByteForByte) {
     TMenuEditor ME;
     BuildExampleProject(ME, true);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_EQ(R.UlCode, Lines({"<div id=\"mbmcpvlul_wrapper\" style=\"max-width: 120px;\">",
+    EXPECT_EQ(R.UlCode, Lines({"<nav id=\"mbmcpvlul_wrapper\" style=\"max-width: 120px;\">",
                                "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">",
-                               "  <li><div class=\"arrow buttonbg\"><a href=\"index.html\">Home</a></div>"}) +
+                               "  <li><div class=\"arrow buttonbg\"><a href=\"index.html\">Home</a></div>" +
+                                   Toggle("Home")}) +
                             ExampleSubmenuLines);
     EXPECT_EQ(R.Body, R.UlCode + "\r\n{@SCRIPT}");
     EXPECT_EQ(R.AlignmentBlock, "");
@@ -88,10 +95,11 @@ TEST(MenuMarkup, BitmapDesignExampleWritesTheThreeFrameSprite) {
     BuildExampleProject(ME, false);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "menu_files/"));
     EXPECT_EQ(R.UlCode,
-              Lines({"<div id=\"mbmcpvlul_wrapper\">",
+              Lines({"<nav id=\"mbmcpvlul_wrapper\">",
                      "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">",
                      "  <li><a href=\"index.html\"><div class=\"buttonimg buttonimg_30\" style=\"width: 120px; "
-                     "background-image: url('menu_files/mb_home.png')\">Home</div></a>"}) +
+                     "background-image: url('menu_files/mb_home.png')\">Home</div></a>" +
+                         Toggle("Home")}) +
                   ExampleSubmenuLines);
     const std::filesystem::path sprite = out.Path / "mb_home.png";
     ASSERT_TRUE(std::filesystem::exists(sprite));
@@ -145,9 +153,9 @@ TEST(MenuMarkup, ProjectWithoutButtonsHasAnEmptyList) {
     TMenuEditor ME;
     ME.UseCSS = true;
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_EQ(R.UlCode, Lines({"<div id=\"mbmcpvlul_wrapper\" style=\"max-width: 0px;\">",
+    EXPECT_EQ(R.UlCode, Lines({"<nav id=\"mbmcpvlul_wrapper\" style=\"max-width: 0px;\">",
                                "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">", "  </ul>",
-                               "</div>"}));
+                               "</nav>"}));
     EXPECT_TRUE(R.IconWidths.empty());
 }
 
@@ -179,7 +187,7 @@ TEST(MenuMarkup, WrapperStyleDependsOnDirectionModeAndWidth) {
         AddSizedButton(ME, "C", "", 45, 22);
         const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "", c.EditMode));
         EXPECT_EQ(R.UlCode.substr(0, R.UlCode.find('>') + 1),
-                  std::string("\r\n<div id=\"mbmcpvlul_wrapper\"") + c.Style + ">");
+                  std::string("\r\n<nav id=\"mbmcpvlul_wrapper\"") + c.Style + ">");
         if (c.Vertical) {
             EXPECT_EQ(R.RowWidth, 120);
             EXPECT_EQ(R.RowHeight, 20 + 24 + 22 + 2 * 3);
