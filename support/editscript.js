@@ -31,7 +31,9 @@
   function subOf(li) { for (var c = li.firstElementChild; c; c = c.nextElementSibling) if (c.tagName === 'UL') return c; return null; }
   // The entry's link, or the button of an entry that only opens its submenu.
   function linkOf(li) {
-    for (var c = li.firstElementChild; c; c = c.nextElementSibling) if (c.tagName === 'A' || c.tagName === 'BUTTON') return c;
+    for (var c = li.firstElementChild; c; c = c.nextElementSibling) {
+      if (c.tagName === 'A' || c.tagName === 'BUTTON' && !c.classList.contains('submenu_toggle')) return c;
+    }
     return li.querySelector('a,button');
   }
 

@@ -117,6 +117,12 @@ void CheckTarget(int32_t Width, int32_t Height, const std::string& Where, std::v
                               " CSS pixels, smaller than 24 x 24"});
 }
 
+// Items are as wide as their list: only their height can fall short.
+void CheckTargetHeight(int32_t Height, const std::string& Where, std::vector<TMenuFinding>& Out) {
+    if (Height >= MinTargetSide) return;
+    Out.push_back({Where, "target " + std::to_string(Height) + " CSS pixels high, lower than 24"});
+}
+
 int32_t Lines(const std::string& Caption) {
     const std::string text = CaptionDisplayText(Caption);
     return 1 + int32_t(std::count(text.begin(), text.end(), '\n'));
@@ -153,8 +159,7 @@ void CheckItems(const TMenuEditor& ME, const TSubmenuItems& Items, const std::st
              {ContrastProblem(Look.Text, Backdrops(ME.BackgroundColor, {Look.Container, normalPaints}), "item's background", "normal"),
               ContrastProblem(Look.HotText, Backdrops(ME.BackgroundColor, {Look.Container, hotPaints}), "item's background", "hot")})
             if (!problem.empty()) Out.push_back({where, problem});
-        // Items are as wide as their list: only the height can fall short.
-        CheckTarget(MinTargetSide, Look.Line * Lines(I.Caption) + Look.Edges, where, Out);
+        CheckTargetHeight(Look.Line * Lines(I.Caption) + Look.Edges, where, Out);
         CheckName(I, false, where, Out);
         CheckItems(ME, I.Submenu, path, Look, Depth + 1, Out);
     }

@@ -11,19 +11,21 @@
 
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { HtmlValidate } from 'html-validate';
 import { launchChromium } from './chromium.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const CLI = resolve(ROOT, process.env.VRLN_CLI || 'build/asan/src/cli/voralune-cli');
 const SAMPLES = join(ROOT, 'support', 'samples');
 const TEMPLATES = join(ROOT, 'support', 'templates');
-const BIN = join(ROOT, 'node_modules', '.bin');
+// html-validate in this process with the settings of every page test: no program start per page.
+const HTML_VALIDATE = new HtmlValidate(createRequire(import.meta.url)('./htmlvalidate.config.cjs'));
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser, context, page, work, count = 0;
@@ -91,6 +93,8 @@ const entriesOf = (listSelector) => page.$$eval(listSelector, ([ul]) => {
   }
   return out;
 });
+// The size of every entry the keyboard reached.
+const sizes = [];
 const focused = () => page.evaluate(() => document.activeElement?.dataset?.k ?? document.activeElement?.tagName);
 
 async function press(key) {
@@ -121,6 +125,8 @@ async function walkList(listSelector, along, back, depth, visited) {
   for (let i = 0; i < keys.length; i++) {
     assert.equal(await focused(), keys[i], `arrow ${along} reaches entry ${i + 1} of ${listSelector}`);
     visited.add(keys[i]);
+    const box = await page.locator(`[data-k="${keys[i]}"]`).boundingBox();
+    sizes.push({ key: keys[i], width: box.width, height: box.height });
     const control = await page.$eval(`[data-k="${keys[i]}"]`, (e) => e.getAttribute('aria-controls'));
     if (control) {
       await press('Enter');
@@ -175,9 +181,11 @@ const addPageContent = () => page.evaluate(() => {
 
 for (const project of PROJECTS) {
   describe(project.name, () => {
-    let exp, listId;
+    let exp, listId, report;
     before(async () => {
-      exp = exportProject(project.make());
+      const file = project.make();
+      report = execFileSync(CLI, ['check', file], { encoding: 'utf8' });
+      exp = exportProject(file);
       listId = /<ul id="([A-Za-z][\w-]*vlul_table)"/.exec(readFileSync(exp.file, 'utf8'))[1];
       await page.setViewportSize({ width: 1100, height: 700 });
       await page.emulateMedia({ reducedMotion: 'no-preference' });
@@ -214,6 +222,13 @@ for (const project of PROJECTS) {
       assert.equal(await page.$$eval(`#${listId} a:not([href])`, (as) => as.filter((a) => { a.focus(); return document.activeElement === a; }).length), 0);
       await checkNames(`#${listId}`);
       assert.deepEqual(errors, []);
+      // What check says of target sizes is what the browser shows: with no finding, every entry
+      // is at least 24 x 24 CSS pixels.
+      if (!/: target /.test(report)) {
+        const small = sizes.filter((s) => visited.has(s.key) && (s.width < 23.5 || s.height < 23.5));
+        assert.deepEqual(small, [], `check reported no small target:\n${report}`);
+      }
+      sizes.length = 0;
     });
 
     test('axe-core finds no violation in the menu', async () => {
@@ -310,9 +325,9 @@ for (const project of PROJECTS) {
       await page.setViewportSize({ width: 1100, height: 700 });
     });
 
-    test('html-validate accepts the page', () => {
-      const res = spawnSync(join(BIN, 'html-validate'), ['--config', join(ROOT, 'tests', 'browser', 'htmlvalidate.config.cjs'), exp.file], { encoding: 'utf8' });
-      assert.equal(res.status, 0, res.stdout + res.stderr);
+    test('html-validate accepts the page', async () => {
+      const report = await HTML_VALIDATE.validateFile(exp.file);
+      assert.ok(report.valid, JSON.stringify(report.results.flatMap((r) => r.messages.map((m) => `${m.ruleId}: ${m.message}`)), null, 1));
     });
   });
 }

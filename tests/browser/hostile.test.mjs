@@ -134,12 +134,12 @@ async function captionShape(url) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 700 } });
   const page = await context.newPage();
   await page.goto(url);
-  // Every submenu open, every element hovered over and clicked at by script.
+  // Every submenu open, every element hovered over, every button clicked.
   await page.evaluate(() => {
     for (const li of document.querySelectorAll('#mbhostilevlul_table li')) VRLNMenu.open(li);
     for (const e of document.querySelectorAll('#mbhostilevlul_wrapper *')) {
       e.dispatchEvent(new MouseEvent('mouseover', { bubbles: true }));
-      if (e.tagName !== 'A') e.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }));
+      if (e.tagName === 'BUTTON') e.click();
     }
   });
   await page.waitForTimeout(200);

@@ -280,6 +280,7 @@ describe('run-time script', () => {
     // With room to the right the same list opens to the right.
     await page.setViewportSize({ width: 1000, height: 600 });
     await page.mouse.move(900, 500);
+    await waitOpenState(page, []);
     await page.hover('#item_3 > div > a');
     await page.hover('#item_3_2 > a');
     const again = await page.$eval('#item_3_2 > ul', (u) => u.getBoundingClientRect().left);
@@ -506,7 +507,7 @@ describe('live preview additions', () => {
     assert.equal(await page.$eval('#item_1 > div > a', (a) => a.textContent), 'Start\u00a0\u00a0page');
     assert.equal(await page.$eval('#item_2 > div > a', (a) => a.innerHTML), 'A &amp; B<br>C');
     assert.equal(await page.$eval('#hamitem_1 > a', (a) => a.textContent), 'Start\u00a0\u00a0page');
-    assert.equal(await page.$eval('#hamitem_1 > a > div.with_arrow', (d) => !!d), true, 'the arrow stays');
+    assert.equal(await page.$eval('#hamitem_1 > button > div.with_arrow', (d) => !!d), true, 'the arrow stays');
     assert.deepEqual(await page.$eval('#item_1 > div > a', (a) => [a.style.paddingLeft, a.style.paddingRight, a.style.paddingTop]),
       ['14px', '9px', '2px']);
     assert.equal(await page.$eval('#item_1 > div', (d) => d.style.width), '120px');

@@ -120,7 +120,7 @@ TEST_F(ProjectCommands, CheckTellsWhatThePublishedMenuWouldFailAndWhatRunsScript
         EXPECT_EQ(CountOf(Check.Out, line), 1u) << Check.Out;
     }
     EXPECT_EQ(CountOf(Check.Out, "\n  accessibility: "), 3u) << Check.Out;
-    EXPECT_EQ(CountOf(Check.Out, "script:"), 0u) << Check.Out;
+    EXPECT_EQ(CountOf(Check.Out, "\n  script: "), 0u) << Check.Out;
 
     vrln::TMenuEditor ME;
     ME.MakeSampleProjectFromCSSTempate((Dir / "blue.cbc").string(), 1.0);
@@ -133,7 +133,7 @@ TEST_F(ProjectCommands, CheckTellsWhatThePublishedMenuWouldFailAndWhatRunsScript
         << Scripted.Out;
     EXPECT_NE(Scripted.Out.find("\n  script: button 3 \"Support\": caption markup holds script"), std::string::npos)
         << Scripted.Out;
-    EXPECT_EQ(CountOf(Scripted.Out, "script:"), 2u) << Scripted.Out;
+    EXPECT_EQ(CountOf(Scripted.Out, "\n  script: "), 2u) << Scripted.Out;
 }
 
 TEST_F(ProjectCommands, DamagedFilesGiveOneLineAndWriteNothing) {

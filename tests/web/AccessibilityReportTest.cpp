@@ -103,9 +103,9 @@ TEST(AccessibilityReport, ItemColoursAndHeightsCountForEveryItem) {
     const std::vector<std::string> findings = Lines(CheckMenuAccessibility(ME));
     const std::vector<std::string> want = {
         "item \"Products > Cameras\": caption contrast 1.26:1 against the item's background (hot), below 4.5:1",
-        "item \"Products > Cameras\": target 24 x 16 CSS pixels, smaller than 24 x 24",
+        "item \"Products > Cameras\": target 16 CSS pixels high, lower than 24",
         "item \"Products > Cameras > Lenses\": caption contrast 1.26:1 against the item's background (hot), below 4.5:1",
-        "item \"Products > Cameras > Lenses\": target 24 x 16 CSS pixels, smaller than 24 x 24",
+        "item \"Products > Cameras > Lenses\": target 16 CSS pixels high, lower than 24",
     };
     EXPECT_EQ(findings, want);
 }

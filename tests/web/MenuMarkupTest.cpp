@@ -281,12 +281,14 @@ TEST(MenuMarkup, ItemsWithIconsSeparatorsAndHintsWriteTheirFilesAndClasses) {
     c->Img = std::make_unique<TBitmap32>(16, 16);
     ME.AddSubmenuSubmenuItem(c, "D");
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "m/"));
+    // Beside a caption an icon is decoration; an item without a link that opens a list is a button.
     EXPECT_NE(R.UlCode.find("\r\n    <ul class=\"img_20\">"
                             "\r\n    <li><a class=\"with_img_16\" title=\"Say &quot;hi&quot;\">"
-                            "<img src=\"m/mbico_mbmcp_1.png\" alt=\"Say &quot;hi&quot;\" />A</a></li>"
+                            "<img src=\"m/mbico_mbmcp_1.png\" alt=\"\" />A</a></li>"
                             "\r\n    <li class=\"separator\"><div></div></li>"
                             "\r\n    <li><a class=\"with_img_20\" title=\"\"><img src=\"m/mbico_mbmcp_2.png\" alt=\"\" />B</a></li>"
-                            "\r\n    <li><a class=\"with_img_16 with_arrow\" title=\"\"><img src=\"m/mbico_mbmcp_3.png\" alt=\"\" />C</a>"
+                            "\r\n    <li><button type=\"button\" class=\"with_img_16 with_arrow\" title=\"\">"
+                            "<img src=\"m/mbico_mbmcp_3.png\" alt=\"\" />C</button>"
                             "\r\n      <ul>\r\n      <li><a title=\"\">D</a></li>\r\n      </ul></li>"
                             "\r\n    </ul></li>"),
               std::string::npos)
@@ -319,7 +321,8 @@ TEST(MenuMarkup, NestedIconListIsCompletedBeforeItsParentAndButtonsComeLast) {
     EXPECT_EQ(R.IconWidths[0].MaxWidth, 30);
     EXPECT_EQ(R.IconWidths[1].MaxWidth, 12);
     EXPECT_EQ(R.IconWidths[2].MaxWidth, 9);
-    EXPECT_NE(R.UlCode.find("<li><div class=\"arrow buttonbg\"><div class=\"icon_1 with_img_9\"><a>Home</a></div></div>"),
+    EXPECT_NE(R.UlCode.find("<li><div class=\"arrow buttonbg\"><div class=\"icon_1 with_img_9\"><button type=\"button\">Home</button>"
+                            "</div></div>"),
               std::string::npos)
         << R.UlCode;
 }
@@ -370,7 +373,8 @@ TEST(MenuMarkup, OuterRoundingMarksTheEndButtonsAndItems) {
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
     EXPECT_NE(R.UlCode.find("<li class=\"first_button\"><div class=\"buttonbg\"><a>A</a></div></li>"), std::string::npos)
         << R.UlCode;
-    EXPECT_NE(R.UlCode.find("<li><div class=\"buttonbg\"><a>B</a></div>"), std::string::npos) << R.UlCode;
+    EXPECT_NE(R.UlCode.find("<li><div class=\"buttonbg\"><button type=\"button\">B</button></div>"), std::string::npos)
+        << R.UlCode;
     EXPECT_NE(R.UlCode.find("<li class=\"last_button\"><div class=\"buttonbg\"><a>C</a></div></li>"), std::string::npos);
     EXPECT_NE(R.UlCode.find("<li class=\"first_item\"><a title=\"\">x</a></li>\r\n    <li class=\"last_item\">"),
               std::string::npos);
@@ -556,7 +560,9 @@ TEST(MenuMarkup, TemplateProjectGivesAWellFormedFragment) {
             }
         }
         EXPECT_TRUE(open.empty());
-        EXPECT_NE(R.UlCode.find("<a class=\"button_2\">Products &amp; Services</a>"), std::string::npos) << R.UlCode;
+        EXPECT_NE(R.UlCode.find("<button type=\"button\" class=\"button_2\">Products &amp; Services</button>"),
+                  std::string::npos)
+            << R.UlCode;
         // Ocean's bar has a vertical gradient.
         if (std::string(name) == "Blue/Ocean.cbc") {
             EXPECT_TRUE(HasQualifyingGradient(ME.WrapperElement->BackgroundFill()));
