@@ -128,6 +128,20 @@ int32_t Lines(const std::string& Caption) {
     return 1 + int32_t(std::count(text.begin(), text.end(), '\n'));
 }
 
+// An item's paints in one state: its own gradient classes paint over the project's item colour.
+std::vector<TColor32> ItemPaints(const TMenuEditor& ME, const TMenuEditorSubmenuItem& I, bool Hot) {
+    if (!ME.UseCSS)
+        return Hot ? Paints(ME.SubmenuItemBGHotCol, ME.SubmenuItemHotGradient)
+                   : Paints(ME.SubmenuItemBGCol, ME.SubmenuItemGradient);
+    const TCSSBlockStyle* own = Hot ? I.MenuItemActiveElement.get() : I.MenuItemElement.get();
+    if (own && own->BackgroundFill().FillStyle != fsNone) return BoxPaints(own);
+    return BoxPaints(Hot ? ME.MenuItemActiveElement.get() : ME.MenuItemElement.get());
+}
+
+std::vector<TColor32> SubmenuBoxPaints(const TMenuEditor& ME) {
+    return ME.UseCSS ? BoxPaints(ME.MenuElement.get()) : Paints(ME.SubmenuBGCol, ME.SubmenuGradient);
+}
+
 struct TItemLook {
     std::vector<TColor32> Container; // the submenu box's paints
     TColor32 Text = 0, HotText = 0;
@@ -139,25 +153,15 @@ void CheckItems(const TMenuEditor& ME, const TSubmenuItems& Items, const std::st
                 int32_t Depth, std::vector<TMenuFinding>& Out) {
     // The tree came from a reader that caps its depth; the markup stops at the same depth.
     if (Depth > 200) return;
-    const bool css = ME.UseCSS;
     for (const auto& item : Items) {
         const TMenuEditorSubmenuItem& I = *item;
         if (I.IsSeparator) continue;
         const std::string path = Path + " > " + Label(I);
         const std::string where = "item " + Quoted(path);
-        const TCSSBlockStyle* normal = css ? ME.MenuItemElement.get() : I.MenuItemElement.get();
-        const TCSSBlockStyle* hot = css ? ME.MenuItemActiveElement.get() : I.MenuItemActiveElement.get();
-        std::vector<TColor32> normalPaints =
-            css ? BoxPaints(normal) : Paints(ME.SubmenuItemBGCol, ME.SubmenuItemGradient);
-        std::vector<TColor32> hotPaints = css ? BoxPaints(hot) : Paints(ME.SubmenuItemBGHotCol, ME.SubmenuItemHotGradient);
-        // An item's own gradient classes paint over the project's item colour.
-        if (css && I.MenuItemElement && I.MenuItemElement->BackgroundFill().FillStyle != fsNone)
-            normalPaints = BoxPaints(I.MenuItemElement.get());
-        if (css && I.MenuItemActiveElement && I.MenuItemActiveElement->BackgroundFill().FillStyle != fsNone)
-            hotPaints = BoxPaints(I.MenuItemActiveElement.get());
         for (const std::string& problem :
-             {ContrastProblem(Look.Text, Backdrops(ME.BackgroundColor, {Look.Container, normalPaints}), "item's background", "normal"),
-              ContrastProblem(Look.HotText, Backdrops(ME.BackgroundColor, {Look.Container, hotPaints}), "item's background", "hot")})
+             {ContrastProblem(Look.Text, Backdrops(ME.BackgroundColor, {Look.Container, ItemPaints(ME, I, false)}),
+                              "item's background", "normal"),
+              ContrastProblem(Look.HotText, ItemHotBackdrops(ME, I), "item's background", "hot")})
             if (!problem.empty()) Out.push_back({where, problem});
         CheckTargetHeight(Look.Line * Lines(I.Caption) + Look.Edges, where, Out);
         CheckName(I, false, where, Out);
@@ -168,7 +172,7 @@ void CheckItems(const TMenuEditor& ME, const TSubmenuItems& Items, const std::st
 TItemLook ItemLook(const TMenuEditor& ME) {
     TItemLook L;
     const bool css = ME.UseCSS;
-    L.Container = css ? BoxPaints(ME.MenuElement.get()) : Paints(ME.SubmenuBGCol, ME.SubmenuGradient);
+    L.Container = SubmenuBoxPaints(ME);
     L.Text = ME.SubmenuItemTextCol;
     L.HotText = ME.SubmenuItemTextHotCol;
     const double fontPx = FontSizeToPx(ME.ItemFont.Size);
@@ -201,6 +205,24 @@ void VisitEntries(const TMenuEditor& ME, const std::function<void(const TLinkCon
 
 } // namespace
 
+std::vector<TColor32> ButtonHotBackdrops(const TMenuEditor& ME, const TMenuEditorButton& B) {
+    return Backdrops(ME.BackgroundColor, {BoxPaints(ME.WrapperElement.get()), BoxPaints(B.ButtonActiveElement.get())});
+}
+
+std::vector<TColor32> ItemHotBackdrops(const TMenuEditor& ME, const TMenuEditorSubmenuItem& I) {
+    return Backdrops(ME.BackgroundColor, {SubmenuBoxPaints(ME), ItemPaints(ME, I, true)});
+}
+
+TColor32 FocusRingColor(TColor32 Preferred, const std::vector<TColor32>& Behind) {
+    const auto worst = [&](TColor32 c) {
+        double r = 21;
+        for (TColor32 b : Behind) r = std::min(r, ContrastRatio(SetAlpha(c, 255), b));
+        return r;
+    };
+    if (worst(Preferred) >= 3) return Preferred;
+    return worst(clBlack32) >= worst(clWhite32) ? clBlack32 : clWhite32;
+}
+
 double ContrastRatio(TColor32 A, TColor32 B) {
     const double a = Luminance(A), b = Luminance(B);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
@@ -219,8 +241,7 @@ std::vector<TMenuFinding> CheckMenuAccessibility(const TMenuEditor& ME) {
                  {ContrastProblem(Color32FromColor(B.ButtonFont.Color),
                                   Backdrops(ME.BackgroundColor, {bar, BoxPaints(B.ButtonElement.get())}),
                                   "button's background", "normal"),
-                  ContrastProblem(Color32FromColor(B.ButtonHotFont.Color),
-                                  Backdrops(ME.BackgroundColor, {bar, BoxPaints(B.ButtonActiveElement.get())}),
+                  ContrastProblem(Color32FromColor(B.ButtonHotFont.Color), ButtonHotBackdrops(ME, B),
                                   "button's background", "hot")})
                 if (!problem.empty()) out.push_back({where, problem});
         }

@@ -12,9 +12,21 @@
 namespace vrln {
 
 class TMenuEditor;
+struct TMenuEditorButton;
+class TMenuEditorSubmenuItem;
 
 // The contrast ratio of two opaque colours by WCAG's relative luminance, from 1 to 21.
 double ContrastRatio(TColor32 A, TColor32 B);
+
+// Every opaque colour that can lie behind a styled button's caption in its hot state (its paints
+// over the bar's over the page), and the same for an item (its own gradient, or the project's hot
+// item paint, over the submenu box over the page).
+std::vector<TColor32> ButtonHotBackdrops(const TMenuEditor& ME, const TMenuEditorButton& B);
+std::vector<TColor32> ItemHotBackdrops(const TMenuEditor& ME, const TMenuEditorSubmenuItem& I);
+
+// The focus ring's colour: Preferred (the hot caption colour) when it stands out at least 3:1
+// from every colour Behind it, else black or white, whichever stands out more.
+TColor32 FocusRingColor(TColor32 Preferred, const std::vector<TColor32>& Behind);
 
 struct TMenuFinding {
     std::string Where;   // "button 2 \"Products\"", "item \"Products > Menu Item\""

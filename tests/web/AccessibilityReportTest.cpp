@@ -22,6 +22,15 @@ TEST(AccessibilityReport, ContrastRatioIsWcags) {
     EXPECT_NEAR(ContrastRatio(0xFF2050A0, 0xFF2050A0), 1.0, 1e-9);
 }
 
+TEST(AccessibilityReport, FocusRingKeepsTheHotCaptionColourWhereItStandsOut) {
+    // White on a dark blue keeps white; on a light gradient stop it gives way to black.
+    EXPECT_EQ(FocusRingColor(0xFFFFFFFF, {0xFF2050A0}), 0xFFFFFFFFu);
+    EXPECT_EQ(FocusRingColor(0xFFFFFFFF, {0xFF2050A0, 0xFFB0D0F0}), 0xFF000000u);
+    // A mid grey background between two dark stops: white stands out more than black.
+    EXPECT_EQ(FocusRingColor(0xFF404040, {0xFF101010, 0xFF303030}), 0xFFFFFFFFu);
+    EXPECT_EQ(FocusRingColor(0xFF123456, {}), 0xFF123456u);
+}
+
 // A styled menu that passes every rule: dark text on white buttons and items, 24 pixels and more.
 void SoundProject(TMenuEditor& ME) {
     ME.UseCSS = true;
