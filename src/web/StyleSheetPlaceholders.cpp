@@ -4,6 +4,7 @@
 #include "web/StyleSheetPass.h"
 
 #include "web/AccessibilityReport.h"
+#include "web/PageLanguage.h"
 #include "web/ScriptParameters.h"
 #include "web/StyleSheetTemplate.h"
 #include "web/StyleSheetValues.h"
@@ -322,7 +323,9 @@ void ApplySpacing(std::string& Text, const TMenuEditor& ME) {
     ApplyPlaceholder(Text, "MNUSPACINGHORIZ", ME.Vertical ? "0" : Num(ME.ButtonSeparateWidth));
     ApplyPlaceholder(Text, "MNUSPACINGVERT", ME.Vertical ? Num(ME.ButtonSeparateHeight) : "0");
     ApplyPlaceholder(Text, "MNUSPACING", Num(ME.ButtonSeparateHeight));
-    ApplyPlaceholder(Text, "MNULISTLIDISPMODE", ME.Vertical ? "" : "float: left;");
+    // A right-to-left bar runs its buttons from the right.
+    ApplyPlaceholder(Text, "MNULISTLIDISPMODE",
+                     ME.Vertical ? "" : IsRightToLeftMenu(ME) ? "float: right;" : "float: left;");
 }
 
 void SquareCorners(B& Box) {

@@ -12,7 +12,8 @@
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, statSync, writeFileSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
@@ -331,3 +332,38 @@ for (const project of PROJECTS) {
     });
   });
 }
+
+// A right-to-left menu: the project's language is Arabic. The bar runs from the right and the arrow
+// keys follow it. (Nested submenus open to the left through the run-time's direction; the
+// template's menu has none.)
+describe('a right-to-left menu', () => {
+  test('runs from the right and moves with the arrows the way it reads', async () => {
+    const made = join(work, 'rtl-source.vrlp');
+    execFileSync(CLI, ['new', '--template', templateFiles()[0], '--out', made], { stdio: 'pipe' });
+    const bytes = readFileSync(made);
+    const xml = (bytes.subarray(0, 2).toString('latin1') === 'ZL' ? inflateSync(bytes.subarray(2)) : bytes).toString('utf8');
+    assert.match(xml, /<Lang>en<\/Lang>/);
+    const project = join(work, 'rtl.vrlp');
+    assert.match(xml, /<Link><\/Link>/);
+    writeFileSync(project, xml.replace('<Lang>en</Lang>', '<Lang>ar</Lang>').replaceAll('<Link></Link>', '<Link>page.html</Link>'));
+    const exp = exportProject(project);
+    assert.match(readFileSync(exp.file, 'utf8'), /<html lang="ar">/);
+    await page.setViewportSize({ width: 1100, height: 700 });
+    await page.goto(exp.url);
+    const listId = /<ul id="([A-Za-z][\w-]*vlul_table)"/.exec(readFileSync(exp.file, 'utf8'))[1];
+    const lefts = await page.$$eval(`#${listId} > li`, (lis) => lis.map((li) => li.getBoundingClientRect().left));
+    assert.ok(lefts.length > 1 && lefts.every((x, k) => k === 0 || x < lefts[k - 1]), `buttons from the right: ${lefts}`);
+    const control = page.locator(`#${listId} > li button[aria-controls]`).first();
+    await control.focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await control.getAttribute('aria-expanded'), 'true');
+    const li = await control.evaluate((c) => c.closest('li').getBoundingClientRect().toJSON());
+    // Along the bar the next entry lies to the left; Escape first closes the open submenu.
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('ArrowLeft');
+    const after = await page.evaluate(() => document.activeElement.closest('li').getBoundingClientRect().left);
+    assert.ok(after < li.left, 'ArrowLeft moves to the entry on the left');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await control.evaluate((c) => c === document.activeElement), true, 'ArrowRight comes back');
+  });
+});
