@@ -12,3 +12,6 @@ for (const name of ['script.js', 'editscript.js']) {
   const gz = (s) => gzipSync(Buffer.from(s), { level: 9 }).length;
   console.log(`${name.padEnd(14)} raw ${raw.length} B (gzip ${gz(raw)} B), minified ${min.length} B (gzip ${gz(min)} B)`);
 }
+// What exports ship: the committed minified run-time (scripts/minify-runtime.mjs).
+const shipped = readFileSync(join(SUPPORT, 'script.min.js'));
+console.log(`${'script.min.js'.padEnd(14)} shipped ${shipped.length} B (gzip ${gzipSync(shipped, { level: 9 }).length} B)`);

@@ -29,7 +29,13 @@
     return null;
   }
   function subOf(li) { for (var c = li.firstElementChild; c; c = c.nextElementSibling) if (c.tagName === 'UL') return c; return null; }
-  function linkOf(li) { for (var c = li.firstElementChild; c; c = c.nextElementSibling) if (c.tagName === 'A') return c; return li.querySelector('a'); }
+  // The entry's link, or the button of an entry that only opens its submenu.
+  function linkOf(li) {
+    for (var c = li.firstElementChild; c; c = c.nextElementSibling) {
+      if (c.tagName === 'A' || c.tagName === 'BUTTON' && !c.classList.contains('submenu_toggle')) return c;
+    }
+    return li.querySelector('a,button');
+  }
 
   // Text the editor escaped for markup ("&amp;", "<br />") back to plain text for an attribute.
   function plain(html) {

@@ -1,10 +1,13 @@
-/* Voralune menu run-time. The menu already works with its style sheet alone (hover opens the
-   nested lists); this script adds the opening effects, touch and keyboard support, keeps
-   submenus on screen, names every button and item ("item_1", "item_1_3_2"; "hamitem_..." in
-   the collapsed menu) and builds the collapsed menu for narrow screens:
+/* Voralune menu run-time. The menu already works with its style sheet alone (hover and focus
+   open the nested lists); this script adds the opening effects, hover intent, touch support and
+   the keyboard of a disclosure navigation (Enter and Space on a submenu's button toggle it,
+   Escape closes it, arrows, Home and End move between entries), keeps aria-expanded true to what
+   is shown, keeps submenus on screen, names every button and item ("item_1", "item_1_3_2";
+   "hamitem_..." in the collapsed menu; a submenu list is its entry's id + "_list") and builds
+   the collapsed menu for narrow screens:
 
    ul#<name>vlul_table_burger (.hamburger_open while open; .hamburger_top: the list opens at the page top)
-     li.hamburger_button > div.buttonbg > a > div.hamburger_icon
+     li.hamburger_button > div.buttonbg > button > div.hamburger_icon
        ul (the buttons as a list, shown while li.hamburger_button is .expanded)
          li.first_item.hamburger_close > a.hamburger_close_button > div.hamburger_close_button
          li#hamitem_1 > a[.with_img_W] > div.hamburger-topmenu-icon.icon_1, caption, div.with_arrow
@@ -17,7 +20,7 @@
 var VRLNMenu = (function () {
   'use strict';
   var doc = document, root = doc.documentElement;
-  var P = {}, wrap, main, burger, listening = false, collapsed = false, resizeQueued = false;
+  var P = {}, wrap, main, burger, listening = false, collapsed = false, resizeQueued = false, touched = false;
   var api = { params: P };
   // The ScaleEffect codes of the initialisation block (TScaleEffect where the program writes them):
   // how an opening list grows. 0 is no growing.
@@ -31,17 +34,37 @@ var VRLNMenu = (function () {
     return out;
   }
   function sub(li) { return kids(li, 'UL')[0]; }
-  function link(li) { return li.querySelector('a'); }
+  // The entry's own element: its link, or the button of an entry that only opens its submenu.
+  function link(li) { return li.querySelector('a,button'); }
+  // The button that opens and closes the entry's submenu: the entry itself or the one beside it.
+  function ctl(li) {
+    var s = sub(li), b = s && li.querySelector('button');
+    return b && !s.contains(b) ? b : null;
+  }
+  function isOpen(li) { return /\b(sub)?expanded\b/.test(li.className); }
+  function state(li, on) {
+    cls(li, isButton(li) || li.parentNode.parentNode === (burger && burger.firstElementChild) ? 'expanded' : 'subexpanded', on);
+    var c = ctl(li);
+    if (c) c.setAttribute('aria-expanded', !!on);
+  }
   function cls(el, name, on) { if (el) el.classList.toggle(name, !!on); }
   function isButton(li) { return li.parentNode === main; }
+  function reduced() { return !!(window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches); }
   function within(el, node) { return !!(el && node && el.contains(node)); }
 
   // Ids follow the position among siblings; separators count as positions.
   function number(ul, prefix) {
     kids(ul, 'LI').filter(function (li) { return !li.classList.contains('hamburger_close'); }).forEach(function (li, i) {
       li.id = prefix + (i + 1);
-      var s = sub(li);
-      if (s) number(s, li.id + '_');
+      var s = sub(li), c = ctl(li);
+      if (s) {
+        s.id = li.id + '_list';
+        number(s, li.id + '_');
+      }
+      if (c) {
+        c.setAttribute('aria-controls', s.id);
+        c.setAttribute('aria-expanded', isOpen(li));
+      }
     });
   }
 
@@ -86,7 +109,8 @@ var VRLNMenu = (function () {
     if (scale) s.transformOrigin = (dir < 0 ? '100%' : '0') + ' 0';
     // Without an effect, or when the style sheet animates the opening itself, only the final
     // opacity is set.
-    if (!fade && !scale || getComputedStyle(ul).animationName !== 'none') { s.opacity = end < 1 ? end : ''; return; }
+    // Reduced motion shows the list at once.
+    if (!fade && !scale || reduced() || getComputedStyle(ul).animationName !== 'none') { s.opacity = end < 1 ? end : ''; return; }
     s.transition = 'none';
     if (fade) s.opacity = 0;
     if (scale) {
@@ -100,21 +124,24 @@ var VRLNMenu = (function () {
   }
 
   function open(li) {
-    var ul = sub(li), state = isButton(li) ? 'expanded' : 'subexpanded';
+    var ul = sub(li);
     // Only one branch is open at a time.
-    kids(li.parentNode, 'LI').forEach(function (o) { if (o !== li) close(o); });
-    if (!ul || li.classList.contains(state)) return;
-    cls(li, state, true);
+    kids(li.parentNode, 'LI').forEach(function (o) { if (o !== li) close(o, within(burger, li)); });
+    if (!ul || isOpen(li)) return;
+    state(li, true);
+    if (within(burger, li)) return;
     ul.style.display = 'block';
     animate(ul, place(li, ul));
   }
 
   function close(li, force) {
+    clearTimeout(li.vrlnT);
     if (li.vrlnPin && !force) return;
     var ul = sub(li);
     cls(li, 'expanded', false);
     cls(li, 'subexpanded', false);
     if (!ul) return;
+    state(li, false);
     kids(ul, 'LI').forEach(function (o) { close(o, force); });
     if (!within(burger, li)) {
       var s = ul.style;
@@ -137,18 +164,27 @@ var VRLNMenu = (function () {
     cls(link(li), 'itemdown', on);
   }
 
-  // Pointer hover opens and closes (mouse and pen only: a touch opens on its first tap).
+  // Pointer hover opens and closes (mouse and pen only: a touch opens on its first tap), with
+  // intent: while a neighbour's submenu is open, an entry opens only when the pointer rests on it,
+  // so a pointer crossing it on the way into that submenu leaves the submenu open; a submenu
+  // closes a moment after the pointer left, unless the keyboard is working in it.
   function wireHover(li) {
     li.addEventListener('pointerenter', function (e) {
       if (e.pointerType === 'touch') return;
       hot(li, true);
-      open(li);
+      clearTimeout(li.vrlnT);
+      if (isOpen(li)) return;
+      var busy = kids(li.parentNode, 'LI').some(function (o) { return o !== li && isOpen(o); });
+      if (busy) li.vrlnT = setTimeout(function () { open(li); li.vrlnHover = 1; }, 200);
+      else { open(li); li.vrlnHover = 1; }
     });
     li.addEventListener('pointerleave', function (e) {
       if (e.pointerType === 'touch') return;
       hot(li, false);
       down(li, false);
-      close(li);
+      clearTimeout(li.vrlnT);
+      if (within(li, doc.activeElement) && keyboardFocus(doc.activeElement)) return;
+      li.vrlnT = setTimeout(function () { close(li); }, 300);
     });
   }
 
@@ -160,15 +196,60 @@ var VRLNMenu = (function () {
     return null;
   }
 
-  // A click (tap, or Enter on a focused link) on an entry whose list is closed opens it instead
-  // of following the link; the next one follows the link.
+  // A submenu's button toggles it (a mouse click on one that hovering just opened keeps it
+  // open). A tap on a link whose list is closed opens the list instead of following the link;
+  // the next tap follows it.
   function onMainClick(e) {
-    var li = liOf(e.target, main);
-    if (!li || !within(link(li), e.target) && e.target !== li) return;
-    if (sub(li) && !li.classList.contains(isButton(li) ? 'expanded' : 'subexpanded')) {
+    var li = liOf(e.target, main), c = li && ctl(li), hovered = li && li.vrlnHover;
+    if (!li) return;
+    li.vrlnHover = 0;
+    if (within(c, e.target)) {
+      e.preventDefault();
+      if (!isOpen(li) || hovered && e.detail) open(li);
+      else close(li, true);
+    } else if (touched && e.detail && sub(li) && within(link(li), e.target) && !isOpen(li)) {
       e.preventDefault();
       open(li);
     }
+  }
+
+  // The entries of a list that take focus, in order: links and buttons, not those of nested lists.
+  function entries(ul) {
+    var out = [];
+    kids(ul, 'LI').forEach(function (li) {
+      [].forEach.call(li.querySelectorAll('a[href],button'), function (x) { if (liOf(x, ul) === li) out.push(x); });
+    });
+    return out;
+  }
+
+  // The keyboard of a disclosure navigation. Along a list: Left/Right in a horizontal bar (turned
+  // round right to left), Up/Down elsewhere; Home, End. Into an entry's submenu: Down below a
+  // horizontal bar, else the arrow the way the submenu opens; the other arrow goes back to the
+  // list's button. Escape closes the open submenu of the focused button, or the list the focus is
+  // in, and puts the focus on its button.
+  function onKey(e) {
+    var t = e.target, li = liOf(t, wrap), k = e.key, go = null;
+    if (!li || e.altKey || e.ctrlKey || e.metaKey) return;
+    var ul = li.parentNode, list = entries(ul), i = list.indexOf(t), s = sub(li), owner = ul.parentNode;
+    var hb = burger && burger.firstElementChild, rtl = getComputedStyle(wrap).direction === 'rtl';
+    var horiz = ul === main && +P.MenuDirection !== 1, way = ul.vrlnDir || (rtl ? -1 : +P.DefaultDirectionX || 1);
+    var ahead = horiz ? (rtl ? 'ArrowLeft' : 'ArrowRight') : 'ArrowDown', back = horiz ? (rtl ? 'ArrowRight' : 'ArrowLeft') : 'ArrowUp';
+    var inward = way < 0 ? 'ArrowLeft' : 'ArrowRight', outward = way < 0 ? 'ArrowRight' : 'ArrowLeft';
+    if (owner.tagName !== 'LI' || owner === hb) owner = null;
+    if (k === 'Escape') {
+      if (s && isOpen(li) && t === ctl(li) && li !== hb) close(li, true);
+      else if (owner) { close(owner, true); go = ctl(owner); }
+      else if (within(hb, li)) { setBurgerOpen(false); go = hb.querySelector('button'); }
+      else return;
+    } else if (k === ahead) go = list[i + 1];
+    else if (k === back) go = list[i - 1];
+    else if (k === 'Home') go = list[0];
+    else if (k === 'End') go = list[list.length - 1];
+    else if (s && ctl(li) && li !== hb && k === (horiz ? 'ArrowDown' : inward)) { open(li); go = entries(s)[0]; }
+    else if (owner && !horiz && k === outward) { close(owner, true); go = ctl(owner); }
+    else return;
+    e.preventDefault();
+    if (go) go.focus();
   }
 
   function markActive() {
@@ -204,9 +285,8 @@ var VRLNMenu = (function () {
     var tops = kids(main, 'LI');
     var hb = el('li', 'hamburger_button');
     var bg = el('div', ('buttonbg ' + classesLike(main.querySelector('div.gradient_button'), /^gradient/)).trim());
-    var hbLink = el('a', '', '<div class="hamburger_icon"></div>&nbsp;');
-    hbLink.href = '#';
-    hbLink.setAttribute('role', 'button');
+    var hbLink = el('button', '', '<div class="hamburger_icon"></div>&nbsp;');
+    hbLink.type = 'button';
     hbLink.setAttribute('aria-label', 'Menu');
     hbLink.setAttribute('aria-expanded', 'false');
     bg.appendChild(hbLink);
@@ -220,8 +300,8 @@ var VRLNMenu = (function () {
     closeLink.setAttribute('aria-label', 'Close');
     closeRow.appendChild(closeLink);
     list.appendChild(closeRow);
-    tops.forEach(function (li, i) {
-      var src = link(li), entry = el('li', itemCls), a = src ? src.cloneNode(false) : el('a');
+    tops.forEach(function (li) {
+      var src = link(li), entry = el('li', itemCls), a = src ? src.cloneNode(false) : el('a'), toggle = ctl(li);
       a.removeAttribute('id');
       a.removeAttribute('class');
       if (li.title) a.title = li.title;
@@ -238,17 +318,17 @@ var VRLNMenu = (function () {
       entry.appendChild(a);
       var s = sub(li);
       if (s) {
-        a.appendChild(el('div', 'with_arrow'));
+        // The arrow goes into the button that opens the submenu.
+        (toggle && toggle !== src ? entry.appendChild(toggle.cloneNode(true)) : a).appendChild(el('div', 'with_arrow'));
         var copy = s.cloneNode(true);
         copy.removeAttribute('style');
         [].forEach.call(copy.querySelectorAll('[id],[style]'), function (n) { n.removeAttribute('id'); n.removeAttribute('style'); });
-        [].forEach.call(copy.querySelectorAll('a.with_arrow'), function (n) { n.appendChild(el('div', 'with_arrow')); });
+        [].forEach.call(copy.querySelectorAll('button'), function (n) { n.appendChild(el('div', 'with_arrow')); });
         entry.appendChild(copy);
       }
-      entry.id = 'hamitem_' + (i + 1);
-      if (s) number(sub(entry), entry.id + '_');
       list.appendChild(entry);
     });
+    number(list, 'hamitem_');
     if (maxIcon) list.classList.add('img_' + maxIcon);
     hb.appendChild(list);
     burger.appendChild(hb);
@@ -257,12 +337,23 @@ var VRLNMenu = (function () {
     main.parentNode.insertBefore(burger, main.nextSibling);
   }
 
+  // Opening moves the focus to the first entry (when the toggle had it); closing puts it back on
+  // the toggle when it was inside. An open list at the page top starts below the toggle.
   function setBurgerOpen(on) {
-    var hb = burger.firstElementChild;
-    if (!on) kids(sub(hb), 'LI').forEach(function (li) { close(li, true); });
+    var hb = burger.firstElementChild, toggle = hb.querySelector('button'), list = sub(hb), ls = list.style;
+    var had = within(hb, doc.activeElement);
+    if (!on) kids(list, 'LI').forEach(function (li) { close(li, true); });
     cls(hb, 'expanded', on);
     cls(burger, 'hamburger_open', on);
-    hb.querySelector('a').setAttribute('aria-expanded', on ? 'true' : 'false');
+    toggle.setAttribute('aria-expanded', !!on);
+    ls.top = ls.maxHeight = '';
+    if (on && burger.classList.contains('hamburger_top')) {
+      var below = Math.max(0, toggle.getBoundingClientRect().bottom);
+      ls.top = below + 'px';
+      ls.maxHeight = root.clientHeight - below + 'px';
+    }
+    if (had && on) (entries(list)[1] || toggle).focus();
+    else if (had) toggle.focus();
   }
 
   function onBurgerClick(e) {
@@ -281,17 +372,14 @@ var VRLNMenu = (function () {
       setBurgerOpen(false);
       return;
     }
-    var a = kids(li, 'A')[0];
-    if (!within(a, e.target) || !sub(li)) return;
-    var state = li.parentNode.parentNode === hb ? 'expanded' : 'subexpanded', isOpen = li.classList.contains(state);
-    // The first tap opens, the next follows the link; the arrow (or a link to nowhere) toggles.
-    if (!isOpen || e.target.classList.contains('with_arrow') || !a.getAttribute('href')) {
+    var a = link(li), was = isOpen(li);
+    if (!sub(li) || !within(a, e.target) && !within(ctl(li), e.target)) return;
+    // The first tap opens, the next follows the link; the arrow, a submenu's button (or a link to
+    // nowhere) toggles.
+    if (!was || !within(a, e.target) || e.target.classList.contains('with_arrow') || !a.getAttribute('href')) {
       e.preventDefault();
-      if (isOpen) close(li, true);
-      else {
-        kids(li.parentNode, 'LI').forEach(function (o) { if (o !== li) close(o, true); });
-        cls(li, state, true);
-      }
+      if (was) close(li, true);
+      else open(li);
     }
   }
 
@@ -322,11 +410,13 @@ var VRLNMenu = (function () {
   }
 
   // Hides the collapsed menu until the script decides to show it, whatever the style sheet says.
+  // With the script running, the submenus open as it says (hover intent, aria-expanded), not on
+  // the style sheet's plain :hover and :focus-within.
   function baseStyle() {
     var id = P.MenuName + 'vlul_rt', st = doc.getElementById(id) || doc.head.appendChild(el('style'));
-    var b = '#' + cssEscape(P.MenuName + 'vlul_table_burger');
+    var t = '#' + cssEscape(P.MenuName + 'vlul_table'), b = t + '_burger';
     st.id = id;
-    st.textContent = b + '{display:none}' + b + ' ul{display:none}' +
+    st.textContent = t + ' li:hover>ul,' + t + ' li:focus-within>ul{display:none}' + b + '{display:none}' + b + ' ul{display:none}' +
       b + ' li.expanded>ul,' + b + ' li.subexpanded>ul{display:block}' +
       b + '.hamburger_top li.hamburger_button>ul{position:fixed;top:0;left:0;right:0;max-height:100%;overflow:auto;z-index:10000}';
   }
@@ -340,11 +430,9 @@ var VRLNMenu = (function () {
     listening = true;
     // A press outside the menu closes it.
     doc.addEventListener('pointerdown', function (e) {
+      touched = e.pointerType === 'touch';
       if (wrap && !wrap.contains(e.target)) { api.closeAll(); if (burger) setBurgerOpen(false); }
     }, true);
-    doc.addEventListener('keydown', function (e) {
-      if (e.key === 'Escape' && wrap && wrap.contains(doc.activeElement)) { api.closeAll(); if (burger) setBurgerOpen(false); }
-    });
     addEventListener('resize', queueLayout);
   }
 
@@ -360,13 +448,9 @@ var VRLNMenu = (function () {
       li.addEventListener('pointerup', function () { down(li, false); });
     });
     main.addEventListener('click', onMainClick);
-    // Keyboard: the branch holding the focused link is open, so Tab reaches its items. Focus
-    // from a tap is left alone: it comes just before the click that decides open or follow.
+    // Focus and hover agree: focus moving to another entry closes the branches it left.
     main.addEventListener('focusin', function (e) {
-      var path = [];
-      if (!keyboardFocus(e.target)) return;
-      for (var li = liOf(e.target, main); li; li = liOf(li.parentNode, main)) path.unshift(li);
-      path.forEach(open);
+      [].forEach.call(main.querySelectorAll('li.expanded,li.subexpanded'), function (li) { if (!li.contains(e.target)) close(li); });
     });
     main.addEventListener('focusout', function (e) {
       if (!within(main, e.relatedTarget)) closeAll(main);
@@ -381,10 +465,11 @@ var VRLNMenu = (function () {
     collapsed = false;
     number(main, 'item_');
     if (!main.vrlnWired) wireMain();
+    if (!wrap.vrlnWired) { wrap.vrlnWired = true; wrap.addEventListener('keydown', onKey); }
     markActive();
     listenOnce();
+    baseStyle();
     if (P.HamburgerEnabled) {
-      baseStyle();
       buildBurger();
       layout();
     }

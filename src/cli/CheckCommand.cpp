@@ -16,6 +16,7 @@
 #include "persist/ZlibText.h"
 #include "base/FileIO.h"
 #include "render/PngFile.h"
+#include "web/AccessibilityReport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,7 +63,13 @@ std::string CheckProject(const std::filesystem::path& Path, bool Compressed) {
     } catch (const std::exception& e) {
         throw ECliError(std::string("project cannot be drawn: ") + e.what());
     }
-    return DescribeProject(Project->ME) + (Compressed ? ", compressed" : ", plain text");
+    std::string Report = DescribeProject(Project->ME) + (Compressed ? ", compressed" : ", plain text");
+    // What to look at before publishing: content that could run script, and what the published
+    // menu would fail WCAG 2.2 AA with.
+    for (const TMenuFinding& F : FindScriptContent(Project->ME)) Report += "\n  script: " + F.Where + ": " + F.Problem;
+    for (const TMenuFinding& F : CheckMenuAccessibility(Project->ME))
+        Report += "\n  accessibility: " + F.Where + ": " + F.Problem;
+    return Report;
 }
 
 std::string CheckTemplate(const std::filesystem::path& Path, bool Compressed) {

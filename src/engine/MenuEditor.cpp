@@ -38,6 +38,7 @@ TMenuEditor::~TMenuEditor() = default;
 
 void TMenuEditor::NewProject() {
     ProjectName.clear();
+    Lang = "en";
     LastSaveImagesSubdirectoryName.clear();
     ProjectID = MakeProjectID();
 }

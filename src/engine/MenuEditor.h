@@ -345,6 +345,8 @@ public:
     IPreviewBrowser* Chromium = nullptr;
     IPreviewPages* PreviewPages = nullptr;
     std::string ProjectName, ProjectID;
+    // The language of the captions, written as the published page's lang (a BCP 47 tag).
+    std::string Lang = "en";
     TBitmap32* AreaB = nullptr;
     IImageView* ImageView = nullptr;
     TNotifyEvent OnDraw;

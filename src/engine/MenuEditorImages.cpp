@@ -4,6 +4,8 @@
 #include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 
+#include "base/CaptionMarkup.h"
+
 #include "render/AlphaUtils.h"
 #include "render/ColorAdjust.h"
 #include "render/TextBlock.h"
@@ -109,7 +111,7 @@ void TMenuEditor::GenerateBitmapDesignImages(int32_t i, bool DrawFaces) {
         const TCaptionPlacement P = GetCaptionPlacement(i, area, font);
         image.Font = font;
         if (!B.Caption.empty())
-            DrawTextBlock(image, P.TextX, P.TextY, B.Caption, Color32FromColor(font.Color), true, P.Centered,
+            DrawTextBlock(image, P.TextX, P.TextY, CaptionDisplayText(B.Caption), Color32FromColor(font.Color), true, P.Centered,
                           P.RightAligned);
         if (B.IconStick && B.Img) MergeOver(*B.Img, image, P.IconX, P.IconY);
         CopyAlpha(image, background);
@@ -188,7 +190,7 @@ void TMenuEditor::GenerateStyledBoxImages(int32_t i, bool DrawFaces, bool DrawCS
                 B.TextDrawOfsX = P.TextX;
                 B.TextDrawOfsY = P.TextY;
             }
-            box.SetText(B.Caption, font, P.TextX, P.TextY, P.Centered, P.RightAligned, allowAntialias, false);
+            box.SetText(CaptionDisplayText(B.Caption), font, P.TextX, P.TextY, P.Centered, P.RightAligned, allowAntialias, false);
             const int32_t lw = layer.Width(), lh = layer.Height();
             if (ButtonNeedsArrow(i)) {
                 const TColor32 colour = Color32FromColor(font.Color) | 0xFF000000u;

@@ -2,6 +2,8 @@
 // placing a caption block with its stuck icon inside an area.
 #include "engine/MenuEditor.h"
 
+#include "base/CaptionMarkup.h"
+
 #include "render/TextBlock.h"
 #include "render/TextRender.h"
 
@@ -243,7 +245,9 @@ void FitButtonBoxes(std::vector<TMenuEditorButton>& Buttons, bool UseCSS) {
 } // namespace
 
 TRect MeasureCaptionBlock(const TFont& Font, std::string_view Caption) {
-    const std::vector<std::string_view> lines = SplitTextLines(Caption);
+    // Measured as the browser shows it: markup is not text.
+    const std::string shown = CaptionDisplayText(Caption);
+    const std::vector<std::string_view> lines = SplitTextLines(shown);
     if (lines.empty()) return TRect{};
     int32_t width = 0;
     for (std::string_view line : lines)

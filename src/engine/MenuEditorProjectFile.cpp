@@ -169,6 +169,7 @@ void WriteProject(const TMenuEditor& E, TXMLProjectCollectionItem& R) {
     R.MenuShowEffect = E.MenuShowEffect;
     R.ProjectId = E.ProjectID;
     R.ProjectName = E.ProjectName;
+    R.Lang = E.Lang;
     R.SubmenuBGCol = E.SubmenuBGCol;
     R.SubmenuBorder = E.SubmenuBorder;
     R.SubmenuBorderCol = E.SubmenuBorderCol;

@@ -170,6 +170,7 @@ void RebuildFromProjectRecord(TMenuEditor& E, TXMLProjectCollectionItem& R, doub
     // The template sets up every styled box and the button fonts before the rest is applied.
     if (R.UseCSS) E.ImportCSSTemplate(R.CSSTemplate, true, Scale);
     E.ProjectName = R.ProjectName;
+    E.Lang = R.Lang;
     E.ProjectID = R.ProjectId;
 
     E.BackgroundColor = R.BackgroundColor;

@@ -1,6 +1,8 @@
 // TMenuEditor submenu drawing: measuring item columns, rendering one submenu list (container box,
 // item boxes, separators, icons, captions, arrows) and placing the open lists on the canvas.
 #include "engine/MenuEditor.h"
+
+#include "base/CaptionMarkup.h"
 #include "render/DrawQueue.h"
 #include "render/PixelBlend.h"
 #include "base/Rounding.h"
@@ -79,7 +81,7 @@ class TSubmenuPainter {
     }
     int32_t ItemHeight(const TMenuEditorSubmenuItem& I) const {
         if (I.IsSeparator) return E.SubmenuSeparatorHasShadow ? 2 : 1;
-        int32_t h = MeasureIn(FontOf(I), I.Caption).Height();
+        int32_t h = MeasureIn(FontOf(I), CaptionDisplayText(I.Caption)).Height();
         const TBitmap32* arrow = ArrowOf(I);
         if (!I.Submenu.empty() && arrow) h = std::max(h, arrow->Height());
         return std::max(h, I.Img ? I.Img->Height() : SpaceSize(I).Y);
@@ -137,7 +139,7 @@ TCSSBlockStyle& TSubmenuPainter::PrepareContainer(TSubmenuItems& Items) {
 TItemColumns TSubmenuPainter::MeasureColumns(const TSubmenuItems& Items) const {
     TItemColumns cols;
     for (const auto& item : Items) {
-        if (!item->IsSeparator) cols.Text = std::max(cols.Text, MeasureIn(FontOf(*item), item->Caption).Width());
+        if (!item->IsSeparator) cols.Text = std::max(cols.Text, MeasureIn(FontOf(*item), CaptionDisplayText(item->Caption)).Width());
         const TBitmap32* arrow = ArrowOf(*item);
         cols.Arrow =
             std::max(cols.Arrow, !item->Submenu.empty() ? (arrow ? arrow->Width() : 0) : SpaceSize(*item).X);
@@ -231,9 +233,11 @@ bool TSubmenuPainter::DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C,
         colour = BlendColor(WithScaledAlpha(E.SubmenuItemTextHotCol, uint8_t(a)), E.SubmenuItemTextCol);
     }
     font.Color = WinColor(colour);
-    const TRect caption = MeasureIn(font, I.Caption);
+    // Drawn as the browser shows it: markup is not text.
+    const std::string shown = CaptionDisplayText(I.Caption);
+    const TRect caption = MeasureIn(font, shown);
     const bool opaque = I.MenuItemElement->HasOpaqueBackground() && I.MenuItemActiveElement->HasOpaqueBackground();
-    C.AddText(I.Caption, font, Cur.BorderLeftWidth() + Cur.PaddingLeft() + IconCol + 6,
+    C.AddText(shown, font, Cur.BorderLeftWidth() + Cur.PaddingLeft() + IconCol + 6,
               y + Cur.BorderTopWidth() + Cur.PaddingTop() + (ih - caption.Height()) / 2, false, false, opaque, true);
     if (hoverChanged) C.ClearCache();
     const TBitmap32* arrow = ArrowOf(I);

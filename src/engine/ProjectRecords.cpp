@@ -146,6 +146,7 @@ void TXMLProjectCollectionItem::DeclareProperties(TXMLProperties& P) {
     P.Text("ItemFontName", ItemFontName);
     P.Integer("ItemFontSize", ItemFontSize);
     P.Boolean("ItemFontUnderline", ItemFontUnderline);
+    P.Text("Lang", Lang);
     P.Text("LastSaveHTMLPath", LastSaveHTMLPath);
     P.Text("LastSaveImagesFolderPath", LastSaveImagesFolderPath);
     P.Text("LastSaveImagesSubdirectoryName", LastSaveImagesSubdirectoryName);

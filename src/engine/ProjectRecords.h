@@ -116,6 +116,7 @@ public:
     bool MenuItemsFadeOnMouseOver = false;
     int32_t MenuShowEffect = 0;
     std::string ProjectId, ProjectName;
+    std::string Lang = "en"; // optional: files written before it read as English
     uint32_t SubmenuBGCol = 0, SubmenuBorderCol = 0;
     int32_t SubmenuBorder = 0;
     TXMLFillRecord SubmenuGradient, SubmenuItemGradient, SubmenuItemHotGradient;

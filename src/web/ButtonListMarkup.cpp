@@ -141,15 +141,19 @@ std::string ButtonListItems(TMarkupPass& Pass, int32_t& RowWidth, int32_t& RowHe
         s += ">";
 
         const int32_t layers = css ? OpenLayers(Pass, i, pairs, s) : 0;
-        s += "<a";
-        if (!B.Link.empty()) s += " href=\"" + AttributeValue(B.Link) + "\"";
-        if (!B.LinkTarget.empty()) s += " target=\"" + AttributeValue(B.LinkTarget) + "\"";
+        const bool parent = !B.Submenu.empty();
+        // A styled button that only opens its submenu is a button; a picture keeps its link
+        // element (its image is a block) and gets the toggle beside it like a linked parent.
+        const bool opener = css && parent && B.Link.empty();
+        s += EntryStart(B.Link, opener);
+        if (!opener && !B.LinkTarget.empty()) s += " target=\"" + AttributeValue(B.LinkTarget) + "\"";
         if (css && !ButtonMatchesSignature(ME, i, Pass.In.Signature)) s += " class=\"button_" + std::to_string(N) + "\"";
         s += ">";
         s += css ? CaptionHtml(B.Caption, true) : PictureButtonContent(Pass, B, number, images);
-        s += "</a>";
+        s += opener ? "</button>" : "</a>";
         for (int32_t k = 0; k < layers; ++k) s += "</div>";
-        if (!B.Submenu.empty()) s += SubmenuList(Pass, B.Submenu, 2);
+        if (parent && !opener) s += SubmenuToggle(AccessibleName(B.Caption, B.Hint));
+        if (parent) s += SubmenuList(Pass, B.Submenu, 2);
         s += "</li>";
 
         if (HasIcon(ME.Buttons[i])) {

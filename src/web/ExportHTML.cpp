@@ -8,7 +8,9 @@
 #include "base/FileIO.h"
 #include "base/TextCodec.h"
 #include "web/ButtonSignature.h"
+#include "web/MarkupText.h"
 #include "web/MenuMarkup.h"
+#include "web/PageLanguage.h"
 #include "web/ShortNames.h"
 #include "web/StyleSheet.h"
 #include "web/WebFontLinks.h"
@@ -172,7 +174,11 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
     const fs::path pageDir = pageFile.parent_path();
     CreateFolders(pageDir);
 
-    std::string scriptText = ReadSupportFile(O.SupportFolder, "script.js");
+    // Published pages get the minified run-time (made from script.js by
+    // scripts/minify-runtime.mjs); the preview runs the readable one with its editing additions.
+    std::error_code ec;
+    const bool minified = !O.EditMode && fs::is_regular_file(O.SupportFolder / "script.min.js", ec);
+    std::string scriptText = ReadSupportFile(O.SupportFolder, minified ? "script.min.js" : "script.js");
     std::string styleTemplate = ReadSupportFile(O.SupportFolder, "styles.css");
     if (O.EditMode) {
         scriptText += ReadSupportFile(O.SupportFolder, "editscript.js");
@@ -228,7 +234,8 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
                                   ".css\" type=\"text/css\" />" + CRLF + GetWebFontLinks(ME);
     std::string result;
     if (O.FullHTML) {
-        result = std::string("<!DOCTYPE HTML>") + CRLF + "<html>" + CRLF + "<head>" + CRLF +
+        result = std::string("<!DOCTYPE HTML>") + CRLF + "<html lang=\"" + AttributeValue(PageLanguage(ME)) + "\">" +
+                 CRLF + "<head>" + CRLF +
                  "<title>Untitled</title>" + CRLF;
         if (O.IsUTF8)
             result +=
@@ -237,8 +244,8 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
         // The preview page runs only the program's own script and reaches only local files: markup
         // in captions and hints can neither run script nor load anything from the network.
         if (O.EditMode) result += std::string(PreviewContentPolicy) + CRLF;
-        result += std::string("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, "
-                              "maximum-scale=1.0\">") +
+        // Pinch-zoom stays possible: no maximum scale, no user-scalable=no.
+        result += std::string("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">") +
                   CRLF + "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">" + CRLF + headLinks +
                   "</head>" + CRLF + "<body";
         if (ME.BackgroundColor != 0xFFFFFFFF)

@@ -1,6 +1,9 @@
 // Text escaping for generated web code.
 #include "web/MarkupText.h"
 
+#include "base/AsciiText.h"
+#include "base/CaptionMarkup.h"
+
 #include <cstdio>
 
 namespace vrln {
@@ -53,9 +56,17 @@ std::string EscapeSpaces(std::string_view s) {
 }
 
 std::string CaptionHtml(std::string_view Caption, bool KeepSpaces) {
-    std::string s = EscapeAmpersands(Caption);
+    std::string s = SafeCaptionMarkup(Caption);
     if (KeepSpaces) s = EscapeSpaces(s);
     return EscapeLineBreaks(s);
+}
+
+std::string AccessibleName(std::string_view Caption, std::string_view Hint) {
+    std::string text = CaptionDisplayText(Caption);
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    text = Trim(text);
+    return text.empty() ? Trim(Hint) : text;
 }
 
 std::string AttributeValue(std::string_view s) {

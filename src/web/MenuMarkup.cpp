@@ -3,7 +3,9 @@
 #include "web/MenuMarkup.h"
 
 #include "images/ImageFiles.h"
+#include "web/MarkupText.h"
 #include "web/MenuMarkupPass.h"
+#include "web/PageLanguage.h"
 #include "web/ScriptParameters.h"
 #include "web/ShortNames.h"
 #include "web/WrapperImages.h"
@@ -14,6 +16,17 @@ namespace vrln {
 
 std::string TMarkupPass::OutputPath(const std::string& FileName) const {
     return (std::filesystem::path(In.OutputFolder) / FileName).string();
+}
+
+std::string EntryStart(const std::string& Link, bool Opener) {
+    if (Opener) return "<button type=\"button\"";
+    return Link.empty() ? "<a" : "<a href=\"" + AttributeValue(Link) + "\"";
+}
+
+std::string SubmenuToggle(const std::string& Name) {
+    std::string s = "<button type=\"button\" class=\"submenu_toggle\"";
+    if (!Name.empty()) s += " aria-label=\"" + AttributeValue(Name) + "\"";
+    return s + "></button>";
 }
 
 namespace {
@@ -56,6 +69,16 @@ std::string WrapperStyle(const TMenuEditor& ME, bool EditMode, int32_t RowWidth)
     return declaration.empty() ? "" : " style=\"" + declaration + "\"";
 }
 
+// The wrapper is the page's navigation landmark, named by the project; a right-to-left menu
+// says so, which also turns its submenus to the left.
+std::string NavigationAttributes(const TMenuEditor& ME) {
+    std::string s;
+    const std::string name = AccessibleName(ME.ProjectName, "");
+    if (!name.empty()) s += " aria-label=\"" + AttributeValue(name) + "\"";
+    if (IsRightToLeftMenu(ME)) s += " dir=\"rtl\"";
+    return s;
+}
+
 std::string AlignmentBlock(const std::string& P) {
     const std::string n = MarkupCRLF;
     return n + n + "<!-- Do not copy the following style block. Its only purpose is to set menu alignment for preview page. -->" +
@@ -83,9 +106,9 @@ TMarkupResults GenerateMenuMarkup(TMenuEditor& ME, const TMarkupInputs& In) {
 
     const std::string items = ButtonListItems(Pass, R.RowWidth, R.RowHeight);
     const std::string n = MarkupCRLF;
-    R.UlCode = n + "<div id=\"" + P + "vlul_" + "wrapper\"" + WrapperStyle(ME, In.EditMode, R.RowWidth) + ">" + n +
-               "  <ul id=\"" + P + "vlul_" + "table\" class=\"" + P + "vlul_" + "menulist css_menu\"" + ">" + items +
-               n + "  </ul>" + n + "</div>";
+    R.UlCode = n + "<nav id=\"" + P + "vlul_" + "wrapper\"" + WrapperStyle(ME, In.EditMode, R.RowWidth) +
+               NavigationAttributes(ME) + ">" + n + "  <ul id=\"" + P + "vlul_" + "table\" class=\"" + P + "vlul_" +
+               "menulist css_menu\"" + ">" + items + n + "  </ul>" + n + "</nav>";
     R.Body = R.UlCode + n + "{@SCRIPT}";
     R.InitBlock = GetInitBlock(ME, P, In.EditMode, In.SupportDir);
     if (ME.MenuAlign() == bmaRight) R.AlignmentBlock = AlignmentBlock(P);

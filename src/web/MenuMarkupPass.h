@@ -27,6 +27,14 @@ struct TMarkupPass {
 // The text key of a button's normal and hot font colours ("0-16711680").
 std::string ArrowColorPairKey(const TMenuEditorButton& B);
 
+// The start of an entry's element up to its attributes: "<button type=\"button\"" for an entry
+// that only opens its submenu (Opener), else "<a" with the link's href when it has one.
+std::string EntryStart(const std::string& Link, bool Opener);
+
+// The disclosure button placed after a linked parent's link: it opens and closes the submenu,
+// named by the entry's caption (the link keeps going to its page).
+std::string SubmenuToggle(const std::string& Name);
+
 // The list items of every button (from CR LF "  <li" to "</li>" each), with the row size.
 std::string ButtonListItems(TMarkupPass& Pass, int32_t& RowWidth, int32_t& RowHeight);
 

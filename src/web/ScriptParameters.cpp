@@ -3,6 +3,7 @@
 
 #include "engine/MenuEditor.h"
 #include "web/MarkupText.h"
+#include "web/PageLanguage.h"
 
 #include <filesystem>
 #include <system_error>
@@ -111,7 +112,7 @@ std::string GetInitBlock(const TMenuEditor& ME, const std::string& MenuName, boo
     line(" ScaleEffect: " + std::to_string(effect.Scale) + ",");
     line(std::string(" MenuDirection: ") + (ME.Vertical ? "1" : "0") + ",");
     line(" MenuName: \"" + ScriptString(MenuName) + "\",");
-    line(std::string(" DefaultDirectionX: ") + (ME.MenuAlign() == bmaRight ? "-1" : "1") + ",");
+    line(std::string(" DefaultDirectionX: ") + (ME.MenuAlign() == bmaRight || IsRightToLeftMenu(ME) ? "-1" : "1") + ",");
     line(std::string(" HamburgerEnabled: ") + Flag(ME.UseCSS && ME.HamburgerEnabled) + ",");
     line(" HamburgerFromWidth: " + std::to_string(ME.HamburgerScreenWidth) + ",");
     line(std::string(" HamburgerAtPageTop: ") + Flag(!ME.HamburgerBelowButton));

@@ -3,13 +3,34 @@
 // opacity, submenu positions and opening effects. One working box carries over from step to step.
 #include "web/StyleSheetPass.h"
 
+#include "web/AccessibilityReport.h"
+#include "web/PageLanguage.h"
 #include "web/ScriptParameters.h"
 #include "web/StyleSheetTemplate.h"
 #include "web/StyleSheetValues.h"
 
+#include <algorithm>
+
 namespace vrln {
 
 namespace {
+
+// Every colour behind an item in its hot state, over all items (as deep as the markup goes).
+void CollectItemBackdrops(const TMenuEditor& ME, const TSubmenuItems& Items, int32_t Depth, std::vector<TColor32>& Out) {
+    if (Depth > 200) return;
+    for (const auto& item : Items) {
+        if (item->IsSeparator) continue;
+        for (TColor32 c : ItemHotBackdrops(ME, *item))
+            if (std::find(Out.begin(), Out.end(), c) == Out.end()) Out.push_back(c);
+        CollectItemBackdrops(ME, item->Submenu, Depth + 1, Out);
+    }
+}
+
+std::vector<TColor32> ItemBackdrops(const TMenuEditor& ME) {
+    std::vector<TColor32> out;
+    for (const TMenuEditorButton& B : ME.Buttons) CollectItemBackdrops(ME, B.Submenu, 2, out);
+    return out;
+}
 
 using B = TCSSBlockStyle;
 
@@ -250,6 +271,13 @@ void ApplyStyledBoxButtons(TMenuEditor& ME, std::string& Text, B& W, const TMark
     ApplyPlaceholder(Text, "BTNHBGCOLOR", B::ColToCol(active.BackgroundColor()));
     ApplyPlaceholder(Text, "BTNHBORDERCOLOR", BorderColors(active));
     ApplyPlaceholder(Text, "BTNHFCOLOR", ColorToHtml(S.HotColor));
+    // The focus ring stands out 3:1 from every button's hot background.
+    std::vector<TColor32> behind;
+    for (const TMenuEditorButton& Button : ME.Buttons) {
+        const std::vector<TColor32> colours = ButtonHotBackdrops(ME, Button);
+        behind.insert(behind.end(), colours.begin(), colours.end());
+    }
+    ApplyPlaceholder(Text, "BTNFOCUSCOLOR", ColorToHtml(WinColor(FocusRingColor(Color32FromColor(S.HotColor), behind))));
     ApplyPlaceholder(Text, "BTNHFSTYLE", Italic(S.HotItalic));
     ApplyPlaceholder(Text, "BTNHFWEIGHT", Weight(S.HotBold));
     ApplyPlaceholder(Text, "BTNHFDECOR", Decoration(S.HotUnderline));
@@ -295,7 +323,9 @@ void ApplySpacing(std::string& Text, const TMenuEditor& ME) {
     ApplyPlaceholder(Text, "MNUSPACINGHORIZ", ME.Vertical ? "0" : Num(ME.ButtonSeparateWidth));
     ApplyPlaceholder(Text, "MNUSPACINGVERT", ME.Vertical ? Num(ME.ButtonSeparateHeight) : "0");
     ApplyPlaceholder(Text, "MNUSPACING", Num(ME.ButtonSeparateHeight));
-    ApplyPlaceholder(Text, "MNULISTLIDISPMODE", ME.Vertical ? "" : "float: left;");
+    // A right-to-left bar runs its buttons from the right.
+    ApplyPlaceholder(Text, "MNULISTLIDISPMODE",
+                     ME.Vertical ? "" : IsRightToLeftMenu(ME) ? "float: right;" : "float: left;");
 }
 
 void SquareCorners(B& Box) {
@@ -392,6 +422,7 @@ void ApplyItemsAndEffects(TMenuEditor& ME, std::string& Text, B& W, const TStyle
     ApplyPlaceholder(Text, "ITFWEIGHT2", Weight(ME.ItemHotFont.Bold));
     ApplyPlaceholder(Text, "ITFDECOR2", Decoration(ME.ItemHotFont.Underline));
     ApplyPlaceholder(Text, "ITFCOLOR2", ColorToHtml(WinColor(ME.SubmenuItemTextHotCol)));
+    ApplyPlaceholder(Text, "ITFOCUSCOLOR", ColorToHtml(WinColor(FocusRingColor(ME.SubmenuItemTextHotCol, ItemBackdrops(ME)))));
 
     const TColor32 line = ME.SubmenuSeparatorColor1 == clNone ? ME.GetSubmenuSeparatorReccomendedColor()
                                                               : ME.SubmenuSeparatorColor1;

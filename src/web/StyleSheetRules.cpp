@@ -80,18 +80,19 @@ void AppendItemArrows(std::string& R, TMenuEditor& ME, const TStyleSheetInputs& 
     int32_t cellWidth = 0;
     const TStateImageNames names = WriteItemArrowImages(ME, In, cellWidth);
     if (!names.Normal.empty())
-        R += StyleRule("#" + P + "vlul_table ul li a.with_arrow, #" + P +
-                           "vlul_table_burger ul li a div.with_arrow",
+        // Items with a submenu: links and the buttons of items that only open their submenu.
+        R += StyleRule("#" + P + "vlul_table ul li .with_arrow, #" + P +
+                           "vlul_table_burger ul li div.with_arrow",
                        Background(names.Normal) + DeclarationLine("background-repeat: no-repeat") +
                            DeclarationLine("background-position: right center") +
                            DeclarationLine("padding-right: " + Px(cellWidth + 8)));
     if (!names.Hot.empty())
-        R += StyleRule("#" + P + "vlul_table ul li a.with_arrow:hover, #" + P +
-                           "vlul_table ul li:hover > a.with_arrow, #" + P +
-                           "vlul_table ul li.subexpanded > a.with_arrow, " + CRLF + "#" + P +
-                           "vlul_table_burger ul li a:hover div.with_arrow, #" + P +
-                           "vlul_table_burger ul li:hover > a div.with_arrow, #" + P +
-                           "vlul_table_burger ul li.subexpanded > a div.with_arrow",
+        R += StyleRule("#" + P + "vlul_table ul li .with_arrow:hover, #" + P +
+                           "vlul_table ul li:hover > .with_arrow, #" + P +
+                           "vlul_table ul li.subexpanded > .with_arrow, " + CRLF + "#" + P +
+                           "vlul_table_burger ul li :hover > div.with_arrow, #" + P +
+                           "vlul_table_burger ul li:hover > * > div.with_arrow, #" + P +
+                           "vlul_table_burger ul li.subexpanded > * > div.with_arrow",
                        Background(names.Hot));
 }
 
@@ -131,7 +132,7 @@ void AppendBurgerIcons(std::string& R, const TMenuEditor& ME, const TStyleSheetI
     if (ReadSvgLines(data / "burger-black.svg", svg)) {
         const int32_t width = RoundHalfEven(0.6 * S.Height);
         const int32_t offset = RoundHalfEven((S.Height - width) / 2.0);
-        R += StyleRule("#" + P + "vlul_table_burger li.hamburger_button a div.hamburger_icon",
+        R += StyleRule("#" + P + "vlul_table_burger li.hamburger_button div.hamburger_icon",
                        DeclarationLine("background-image: " +
                                        SvgDataUrl(svg, TCSSBlockStyle::ColToCol(Color32FromColor(S.Color)))) +
                            DeclarationLine("position: absolute") + DeclarationLine("top: 0") +
@@ -141,9 +142,9 @@ void AppendBurgerIcons(std::string& R, const TMenuEditor& ME, const TStyleSheetI
                        ShortClosing);
         if (S.HotColor != S.Color)
             R += StyleRule(
-                "#" + P + "vlul_table_burger li.hamburger_button a:hover div.hamburger_icon, #" + P +
-                    "vlul_table_burger li.hamburger_button.expanded a div.hamburger_icon, #" + P +
-                    "vlul_table_burger li.hamburger_button.itemhot a div.hamburger_icon",
+                "#" + P + "vlul_table_burger li.hamburger_button :hover > div.hamburger_icon, #" + P +
+                    "vlul_table_burger li.hamburger_button.expanded div.hamburger_icon, #" + P +
+                    "vlul_table_burger li.hamburger_button.itemhot div.hamburger_icon",
                 DeclarationLine("background-image: " +
                                 SvgDataUrl(svg, TCSSBlockStyle::ColToCol(Color32FromColor(S.HotColor)))),
                 ShortClosing);
@@ -171,23 +172,26 @@ void AppendIconLists(std::string& R, const TMenuEditor& ME, const TMarkupResults
     const int32_t itemLeft = ME.MenuItemElement->PaddingLeft();
     const int32_t itemPadding = ME.SubmenuItemPadding;
     const std::string t = "#" + P + "vlul_table", b = "#" + P + "vlul_table_burger";
-    R += StyleRule(t + " ul a img, " + t + " ul a span, " + CRLF + b + " ul a img, " + b + " ul a span",
+    R += StyleRule(t + " ul a img, " + t + " ul a span, " + t + " ul button img, " + t + " ul button span, " + CRLF +
+                       b + " ul a img, " + b + " ul a span, " + b + " ul button img, " + b + " ul button span",
                    DeclarationLine("margin-right: 6px") + DeclarationLine("vertical-align: middle"));
     R += StyleRule(b + " ul li.first_item a.hamburger_close_button, " + b +
                        " ul li.first_item a.hamburger_close_button span",
                    DeclarationLine("padding-left: " + Px(itemLeft + 6)));
     for (const TImageListContainerWidths& entry : Markup.IconWidths) {
         const int32_t M = entry.MaxWidth;
-        const std::string list = " ul.img_" + Num(M) + " > li > a";
-        R += StyleRule(t + list, DeclarationLine("padding-left: " + Px(M + itemPadding + 6)));
-        R += StyleRule(b + list, DeclarationLine("padding-left: " + Px(M + itemLeft + 12)));
+        // An item is a link, or the button of an item that only opens its submenu.
+        const std::string list = " ul.img_" + Num(M) + " > li > a", opener = " ul.img_" + Num(M) + " > li > button";
+        R += StyleRule(t + list + ", " + t + opener, DeclarationLine("padding-left: " + Px(M + itemPadding + 6)));
+        R += StyleRule(b + list + ", " + b + opener, DeclarationLine("padding-left: " + Px(M + itemLeft + 12)));
         for (int32_t W : entry.Widths) {
-            const std::string link = list + ".with_img_" + Num(W);
-            R += StyleRule(t + link, DeclarationLine("padding-left: " + Px(itemPadding)));
-            R += StyleRule(b + link, DeclarationLine("padding-left: " + Px(itemLeft + 6)));
+            const std::string width = ".with_img_" + Num(W), link = list + width, button = opener + width;
+            R += StyleRule(t + link + ", " + t + button, DeclarationLine("padding-left: " + Px(itemPadding)));
+            R += StyleRule(b + link + ", " + b + button, DeclarationLine("padding-left: " + Px(itemLeft + 6)));
             if (W != M)
-                R += StyleRule(t + link + " img, " + t + link + " span, " + CRLF + b + link + " img, " + b +
-                                   link + " span, " + CRLF + b + link + " div.hamburger-topmenu-icon",
+                R += StyleRule(t + link + " img, " + t + link + " span, " + t + button + " img, " + CRLF + b + link +
+                                   " img, " + b + link + " span, " + b + button + " img, " + CRLF + b + link +
+                                   " div.hamburger-topmenu-icon",
                                DeclarationLine("margin-right: " + Px(M - W + 6)));
         }
     }

@@ -2,6 +2,8 @@
 // a link with its optional icon image), each item's own submenu nested one level deeper.
 #include "web/MenuMarkupPass.h"
 
+#include "base/AsciiText.h"
+#include "base/CaptionMarkup.h"
 #include "images/ImageFiles.h"
 #include "web/MarkupText.h"
 
@@ -100,19 +102,24 @@ std::string SubmenuList(TMarkupPass& Pass, TSubmenuItems& Items, int32_t Level) 
             if (std::find(iconWidths.begin(), iconWidths.end(), iconWidth) == iconWidths.end())
                 iconWidths.push_back(iconWidth);
             maxIconWidth = std::max(maxIconWidth, iconWidth);
-            image = "<img src=\"" + AttributeValue(Pass.Url(name)) + "\" alt=\"" + AttributeValue(I.Hint) + "\" />";
+            // Beside a caption the icon is decoration: the caption names the entry.
+            const bool captioned = !Trim(CaptionDisplayText(I.Caption)).empty();
+            image = "<img src=\"" + AttributeValue(Pass.Url(name)) + "\" alt=\"" +
+                    (captioned ? "" : AttributeValue(I.Hint)) + "\" />";
         }
-        s += "<a";
-        if (!I.Link.empty()) s += " href=\"" + AttributeValue(I.Link) + "\"";
-        if (!I.LinkTarget.empty()) s += " target=\"" + AttributeValue(I.LinkTarget) + "\"";
         const bool nested = !I.Submenu.empty() && Level < MaxListLevel;
+        const bool opener = nested && I.Link.empty();
+        s += EntryStart(I.Link, opener);
+        if (!opener && !I.LinkTarget.empty()) s += " target=\"" + AttributeValue(I.LinkTarget) + "\"";
         if (HasIcon(I) || nested) {
             std::string cls = HasIcon(I) ? "with_img_" + std::to_string(iconWidth) : "";
             if (nested) cls += cls.empty() ? "with_arrow" : " with_arrow";
             s += " class=\"" + cls + "\"";
         }
-        s += " title=\"" + AttributeValue(I.Hint) + "\">" + image + CaptionHtml(I.Caption, false) + "</a>";
+        s += " title=\"" + AttributeValue(I.Hint) + "\">" + image + CaptionHtml(I.Caption, false) +
+             (opener ? "</button>" : "</a>");
         Pass.NextNumber(1);
+        if (nested && !opener) s += SubmenuToggle(AccessibleName(I.Caption, I.Hint));
         if (nested) s += SubmenuList(Pass, I.Submenu, Level + 1);
         s += "</li>";
     }

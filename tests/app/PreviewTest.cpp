@@ -274,8 +274,8 @@ TEST_F(HostilePreview, TextsInTheProjectCannotCallTheEditorNorLoadAnything) {
     const int32_t guideV = ME.GuidelineVert, guideH = ME.GuideLineHoriz;
     ME.DrawButtons(true);
     WaitForPage();
-    // The texts are in the page as the web output writes them.
-    EXPECT_TRUE(WaitInPage("!!document.querySelector('#item_1 a img[onerror]')"));
+    // The texts are in the page as the web output writes them: caption markup without handlers.
+    EXPECT_TRUE(WaitInPage("!!document.querySelector('#item_1 a img') && !document.querySelector('#item_1 [onerror]')"));
     EXPECT_TRUE(WaitInPage("document.querySelector('#item_3 a').getAttribute('href').indexOf('javascript:') === 0"));
     // Clicking the link selects its item and runs nothing.
     Click(CentreOf("item_3"));

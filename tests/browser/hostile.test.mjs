@@ -43,7 +43,7 @@ function projectWith(values) {
   const bytes = readFileSync(SAMPLE);
   let text = (bytes.subarray(0, 2).toString('latin1') === 'ZL' ? inflateSync(bytes.subarray(2)) : bytes).toString('utf8');
   let at = 0;
-  for (const [link, hint, target] of values) {
+  for (const [link, hint, target, caption] of values) {
     for (;;) {
       at = text.indexOf('<XMLSubmenu>', at);
       assert.ok(at >= 0, 'the sample has enough items');
@@ -56,6 +56,7 @@ function projectWith(values) {
     head = head.replace(/<Hint>[^<]*<\/Hint>/, `<Hint>${escapeValue(hint)}</Hint>`)
       .replace(/<Link>[^<]*<\/Link>/, `<Link>${escapeValue(link)}</Link>`)
       .replace(/<LinkTarget>[^<]*<\/LinkTarget>/, `<LinkTarget>${escapeValue(target)}</LinkTarget>`);
+    if (caption !== undefined) head = head.replace(/<Caption>[^<]*<\/Caption>/, `<Caption>${escapeValue(caption)}</Caption>`);
     text = text.slice(0, at) + head + text.slice(own);
     at += head.length;
   }
@@ -118,4 +119,50 @@ test('hostile links, hints and targets stay inside their attributes and run noth
   assert.deepEqual(hostile.links.slice(0, HOSTILE.length), HOSTILE.map(([link, hint, target]) => [link, hint, target]));
   assert.deepEqual(harmless.links.slice(0, HARMLESS.length), HARMLESS);
   assert.deepEqual(hostile.boldCaptions, ['New'], 'caption markup still renders as markup');
+}, { timeout: 120_000 });
+
+// Captions keep their formatting markup but nothing that runs, loads or breaks out of the entry.
+const HOSTILE_CAPTIONS = [
+  `<script>${PWN}</script><img src=x onerror="${PWN}">One`,
+  `<a href="javascript:${PWN}">Two</a><b onmouseover="${PWN}">bold</b>`,
+  '</a></button></li></ul></li></ul><li>Three',
+  `<span style="background:url(javascript:${PWN})">Four</span><img src="data:text/html,x"><svg onload=${PWN}>x</svg>`,
+  `<iframe src="javascript:${PWN}"></iframe><b><i>Five<br>line`,
+];
+
+async function captionShape(url) {
+  const context = await browser.newContext({ viewport: { width: 1100, height: 700 } });
+  const page = await context.newPage();
+  await page.goto(url);
+  // Every submenu open, every element hovered over, every button clicked.
+  await page.evaluate(() => {
+    for (const li of document.querySelectorAll('#mbhostilevlul_table li')) VRLNMenu.open(li);
+    for (const e of document.querySelectorAll('#mbhostilevlul_wrapper *')) {
+      e.dispatchEvent(new MouseEvent('mouseover', { bubbles: true }));
+      if (e.tagName === 'BUTTON') e.click();
+    }
+  });
+  await page.waitForTimeout(200);
+  const result = await page.evaluate(() => {
+    const nav = document.getElementById('mbhostilevlul_wrapper');
+    const structure = [...nav.querySelectorAll('*')].filter((e) => ['NAV', 'UL', 'LI', 'A', 'BUTTON'].includes(e.tagName))
+      .map((e) => e.tagName + ' in ' + (e.parentElement.closest('li,ul,nav')?.tagName ?? ''));
+    const risky = [...nav.querySelectorAll('*')].filter((e) => [...e.attributes].some((a) => /^on/i.test(a.name) ||
+      (/^(src|href|style)$/i.test(a.name) && /javascript:|data:/i.test(a.value))) || /^(SCRIPT|IFRAME|SVG|svg)$/.test(e.tagName));
+    const fifth = [...nav.querySelectorAll('#mbhostilevlul_table ul a, #mbhostilevlul_table ul button')]
+      .find((a) => a.textContent.includes('Five'));
+    return { structure, risky: risky.map((e) => e.outerHTML), pwned: window.__pwned === 1,
+      formatting: fifth ? [!!fifth.querySelector('b > i'), !!fifth.querySelector('br'), fifth.textContent] : null };
+  });
+  await context.close();
+  return result;
+}
+
+test('hostile captions run nothing, load nothing and break no structure; formatting stays', async () => {
+  const harmless = await captionShape(exportPage('plain-captions', HARMLESS.map((v, k) => [...v, ['One', 'Two', 'Three', 'Four', 'Five'][k]])));
+  const hostile = await captionShape(exportPage('hostile-captions', HARMLESS.map((v, k) => [...v, HOSTILE_CAPTIONS[k]])));
+  assert.equal(hostile.pwned, false, 'no script ran');
+  assert.deepEqual(hostile.risky, [], 'no handler, script URL or script element is left');
+  assert.deepEqual(hostile.structure, harmless.structure, 'the same lists, entries and links as with plain captions');
+  assert.deepEqual(hostile.formatting, [true, true, 'Fiveline'], 'bold, italic and the line break still render');
 }, { timeout: 120_000 });

@@ -15,9 +15,6 @@ module.exports = {
     'void-style': 'off',
     // Button widths and picture-button backgrounds are per-button inline styles by design.
     'no-inline-style': 'off',
-    // The exported page is a starting point for the designer's own page: the program does not know
-    // the language of its content, so it writes a bare <html> (the rule asks for lang on it).
-    'element-required-attributes': 'off',
     // The script tag keeps type="text/javascript" for the very old browsers the menu still serves.
     'script-type': 'off',
   },

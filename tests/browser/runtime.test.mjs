@@ -56,7 +56,7 @@ function writePage({ params = {}, edit = false, markup, html: change = (h) => h,
   const dir = join(workRoot, `page${pageCount++}`);
   mkdirSync(dir);
   let html = readFileSync(join(FIXTURES, 'menu.html'), 'utf8');
-  if (markup) html = html.replace(/<div id="mbmcpvlul_wrapper"[\s\S]*?\n<\/div>/, markup);
+  if (markup) html = html.replace(/<nav id="mbmcpvlul_wrapper"[\s\S]*?\n<\/nav>/, markup);
   writeFileSync(join(dir, 'menu.html'), crlf(change(html)));
   writeFileSync(join(dir, 'mbcsmbmcp.css'), readFileSync(join(FIXTURES, 'mbcsmbmcp.css'), 'utf8') + moreCss);
   copyFileSync(join(FIXTURES, 'target.html'), join(dir, 'target.html'));
@@ -102,6 +102,18 @@ function stubEditor() {
 const visible = (page, sel) => page.locator(sel).isVisible();
 const classesOf = (page, sel) => page.$eval(sel, (e) => [...e.classList].sort());
 const openState = (page) => page.$$eval('li.expanded, li.subexpanded', (l) => l.map((e) => e.id).sort());
+// Hover intent delays opening beside an open list and closing after the pointer left.
+async function waitOpenState(page, want) {
+  for (let k = 0; k < 40; k++) {
+    if (JSON.stringify(await openState(page)) === JSON.stringify(want)) return;
+    await page.waitForTimeout(50);
+  }
+  assert.deepEqual(await openState(page), want);
+}
+const focusedAt = (page) => page.evaluate(() => {
+  const e = document.activeElement;
+  return (e.closest('li')?.id ?? '') + ' ' + e.tagName.toLowerCase() + (e.className ? '.' + e.className : '');
+});
 
 before(async () => {
   workRoot = mkdtempSync(join(tmpdir(), 'vrln-runtime-'));
@@ -151,12 +163,12 @@ describe('run-time script', () => {
     assert.equal(await visible(page, '#item_1_1_2_1'), true);
     assert.deepEqual(await openState(page), ['item_1', 'item_1_1', 'item_1_1_2']);
     assert.deepEqual(await classesOf(page, '#item_1_1'), ['subexpanded', 'subitemhot'], 'the path to the pointer stays hot');
-    // Moving to a sibling closes the branch beside it.
+    // Resting on a sibling closes the branch beside it.
     await page.hover('#item_1_3 > a');
-    assert.deepEqual(await openState(page), ['item_1']);
+    await waitOpenState(page, ['item_1']);
     assert.equal(await visible(page, '#item_1_1_2_1'), false);
     await page.mouse.move(900, 500);
-    assert.deepEqual(await openState(page), []);
+    await waitOpenState(page, []);
     assert.equal(await visible(page, '#item_1 > ul'), false);
     assert.equal(await page.$$eval('.itemhot, .subitemhot', (l) => l.length), 0);
     // Pressing a button marks it down until release (the click itself is kept from navigating).
@@ -170,17 +182,62 @@ describe('run-time script', () => {
     await done(s);
   });
 
-  test('keyboard focus opens the branch of the focused link', async () => {
+  test('hover intent: crossing a sibling on the way into an open submenu keeps it open', async () => {
     const s = await open();
-    await s.page.focus('#item_1 > div > a');
-    assert.equal(await visible(s.page, '#item_1 > ul'), true);
-    await s.page.keyboard.press('Tab');
-    assert.equal(await s.page.evaluate(() => document.activeElement.parentNode.id), 'item_1_1');
-    await s.page.keyboard.press('Tab');
-    assert.equal(await s.page.evaluate(() => document.activeElement.parentNode.id), 'item_1_1_1');
-    assert.deepEqual(await openState(s.page), ['item_1', 'item_1_1']);
-    await s.page.keyboard.press('Escape');
-    assert.deepEqual(await openState(s.page), []);
+    const { page } = s;
+    await page.hover('#item_1 > div > a');
+    await page.hover('#item_1_1 > a');
+    assert.deepEqual(await openState(page), ['item_1', 'item_1_1']);
+    const centre = async (sel) => { const b = await page.locator(sel).boundingBox(); return [b.x + b.width / 2, b.y + b.height / 2]; };
+    await page.mouse.move(...(await centre('#item_1_3 > a')));
+    await page.mouse.move(...(await centre('#item_1_1_2 > a')), { steps: 4 });
+    await page.waitForTimeout(450);
+    assert.deepEqual(await openState(page), ['item_1', 'item_1_1', 'item_1_1_2']);
+    await done(s);
+  });
+
+  test('keyboard: submenu buttons toggle with Enter and Space, arrows, Home and End move, Escape closes and returns', async () => {
+    const s = await open();
+    const { page } = s;
+    const key = async (k, want) => { await page.keyboard.press(k); assert.equal(await focusedAt(page), want, `after ${k}`); };
+    const expanded = (sel) => page.$eval(sel, (b) => [b.getAttribute('aria-expanded'), b.getAttribute('aria-controls')]);
+    await page.focus('#item_1 > div > a');
+    assert.deepEqual(await openState(page), [], 'focus alone opens nothing');
+    await key('Tab', 'item_1 button.submenu_toggle');
+    assert.deepEqual(await expanded('#item_1 > button'), ['false', 'item_1_list']);
+    assert.equal(await page.$eval('#item_1 > ul', (u) => u.id), 'item_1_list');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await expanded('#item_1 > button'), ['true', 'item_1_list']);
+    assert.deepEqual(await openState(page), ['item_1']);
+    await key('ArrowDown', 'item_1_1 a.with_arrow');
+    await key('ArrowDown', 'item_1_1 button.submenu_toggle');
+    await key('ArrowRight', 'item_1_1_1 a');
+    assert.deepEqual(await openState(page), ['item_1', 'item_1_1']);
+    await key('End', 'item_1_1_2 button.submenu_toggle');
+    await key('Home', 'item_1_1_1 a');
+    await key('ArrowLeft', 'item_1_1 button.submenu_toggle');
+    assert.deepEqual(await openState(page), ['item_1']);
+    await page.keyboard.press(' ');
+    assert.deepEqual(await openState(page), ['item_1', 'item_1_1'], 'Space opens');
+    await page.keyboard.press(' ');
+    assert.deepEqual(await openState(page), ['item_1'], 'Space closes');
+    await key('End', 'item_1_3 a');
+    await key('Escape', 'item_1 button.submenu_toggle');
+    assert.deepEqual(await openState(page), []);
+    assert.deepEqual(await expanded('#item_1 > button'), ['false', 'item_1_list']);
+    await key('ArrowRight', 'item_2 a');
+    await key('End', 'item_3 button.submenu_toggle');
+    await key('ArrowLeft', 'item_3 a');
+    await key('Home', 'item_1 a');
+    // Focus moving on closes what it left; Tab leaves the menu.
+    await page.focus('#item_3 > button');
+    await page.keyboard.press('Enter');
+    await key('Tab', 'item_3_1 a');
+    await page.focus('#item_1 > div > a');
+    assert.deepEqual(await openState(page), []);
+    await page.focus('#item_3 > button');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.getElementById('mbmcpvlul_wrapper').contains(document.activeElement)), false);
     await done(s);
   });
 
@@ -223,6 +280,7 @@ describe('run-time script', () => {
     // With room to the right the same list opens to the right.
     await page.setViewportSize({ width: 1000, height: 600 });
     await page.mouse.move(900, 500);
+    await waitOpenState(page, []);
     await page.hover('#item_3 > div > a');
     await page.hover('#item_3_2 > a');
     const again = await page.$eval('#item_3_2 > ul', (u) => u.getBoundingClientRect().left);
@@ -292,9 +350,9 @@ describe('run-time script', () => {
     assert.equal(await visible(page, '#mbmcpvlul_table'), false);
     assert.equal(await visible(page, '#mbmcpvlul_table_burger li.hamburger_button div.hamburger_icon'), true);
     assert.equal(await visible(page, '#hamitem_1'), false);
-    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > a');
+    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > button');
     assert.equal(await visible(page, '#hamitem_1'), true);
-    assert.equal(await page.$eval('li.hamburger_button a', (a) => a.getAttribute('aria-expanded')), 'true');
+    assert.equal(await page.$eval('li.hamburger_button button', (a) => a.getAttribute('aria-expanded')), 'true');
     // The first click on an entry with a submenu opens it; the link is followed on the second.
     assert.equal(await visible(page, 'li.hamburger_button > ul > li.first_item > a.hamburger_close_button > div.hamburger_close_button'), true);
     await page.click('#hamitem_1 > a');
@@ -307,16 +365,16 @@ describe('run-time script', () => {
     await page.hover('#hamitem_3 > a');
     assert.equal(await visible(page, '#hamitem_3_1'), false);
     // The arrow closes an open entry; the close row and the menu button close the whole list.
-    await page.click('#hamitem_1_1 > a > div.with_arrow');
+    await page.click('#hamitem_1_1 > button > div.with_arrow');
     assert.equal(await visible(page, '#hamitem_1_1_1'), false);
     await page.click('#hamitem_1_1 > a');
     await page.click('a.hamburger_close_button');
     assert.equal(await visible(page, '#hamitem_1'), false);
     assert.deepEqual(await openState(page), []);
-    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > a');
+    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > button');
     assert.equal(await visible(page, '#hamitem_1_1'), false, 'reopens with its entries closed');
     await page.click('#hamitem_3 > a');
-    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > a');
+    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > button');
     assert.equal(await visible(page, '#hamitem_1'), false);
     assert.deepEqual(await openState(page), []);
     // Wide again: the bar returns.
@@ -325,17 +383,18 @@ describe('run-time script', () => {
     assert.equal(await visible(page, '#mbmcpvlul_table_burger'), false);
     await page.setViewportSize({ width: 500, height: 600 });
     await page.waitForFunction(() => getComputedStyle(document.getElementById('mbmcpvlul_table')).display === 'none');
-    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > a');
+    await page.click('#mbmcpvlul_table_burger li.hamburger_button > div > button');
     await page.click('#hamitem_2 > a');
     await page.waitForURL(/target\.html\?p=news$/);
     await done(s);
   });
 
-  test('collapsed menu at the page top covers the page width', async () => {
+  test('collapsed menu at the page top covers the page width below its toggle', async () => {
     const s = await open({ params: { HamburgerEnabled: true, HamburgerFromWidth: 600 } }, { viewport: { width: 500, height: 600 } });
-    await s.page.click('#mbmcpvlul_table_burger li.hamburger_button > div > a');
+    await s.page.click('#mbmcpvlul_table_burger li.hamburger_button > div > button');
     const r = await s.page.$eval('#mbmcpvlul_table_burger > li > ul', (u) => u.getBoundingClientRect().toJSON());
-    assert.deepEqual([r.left, r.top, r.width], [0, 0, 500]);
+    const t = await s.page.$eval('#mbmcpvlul_table_burger li.hamburger_button button', (b) => b.getBoundingClientRect().toJSON());
+    assert.deepEqual([r.left, r.top, r.width, r.bottom <= 600], [0, t.bottom, 500, true]);
     await s.page.click('a.hamburger_close_button');
     assert.equal(await visible(s.page, '#hamitem_1'), false);
     await done(s);
@@ -448,7 +507,7 @@ describe('live preview additions', () => {
     assert.equal(await page.$eval('#item_1 > div > a', (a) => a.textContent), 'Start\u00a0\u00a0page');
     assert.equal(await page.$eval('#item_2 > div > a', (a) => a.innerHTML), 'A &amp; B<br>C');
     assert.equal(await page.$eval('#hamitem_1 > a', (a) => a.textContent), 'Start\u00a0\u00a0page');
-    assert.equal(await page.$eval('#hamitem_1 > a > div.with_arrow', (d) => !!d), true, 'the arrow stays');
+    assert.equal(await page.$eval('#hamitem_1 > button > div.with_arrow', (d) => !!d), true, 'the arrow stays');
     assert.deepEqual(await page.$eval('#item_1 > div > a', (a) => [a.style.paddingLeft, a.style.paddingRight, a.style.paddingTop]),
       ['14px', '9px', '2px']);
     assert.equal(await page.$eval('#item_1 > div', (d) => d.style.width), '120px');

@@ -236,10 +236,10 @@ for (const name of SAMPLE_NAMES) {
         assert.equal(await isShown(s.page.locator(`#${listId}`)), false, 'the bar is hidden');
         const firstItem = burger.locator('li.hamburger_button > ul > li[id^="hamitem_"]').first();
         assert.equal(await isShown(firstItem), false, 'closed at first');
-        const toggle = burger.locator('li.hamburger_button a[role=button]');
+        const toggle = burger.locator('li.hamburger_button > div > button');
         await toggle.click();
         await waitShown(firstItem, 'the opened collapsed menu');
-        // The open list covers the toggle; its own close button closes it.
+        // Its own close button closes the open list.
         await burger.locator('a.hamburger_close_button').first().click();
         for (let k = 0; k < 40 && (await isShown(firstItem)); k++) await new Promise((r) => setTimeout(r, 50));
         assert.equal(await isShown(firstItem), false, 'closed again');

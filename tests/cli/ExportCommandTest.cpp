@@ -92,7 +92,7 @@ TEST_F(ExportCommand, FragmentWithAGivenShortName) {
     const std::string html = Read(page);
     EXPECT_EQ(html.rfind("<link rel=\"stylesheet\" href=\"mbcsside.css\"", 0), 0u);
     EXPECT_EQ(html.find("<html>"), std::string::npos);
-    EXPECT_NE(html.find("<div id=\"sidevlul_wrapper\""), std::string::npos);
+    EXPECT_NE(html.find("<nav id=\"sidevlul_wrapper\""), std::string::npos);
 }
 
 TEST_F(ExportCommand, AnsiPageWritesCharactersOutsideTheCodePageAsReferences) {

@@ -4,6 +4,7 @@
 #include "base/ScratchFolder.h"
 #include "cli/Cli.h"
 
+#include "engine/MenuEditor.h"
 #include "render/PngFile.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,33 @@ TEST_F(ProjectCommands, NewRenderAndCheckATemplateProject) {
     ASSERT_EQ(CheckTemplate.Code, 0) << CheckTemplate.Err;
     EXPECT_NE(CheckTemplate.Out.find("CSS template (plain text)"), std::string::npos) << CheckTemplate.Out;
     EXPECT_NE(CheckTemplate.Out.find("button spacing 3"), std::string::npos) << CheckTemplate.Out;
+}
+
+TEST_F(ProjectCommands, CheckTellsWhatThePublishedMenuWouldFailAndWhatRunsScript) {
+    // The template's items have no padding: 13 px lines make items 14 px high, each told once.
+    const fs::path Project = Dir / "menu.vrlp";
+    ASSERT_EQ(RunCliTool({"new", "--template", (Dir / "blue.cbc").string(), "--out", Project.string()}).Code, 0);
+    const TRun Check = RunCliTool({"check", Project.string()});
+    ASSERT_EQ(Check.Code, 0) << Check.Err;
+    for (const char* item : {"Menu Item", "Another Menu Item", "Yet Another"}) {
+        const std::string line = std::string("\n  accessibility: item \"Products > ") + item + "\": target ";
+        EXPECT_EQ(CountOf(Check.Out, line), 1u) << Check.Out;
+    }
+    EXPECT_EQ(CountOf(Check.Out, "\n  accessibility: "), 3u) << Check.Out;
+    EXPECT_EQ(CountOf(Check.Out, "\n  script: "), 0u) << Check.Out;
+
+    vrln::TMenuEditor ME;
+    ME.MakeSampleProjectFromCSSTempate((Dir / "blue.cbc").string(), 1.0);
+    ME.Buttons[0].Link = "javascript:alert(1)";
+    ME.Buttons[2].Caption = "<b onclick=\"alert(1)\">Support</b>";
+    ASSERT_TRUE(ME.SaveToFile((Dir / "scripted.vrlp").string()));
+    const TRun Scripted = RunCliTool({"check", (Dir / "scripted.vrlp").string()});
+    ASSERT_EQ(Scripted.Code, 0) << Scripted.Err;
+    EXPECT_NE(Scripted.Out.find("\n  script: button 1 \"Home\": link runs script: javascript:alert(1)\n"), std::string::npos)
+        << Scripted.Out;
+    EXPECT_NE(Scripted.Out.find("\n  script: button 3 \"Support\": caption markup holds script"), std::string::npos)
+        << Scripted.Out;
+    EXPECT_EQ(CountOf(Scripted.Out, "\n  script: "), 2u) << Scripted.Out;
 }
 
 TEST_F(ProjectCommands, DamagedFilesGiveOneLineAndWriteNothing) {

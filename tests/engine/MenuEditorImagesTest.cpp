@@ -176,6 +176,17 @@ TEST(ButtonMeasuring, CaptionButtonAddsTextBlockEdgesAndMargins) {
     EXPECT_EQ(B.FixedHeight, B.Height);
 }
 
+TEST(ButtonMeasuring, CaptionMarkupIsMeasuredAsTheBrowserShowsIt) {
+    // Tags are not text and "<br>" breaks the line: the same size as the plain caption.
+    TMenuEditor ME;
+    const int32_t plain = AddButton(ME, "Contact\nus");
+    const int32_t marked = AddButton(ME, "<span style=\"color: #c00\">Contact</span><br /><b>us</b>");
+    ME.MeasureAllButtons();
+    EXPECT_EQ(ME.Buttons[marked].Width, ME.Buttons[plain].Width);
+    EXPECT_EQ(ME.Buttons[marked].Height, ME.Buttons[plain].Height);
+    EXPECT_EQ(MeasureCaptionBlock(TestFont(), "<b>Contact</b>").Width(), TextWidth(TestFont(), "Contact"));
+}
+
 TEST(ButtonMeasuring, IconMakesBothButtonsOfAHorizontalMenuTaller) {
     TMenuEditor ME;
     const int32_t a = AddButton(ME, "One");

@@ -124,6 +124,19 @@ TEST(ProjectFile, ExampleOpensAndSavesToTheSameBytes) {
     EXPECT_EQ(SaveText(E), ExampleXML());
 }
 
+TEST(ProjectFile, LanguageIsOptionalAndKeptWhenSet) {
+    // Files written before the setting existed read as English.
+    TMenuEditor E;
+    ASSERT_TRUE(OpenText(E, Edited(ExampleXML(), "<Lang>en</Lang>\r\n", ""))) << E.LastFileError;
+    EXPECT_EQ(E.Lang, "en");
+    E.Lang = "de-CH";
+    const std::string saved = SaveText(E);
+    EXPECT_NE(saved.find("<Lang>de-CH</Lang>"), std::string::npos);
+    TMenuEditor F;
+    ASSERT_TRUE(OpenText(F, saved)) << F.LastFileError;
+    EXPECT_EQ(F.Lang, "de-CH");
+}
+
 TEST(ProjectFile, ExampleFacesDecodeToTheirColoursWithAnIndependentBase32) {
     // Python's decoder (with the padding it insists on) reads the faces the engine writes.
     TMenuEditor E;

@@ -94,7 +94,7 @@ TEST_F(ExportFixture, RootRelativeSubfolderWritesBelowThePageButRefersFromTheRoo
 TEST_F(ExportFixture, FullPageSkeletonAndBackground) {
     ME.BackgroundColor = 0xFFFFFFFF;
     std::string page = Export(Options("a.html"));
-    EXPECT_EQ(page.rfind("<!DOCTYPE HTML>\r\n<html>\r\n<head>\r\n<title>Untitled</title>\r\n"
+    EXPECT_EQ(page.rfind("<!DOCTYPE HTML>\r\n<html lang=\"en\">\r\n<head>\r\n<title>Untitled</title>\r\n"
                          "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />\r\n",
                          0),
               0u);
@@ -104,6 +104,46 @@ TEST_F(ExportFixture, FullPageSkeletonAndBackground) {
     ME.BackgroundColor = 0xFF336699;
     page = Export(Options("a.html"));
     EXPECT_NE(page.find("<body style=\"background-color: #336699\">"), std::string::npos);
+}
+
+TEST_F(ExportFixture, PageLanguageZoomAndTheMenuLandmark) {
+    struct Case {
+        const char* Lang;
+        const char* Written;
+        bool RightToLeft;
+    };
+    const Case cases[] = {{"de-CH", "de-CH", false}, {"he", "he", true}, {"", "en", false},
+                          {"x\" onload=\"y", "en", false}, {"1de", "en", false}, {"ar-EG", "ar-EG", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lang);
+        ME.Lang = c.Lang;
+        const std::string page = Export(Options("a.html"));
+        EXPECT_NE(page.find(std::string("<html lang=\"") + c.Written + "\">"), std::string::npos);
+        EXPECT_EQ(page.find("maximum-scale"), std::string::npos);
+        EXPECT_EQ(page.find("user-scalable"), std::string::npos);
+        EXPECT_NE(page.find("<nav id=\"mbmain_menuvlul_wrapper\""), std::string::npos);
+        EXPECT_NE(page.find(" aria-label=\"Main Menu\""), std::string::npos);
+        EXPECT_EQ(page.find(" dir=\"rtl\"") != std::string::npos, c.RightToLeft);
+    }
+    // Right-aligned with captions in a right-to-left script, whatever the language says.
+    ME.Lang = "en";
+    ME.Buttons[0].Caption = "\xD7\x91\xD7\x99\xD7\xAA"; // Hebrew
+    ME.Buttons[1].Caption = "<b>\xD7\xA2\xD7\x9C</b> 2";
+    EXPECT_EQ(Export(Options("a.html")).find(" dir=\"rtl\""), std::string::npos) << "left-aligned";
+    ME.SetMenuAlign(bmaRight);
+    EXPECT_NE(Export(Options("a.html")).find(" dir=\"rtl\""), std::string::npos);
+}
+
+TEST_F(ExportFixture, PublishedPagesShipTheMinifiedRunTime) {
+    WriteText(Support / "script.min.js", "/*minified*/\n");
+    std::string ul;
+    ExportHTML(ME, ul, Options("a.html"));
+    const std::string published = ReadFileBytes(Site / "mbjsmbmain_menu.js", 1 << 20);
+    EXPECT_TRUE(published.starts_with("/*minified*/\nVRLNMenu.init({")) << published;
+    TExportOptions preview = Options("b.html");
+    preview.EditMode = true;
+    ExportHTML(ME, ul, preview);
+    EXPECT_TRUE(ReadFileBytes(Site / "mbjsmbmain_menu.js", 1 << 20).starts_with("/*run-time*/\n/*edit*/\n"));
 }
 
 TEST_F(ExportFixture, FragmentIsTheHeadLinksThenTheMenuCode) {

@@ -47,22 +47,25 @@ TEST(MenuMarkup, HostileLinksHintsAndTargetsStayInsideTheirAttributes) {
         ME.AddSubmenuItem(item, "Plain");
         const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
         test::THtmlEvents want;
-        want.Start("div", {{"id", "mbmcpvlul_wrapper"}, {"style", "max-width: 120px;"}})
+        want.Start("nav", {{"id", "mbmcpvlul_wrapper"}, {"style", "max-width: 120px;"}})
             .Start("ul", {{"id", "mbmcpvlul_table"}, {"class", "mbmcpvlul_menulist css_menu"}})
             .Start("li", {{"title", v}})
             .Start("div", {{"class", "arrow buttonbg"}})
             .Start("a", {{"href", v}, {"target", v}})
             .Start("b").Text("New").End("b")
             .End("a").End("div")
+            .Start("button", {{"type", "button"}, {"class", "submenu_toggle"}, {"aria-label", "New"}})
+            .End("button")
             .Start("ul", {{"class", "img_4"}})
             .Start("li")
             .Start("a", {{"href", v}, {"target", v}, {"class", "with_img_4"}, {"title", v}})
-            .Start("img", {{"src", "mbico_mbmcp_1.png"}, {"alt", v}})
+            // Beside its caption the icon is decoration.
+            .Start("img", {{"src", "mbico_mbmcp_1.png"}, {"alt", ""}})
             .End("img") // Python reports the end of a self-closed element
             .Text("Item ").Start("i").Text("x").End("i")
             .End("a").End("li")
             .Start("li").Start("a", {{"title", ""}}).Text("Plain").End("a").End("li")
-            .End("ul").End("li").End("ul").End("div");
+            .End("ul").End("li").End("ul").End("nav");
         EXPECT_EQ(test::CheckHtmlStructure(R.UlCode, want.ToJson()), "OK") << R.UlCode;
     }
 }
@@ -86,7 +89,7 @@ TEST(MenuMarkup, HostileTextInPictureButtonsStaysInsideItsAttributes) {
         const std::string base2 = SafeFileNamePart(v, 20).empty() ? "vlbtmbmcp2" : base;
         const std::string image = prefix + base2 + ".gif";
         test::THtmlEvents want;
-        want.Start("div", {{"id", "mbmcpvlul_wrapper"}})
+        want.Start("nav", {{"id", "mbmcpvlul_wrapper"}})
             .Start("ul", {{"id", "mbmcpvlul_table"}, {"class", "mbmcpvlul_menulist css_menu"}})
             .Start("li")
             .Start("a", {{"href", v}})
@@ -102,7 +105,7 @@ TEST(MenuMarkup, HostileTextInPictureButtonsStaysInsideItsAttributes) {
             want.Start("img", {{"id", "mbi_mbmcp_2"}, {"src", image}, {"name", "mbi_mbmcp_2"}, {"width", "10"},
                                {"height", "10"}, {"border", "0"}, {"alt", v}, {"title", v}, {"class", cls}})
                 .End("img");
-        want.End("a").End("li").End("ul").End("div");
+        want.End("a").End("li").End("ul").End("nav");
         EXPECT_EQ(test::CheckHtmlStructure(firstButton, want.ToJson()), "OK") << R.UlCode;
     }
 }

@@ -36,16 +36,22 @@ std::string Lines(const std::vector<std::string>& L) {
     return s;
 }
 
+// The disclosure button after a linked parent's link.
+std::string Toggle(const std::string& Name) {
+    return "<button type=\"button\" class=\"submenu_toggle\" aria-label=\"" + Name + "\"></button>";
+}
+
 // The example's lines after its button, the same in both styling modes.
 const std::string ExampleSubmenuLines = Lines({"    <ul>",
-                                               "    <li><a href=\"products.html\" class=\"with_arrow\" title=\"\">Products</a>",
+                                               "    <li><a href=\"products.html\" class=\"with_arrow\" title=\"\">Products</a>" +
+                                                   Toggle("Products"),
                                                "      <ul>",
                                                "      <li><a href=\"soft.html\" title=\"\">Software</a></li>",
                                                "      </ul></li>",
                                                "    <li><a href=\"about.html\" title=\"\">About</a></li>",
                                                "    </ul></li>",
                                                "  </ul>",
-                                               "</div>"});
+                                               "</nav>"});
 
 // One button "Home" (120 x 30 images) with Products > Software and About below it.
 void BuildExampleProject(TMenuEditor& ME, bool StyledBox) {
@@ -66,9 +72,10 @@ TEST(MenuMarkup, StyledBoxExampleIsWrittenByteForByte) {
     TMenuEditor ME;
     BuildExampleProject(ME, true);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_EQ(R.UlCode, Lines({"<div id=\"mbmcpvlul_wrapper\" style=\"max-width: 120px;\">",
+    EXPECT_EQ(R.UlCode, Lines({"<nav id=\"mbmcpvlul_wrapper\" style=\"max-width: 120px;\">",
                                "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">",
-                               "  <li><div class=\"arrow buttonbg\"><a href=\"index.html\">Home</a></div>"}) +
+                               "  <li><div class=\"arrow buttonbg\"><a href=\"index.html\">Home</a></div>" +
+                                   Toggle("Home")}) +
                             ExampleSubmenuLines);
     EXPECT_EQ(R.Body, R.UlCode + "\r\n{@SCRIPT}");
     EXPECT_EQ(R.AlignmentBlock, "");
@@ -88,10 +95,11 @@ TEST(MenuMarkup, BitmapDesignExampleWritesTheThreeFrameSprite) {
     BuildExampleProject(ME, false);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "menu_files/"));
     EXPECT_EQ(R.UlCode,
-              Lines({"<div id=\"mbmcpvlul_wrapper\">",
+              Lines({"<nav id=\"mbmcpvlul_wrapper\">",
                      "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">",
                      "  <li><a href=\"index.html\"><div class=\"buttonimg buttonimg_30\" style=\"width: 120px; "
-                     "background-image: url('menu_files/mb_home.png')\">Home</div></a>"}) +
+                     "background-image: url('menu_files/mb_home.png')\">Home</div></a>" +
+                         Toggle("Home")}) +
                   ExampleSubmenuLines);
     const std::filesystem::path sprite = out.Path / "mb_home.png";
     ASSERT_TRUE(std::filesystem::exists(sprite));
@@ -145,9 +153,9 @@ TEST(MenuMarkup, ProjectWithoutButtonsHasAnEmptyList) {
     TMenuEditor ME;
     ME.UseCSS = true;
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_EQ(R.UlCode, Lines({"<div id=\"mbmcpvlul_wrapper\" style=\"max-width: 0px;\">",
+    EXPECT_EQ(R.UlCode, Lines({"<nav id=\"mbmcpvlul_wrapper\" style=\"max-width: 0px;\">",
                                "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">", "  </ul>",
-                               "</div>"}));
+                               "</nav>"}));
     EXPECT_TRUE(R.IconWidths.empty());
 }
 
@@ -179,7 +187,7 @@ TEST(MenuMarkup, WrapperStyleDependsOnDirectionModeAndWidth) {
         AddSizedButton(ME, "C", "", 45, 22);
         const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "", c.EditMode));
         EXPECT_EQ(R.UlCode.substr(0, R.UlCode.find('>') + 1),
-                  std::string("\r\n<div id=\"mbmcpvlul_wrapper\"") + c.Style + ">");
+                  std::string("\r\n<nav id=\"mbmcpvlul_wrapper\"") + c.Style + ">");
         if (c.Vertical) {
             EXPECT_EQ(R.RowWidth, 120);
             EXPECT_EQ(R.RowHeight, 20 + 24 + 22 + 2 * 3);
@@ -273,12 +281,14 @@ TEST(MenuMarkup, ItemsWithIconsSeparatorsAndHintsWriteTheirFilesAndClasses) {
     c->Img = std::make_unique<TBitmap32>(16, 16);
     ME.AddSubmenuSubmenuItem(c, "D");
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "m/"));
+    // Beside a caption an icon is decoration; an item without a link that opens a list is a button.
     EXPECT_NE(R.UlCode.find("\r\n    <ul class=\"img_20\">"
                             "\r\n    <li><a class=\"with_img_16\" title=\"Say &quot;hi&quot;\">"
-                            "<img src=\"m/mbico_mbmcp_1.png\" alt=\"Say &quot;hi&quot;\" />A</a></li>"
+                            "<img src=\"m/mbico_mbmcp_1.png\" alt=\"\" />A</a></li>"
                             "\r\n    <li class=\"separator\"><div></div></li>"
                             "\r\n    <li><a class=\"with_img_20\" title=\"\"><img src=\"m/mbico_mbmcp_2.png\" alt=\"\" />B</a></li>"
-                            "\r\n    <li><a class=\"with_img_16 with_arrow\" title=\"\"><img src=\"m/mbico_mbmcp_3.png\" alt=\"\" />C</a>"
+                            "\r\n    <li><button type=\"button\" class=\"with_img_16 with_arrow\" title=\"\">"
+                            "<img src=\"m/mbico_mbmcp_3.png\" alt=\"\" />C</button>"
                             "\r\n      <ul>\r\n      <li><a title=\"\">D</a></li>\r\n      </ul></li>"
                             "\r\n    </ul></li>"),
               std::string::npos)
@@ -311,7 +321,8 @@ TEST(MenuMarkup, NestedIconListIsCompletedBeforeItsParentAndButtonsComeLast) {
     EXPECT_EQ(R.IconWidths[0].MaxWidth, 30);
     EXPECT_EQ(R.IconWidths[1].MaxWidth, 12);
     EXPECT_EQ(R.IconWidths[2].MaxWidth, 9);
-    EXPECT_NE(R.UlCode.find("<li><div class=\"arrow buttonbg\"><div class=\"icon_1 with_img_9\"><a>Home</a></div></div>"),
+    EXPECT_NE(R.UlCode.find("<li><div class=\"arrow buttonbg\"><div class=\"icon_1 with_img_9\"><button type=\"button\">Home</button>"
+                            "</div></div>"),
               std::string::npos)
         << R.UlCode;
 }
@@ -362,7 +373,8 @@ TEST(MenuMarkup, OuterRoundingMarksTheEndButtonsAndItems) {
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
     EXPECT_NE(R.UlCode.find("<li class=\"first_button\"><div class=\"buttonbg\"><a>A</a></div></li>"), std::string::npos)
         << R.UlCode;
-    EXPECT_NE(R.UlCode.find("<li><div class=\"buttonbg\"><a>B</a></div>"), std::string::npos) << R.UlCode;
+    EXPECT_NE(R.UlCode.find("<li><div class=\"buttonbg\"><button type=\"button\">B</button></div>"), std::string::npos)
+        << R.UlCode;
     EXPECT_NE(R.UlCode.find("<li class=\"last_button\"><div class=\"buttonbg\"><a>C</a></div></li>"), std::string::npos);
     EXPECT_NE(R.UlCode.find("<li class=\"first_item\"><a title=\"\">x</a></li>\r\n    <li class=\"last_item\">"),
               std::string::npos);
@@ -548,7 +560,9 @@ TEST(MenuMarkup, TemplateProjectGivesAWellFormedFragment) {
             }
         }
         EXPECT_TRUE(open.empty());
-        EXPECT_NE(R.UlCode.find("<a class=\"button_2\">Products &amp; Services</a>"), std::string::npos) << R.UlCode;
+        EXPECT_NE(R.UlCode.find("<button type=\"button\" class=\"button_2\">Products &amp; Services</button>"),
+                  std::string::npos)
+            << R.UlCode;
         // Ocean's bar has a vertical gradient.
         if (std::string(name) == "Blue/Ocean.cbc") {
             EXPECT_TRUE(HasQualifyingGradient(ME.WrapperElement->BackgroundFill()));

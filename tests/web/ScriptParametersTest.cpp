@@ -213,16 +213,17 @@ TEST(PreviewTexts, ItemTextsListEachSelectedItemInBothFamilies) {
     y->Img = std::make_unique<TBitmap32>(3, 3);
     ME.SelectedItems = {y, x};
     const std::string json = GetMenuItemTextsJson(ME);
+    // An end tag without its start is left out of the caption.
     EXPECT_EQ(json,
-              "[{\"id\":\"item_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br /><\\/script>\",\"hint\":\"a "
+              "[{\"id\":\"item_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br />\",\"hint\":\"a "
               "\\\"quoted\\\"\\r\\nhint & <\\/script>\",\"img\":true},"
               "{\"id\":\"item_2_1\",\"text\":\"x\",\"hint\":\"\",\"img\":false},"
-              "{\"id\":\"hamitem_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br /><\\/script>\",\"hint\":\"a "
+              "{\"id\":\"hamitem_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br />\",\"hint\":\"a "
               "\\\"quoted\\\"\\r\\nhint & <\\/script>\",\"img\":true},"
               "{\"id\":\"hamitem_2_1\",\"text\":\"x\",\"hint\":\"\",\"img\":false}]");
     const std::string parsed = PythonJson(json);
     EXPECT_EQ(parsed.substr(0, parsed.find('}') + 1),
-              "[{\"id\": \"item_2_3\", \"text\": \"Tom &amp; \\\"Jerry\\\"<br /></script>\", \"hint\": \"a "
+              "[{\"id\": \"item_2_3\", \"text\": \"Tom &amp; \\\"Jerry\\\"<br />\", \"hint\": \"a "
               "\\\"quoted\\\"\\r\\nhint & </script>\", \"img\": true}");
     ME.SelectedItems.clear();
     EXPECT_EQ(GetMenuItemTextsJson(ME), "[]");

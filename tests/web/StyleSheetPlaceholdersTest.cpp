@@ -173,17 +173,22 @@ TEST(StyleSheetPlaceholders, SpacingAndSubmenuPositions) {
     struct {
         bool Vertical;
         TButtonMenuAlign Align;
+        const char* Lang;
         const char* Expected;
     } cases[] = {
-        {false, bmaLeft, "0px|4|0|4|float: left;|100%|0|auto|100%|auto"},
-        {false, bmaRight, "0px|4|0|4|float: left;|100%|0|auto|100%|auto"},
-        {true, bmaLeft, "0px|0|4|4||0|100%|auto|100%|auto"},
-        {true, bmaRight, "0px 0px 0px auto|0|4|4||0|auto|100%|auto|100%"},
+        {false, bmaLeft, "en", "0px|4|0|4|float: left;|100%|0|auto|100%|auto"},
+        {false, bmaRight, "en", "0px|4|0|4|float: left;|100%|0|auto|100%|auto"},
+        {true, bmaLeft, "en", "0px|0|4|4||0|100%|auto|100%|auto"},
+        {true, bmaRight, "en", "0px 0px 0px auto|0|4|4||0|auto|100%|auto|100%"},
+        // A right-to-left bar starts at the right.
+        {false, bmaRight, "ar", "0px|4|0|4|float: right;|100%|0|auto|100%|auto"},
+        {true, bmaRight, "ar", "0px 0px 0px auto|0|4|4||0|auto|100%|auto|100%"},
     };
     for (auto c : cases) {
         TMenuEditor ME;
         ME.Vertical = c.Vertical;
         ME.FMenuAlign = c.Align;
+        ME.Lang = c.Lang;
         ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = 4;
         EXPECT_EQ(Fill(ME, T), c.Expected) << c.Vertical << c.Align;
     }

@@ -158,7 +158,7 @@ TEST_F(StyleSheetRules, ItemArrowCellAndRule) {
     ME.ArrowB = std::make_unique<TBitmap32>(6, 10);
     ME.ArrowB->Clear(0xFF000000);
     EXPECT_EQ(Run(),
-              "#mbmcpvlul_table ul li a.with_arrow, #mbmcpvlul_table_burger ul li a div.with_arrow { \r\n"
+              "#mbmcpvlul_table ul li .with_arrow, #mbmcpvlul_table_burger ul li div.with_arrow { \r\n"
               "  background-image: url('vlab_mbmcp_c.png'); \r\n  background-repeat: no-repeat; \r\n"
               "  background-position: right center; \r\n  padding-right: 17px; \r\n} \r\n\r\n");
     EXPECT_EQ(PngSize(Folder.Path / "vlab_mbmcp_c.png"), "9x10");
@@ -190,18 +190,24 @@ TEST_F(StyleSheetRules, IconListPaddings) {
     const std::string T = "#mbmcpvlul_table", B = "#mbmcpvlul_table_burger";
     EXPECT_EQ(
         Run(M),
-        T + " ul a img, " + T + " ul a span, \r\n" + B + " ul a img, " + B + " ul a span { \r\n" +
+        T + " ul a img, " + T + " ul a span, " + T + " ul button img, " + T + " ul button span, \r\n" + B +
+            " ul a img, " + B + " ul a span, " + B + " ul button img, " + B + " ul button span { \r\n" +
             "  margin-right: 6px; \r\n  vertical-align: middle; \r\n} \r\n\r\n" + B +
             " ul li.first_item a.hamburger_close_button, " + B +
             " ul li.first_item a.hamburger_close_button span { \r\n  padding-left: 10px; \r\n} \r\n\r\n" + T +
-            " ul.img_16 > li > a { \r\n  padding-left: 25px; \r\n} \r\n\r\n" + B +
-            " ul.img_16 > li > a { \r\n  padding-left: 32px; \r\n} \r\n\r\n" + T +
-            " ul.img_16 > li > a.with_img_16 { \r\n  padding-left: 3px; \r\n} \r\n\r\n" + B +
-            " ul.img_16 > li > a.with_img_16 { \r\n  padding-left: 10px; \r\n} \r\n\r\n" + T +
-            " ul.img_16 > li > a.with_img_12 { \r\n  padding-left: 3px; \r\n} \r\n\r\n" + B +
-            " ul.img_16 > li > a.with_img_12 { \r\n  padding-left: 10px; \r\n} \r\n\r\n" + T +
-            " ul.img_16 > li > a.with_img_12 img, " + T + " ul.img_16 > li > a.with_img_12 span, \r\n" + B +
-            " ul.img_16 > li > a.with_img_12 img, " + B + " ul.img_16 > li > a.with_img_12 span, \r\n" + B +
+            " ul.img_16 > li > a, " + T + " ul.img_16 > li > button { \r\n  padding-left: 25px; \r\n} \r\n\r\n" + B +
+            " ul.img_16 > li > a, " + B + " ul.img_16 > li > button { \r\n  padding-left: 32px; \r\n} \r\n\r\n" + T +
+            " ul.img_16 > li > a.with_img_16, " + T +
+            " ul.img_16 > li > button.with_img_16 { \r\n  padding-left: 3px; \r\n} \r\n\r\n" + B +
+            " ul.img_16 > li > a.with_img_16, " + B +
+            " ul.img_16 > li > button.with_img_16 { \r\n  padding-left: 10px; \r\n} \r\n\r\n" + T +
+            " ul.img_16 > li > a.with_img_12, " + T +
+            " ul.img_16 > li > button.with_img_12 { \r\n  padding-left: 3px; \r\n} \r\n\r\n" + B +
+            " ul.img_16 > li > a.with_img_12, " + B +
+            " ul.img_16 > li > button.with_img_12 { \r\n  padding-left: 10px; \r\n} \r\n\r\n" + T +
+            " ul.img_16 > li > a.with_img_12 img, " + T + " ul.img_16 > li > a.with_img_12 span, " + T +
+            " ul.img_16 > li > button.with_img_12 img, \r\n" + B + " ul.img_16 > li > a.with_img_12 img, " + B +
+            " ul.img_16 > li > a.with_img_12 span, " + B + " ul.img_16 > li > button.with_img_12 img, \r\n" + B +
             " ul.img_16 > li > a.with_img_12 div.hamburger-topmenu-icon { \r\n  margin-right: 10px; \r\n} "
             "\r\n\r\n");
 }
@@ -225,7 +231,7 @@ TEST_F(StyleSheetRules, CollapsedMenuIconsFromTheSupportSvgs) {
     EXPECT_EQ(
         Run(),
         B +
-            " li.hamburger_button a div.hamburger_icon { \r\n"
+            " li.hamburger_button div.hamburger_icon { \r\n"
             "  background-image: url('data:image/svg+xml;charset=utf-8,"
             "%3Csvg%20fill=%22%23FF0000%22%3E%20%3Crect/%3E%20%3C/svg%3E%20'); \r\n"
             "  position: absolute; \r\n  top: 0; \r\n  left: 6px; \r\n  width: 19px; \r\n  bottom: 0; \r\n"
