@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -101,10 +102,16 @@ size_t AutoInsertOffset(std::string_view Text) {
     return 0;
 }
 
-size_t Utf8OffsetOfViewPosition(std::string_view Text, int64_t Position) {
+namespace {
+
+// Walks Text in the code view's units (a CR LF pair is one, a character beyond the Basic
+// Multilingual Plane two) until Stop (byte offset, units) holds or the text ends; gives both where
+// it stopped.
+template <class TStop>
+std::pair<size_t, int64_t> WalkViewUnits(std::string_view Text, TStop Stop) {
     size_t pos = 0;
     int64_t units = 0;
-    while (pos < Text.size() && units < Position) {
+    while (pos < Text.size() && !Stop(pos, units)) {
         if (Text[pos] == '\r' && pos + 1 < Text.size() && Text[pos + 1] == '\n') {
             pos += 2;
             units += 1;
@@ -113,22 +120,17 @@ size_t Utf8OffsetOfViewPosition(std::string_view Text, int64_t Position) {
         const char32_t c = DecodeUtf8Char(Text, pos);
         units += c > 0xFFFF ? 2 : 1;
     }
-    return pos;
+    return {pos, units};
+}
+
+} // namespace
+
+size_t Utf8OffsetOfViewPosition(std::string_view Text, int64_t Position) {
+    return WalkViewUnits(Text, [Position](size_t, int64_t Units) { return Units >= Position; }).first;
 }
 
 int64_t ViewPositionOfUtf8Offset(std::string_view Text, size_t Offset) {
-    size_t pos = 0;
-    int64_t units = 0;
-    while (pos < Text.size() && pos < Offset) {
-        if (Text[pos] == '\r' && pos + 1 < Text.size() && Text[pos + 1] == '\n') {
-            pos += 2;
-            units += 1;
-            continue;
-        }
-        const char32_t c = DecodeUtf8Char(Text, pos);
-        units += c > 0xFFFF ? 2 : 1;
-    }
-    return units;
+    return WalkViewUnits(Text, [Offset](size_t Pos, int64_t) { return Pos >= Offset; }).second;
 }
 
 size_t Utf8OffsetOfCharacter(std::string_view Text, uint64_t Count) {

@@ -54,7 +54,8 @@ sheet=$(find "$tmp/site/menu_files" -name 'mbcs*.css' | head -n 1)
 [ -s "$sheet" ] || fail "no menu style sheet written"
 grep -q "menu_files/$(basename "$script")" "$tmp/site/index.html" || fail "the page does not load its script"
 grep -q "menu_files/$(basename "$sheet")" "$tmp/site/index.html" || fail "the page does not load its style sheet"
-# The menu script opens with the installed run-time script.
-head -c "$(stat -c %s "$share/voralune/script.js")" "$script" | cmp -s - "$share/voralune/script.js" ||
-  fail "the menu script does not start with share/voralune/script.js"
+# The menu script opens with the installed run-time script, minified for published pages.
+need "$share/voralune/script.min.js"
+head -c "$(stat -c %s "$share/voralune/script.min.js")" "$script" | cmp -s - "$share/voralune/script.min.js" ||
+  fail "the menu script does not start with share/voralune/script.min.js"
 echo "install: ok"
