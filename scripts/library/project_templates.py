@@ -6,8 +6,7 @@ Each one is built like the sample projects (scripts/make-samples): the skeleton 
 here. Picture-button menus carry their faces and the submenu fields of the picture mode.
 """
 
-import importlib.machinery
-import importlib.util
+import types
 from pathlib import Path
 
 import css_looks
@@ -18,10 +17,11 @@ HERE = Path(__file__).resolve().parent
 
 
 def _make_samples():
-    loader = importlib.machinery.SourceFileLoader("make_samples", str(HERE.parent / "make-samples"))
-    spec = importlib.util.spec_from_loader("make_samples", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    """The make-samples script (a file without a .py name) loaded as a module."""
+    path = HERE.parent / "make-samples"
+    module = types.ModuleType("make_samples")
+    module.__file__ = str(path)
+    exec(compile(path.read_text(encoding="utf-8"), str(path), "exec"), module.__dict__)
     return module
 
 

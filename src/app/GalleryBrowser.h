@@ -13,7 +13,7 @@ class QWebEngineProfile;
 
 namespace vrln::app {
 
-class TGalleryPage;
+class TLocalPage;
 class TLocalFileGuard;
 
 class TGalleryBrowser : public QWebEngineView, public IPreviewBrowser {
@@ -34,7 +34,7 @@ class TGalleryBrowser : public QWebEngineView, public IPreviewBrowser {
   private:
     TLocalFileGuard* FGuard;
     QWebEngineProfile* FProfile;
-    TGalleryPage* FPage;
+    TLocalPage* FPage;
 };
 
 } // namespace vrln::app

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -32,12 +31,23 @@ bool TLocalFileGuard::IsAllowedUrl(const QUrl& URL) const {
     if (path.isEmpty()) return false;
     if (FFiles.contains(path)) return true;
     for (const QString& folder : FFolders)
-        if (path.startsWith(folder + "/")) return true;
+        if (path.startsWith(folder.endsWith('/') ? folder : folder + "/")) return true;
     return false;
 }
 
 void TLocalFileGuard::interceptRequest(QWebEngineUrlRequestInfo& Info) {
     if (!IsAllowedUrl(Info.requestUrl())) Info.block(true);
+}
+
+bool TLocalPage::acceptNavigationRequest(const QUrl& URL, NavigationType Type, bool IsMainFrame) {
+    if (Type == NavigationTypeLinkClicked || Type == NavigationTypeFormSubmitted) return false;
+    if (!IsMainFrame) return FGuard.IsAllowedUrl(URL);
+    return URL == FExpected || URL == QUrl("about:blank");
+}
+
+void TLocalPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& Message, int,
+                                          const QString&) {
+    if (OnConsoleMessage) OnConsoleMessage(Message);
 }
 
 QUrl UrlFromEngine(const std::string& Address) {

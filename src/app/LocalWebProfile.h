@@ -4,17 +4,20 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include <functional>
 #include <string>
 
-class QUrl;
 class QWebEngineProfile;
 
 namespace vrln::app {
 
-// Which local files a view may load: files inside the allowed folders and the allowed files
-// themselves (compared by their real paths, so links cannot lead out), data: and about:blank.
+// Which local files a view may load: files inside the allowed folders ("/" for any local file) and
+// the allowed files themselves (compared by their real paths, so links cannot lead out), data: and
+// about:blank.
 class TLocalFileGuard : public QWebEngineUrlRequestInterceptor {
   public:
     TLocalFileGuard(QObject* Parent, const QStringList& Folders, const QStringList& Files);
@@ -23,6 +26,30 @@ class TLocalFileGuard : public QWebEngineUrlRequestInterceptor {
 
   private:
     QStringList FFolders, FFiles;
+};
+
+// A page of such a view: its main frame shows only the page the program loads (Load) or
+// about:blank, frames only what the guard allows; links and forms never leave the page, no windows
+// open, and console messages go to OnConsoleMessage (or nowhere).
+class TLocalPage : public QWebEnginePage {
+  public:
+    TLocalPage(QWebEngineProfile* Profile, QObject* Parent, const TLocalFileGuard& Guard)
+        : QWebEnginePage(Profile, Parent), FGuard(Guard) {}
+    void Load(const QUrl& URL) {
+        FExpected = URL;
+        load(URL);
+    }
+    std::function<void(const QString&)> OnConsoleMessage;
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& URL, NavigationType Type, bool IsMainFrame) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& Message, int,
+                                  const QString&) override;
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+  private:
+    const TLocalFileGuard& FGuard;
+    QUrl FExpected;
 };
 
 // A private profile whose every request Guard sees (Guard must outlive it).

@@ -9,8 +9,8 @@ class QWebEngineProfile;
 
 namespace vrln::app {
 
-class TLocalFilesGuard;
-class TPagePreviewPage;
+class TLocalFileGuard;
+class TLocalPage;
 
 class TPagePreview : public QWebEngineView {
     Q_OBJECT
@@ -20,13 +20,11 @@ class TPagePreview : public QWebEngineView {
 
     // Shows a local page file.
     void ShowFile(const QString& FileName);
-    // Whether the view may load URL: local files, data and about:blank.
-    static bool IsAllowedUrl(const QUrl& URL);
 
   private:
     QWebEngineProfile* FProfile;
-    TLocalFilesGuard* FGuard;
-    TPagePreviewPage* FPage;
+    TLocalFileGuard* FGuard;
+    TLocalPage* FPage;
 };
 
 } // namespace vrln::app

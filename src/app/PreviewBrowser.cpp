@@ -14,26 +14,6 @@
 
 namespace vrln::app {
 
-// The page: only the loads the program asks for, no windows, a silent console.
-class TPreviewPage : public QWebEnginePage {
-  public:
-    TPreviewPage(QWebEngineProfile* Profile, TPreviewBrowser& Browser) : QWebEnginePage(Profile, &Browser), FBrowser(Browser) {}
-    QUrl Expected;
-
-  protected:
-    bool acceptNavigationRequest(const QUrl& URL, NavigationType Type, bool IsMainFrame) override {
-        // A click on a menu link selects the item; it never leaves the page.
-        if (Type == NavigationTypeLinkClicked || Type == NavigationTypeFormSubmitted) return false;
-        if (!IsMainFrame) return FBrowser.IsAllowedUrl(URL);
-        return URL == Expected || URL == QUrl("about:blank");
-    }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-
-  private:
-    TPreviewBrowser& FBrowser;
-};
-
 TPreviewBrowser::TPreviewBrowser(QWidget* Parent, const QString& PreviewFolder,
                                  const std::filesystem::path& SupportFolder)
     : QWebEngineView(Parent) {
@@ -51,7 +31,8 @@ TPreviewBrowser::TPreviewBrowser(QWidget* Parent, const QString& PreviewFolder,
     forwarder.setRunsOnSubFrames(false);
     FProfile->scripts()->insert(forwarder);
 
-    FPage = new TPreviewPage(FProfile, *this);
+    // A click on a menu link selects the item; it never leaves the page.
+    FPage = new TLocalPage(FProfile, this, *FGuard);
     FBridge = new TMenuEditorBridge(this);
     FChannel = new QWebChannel(this);
     FChannel->registerObject("DMenuEditor", FBridge);
@@ -72,9 +53,7 @@ bool TPreviewBrowser::IsAllowedUrl(const QUrl& URL) const {
 }
 
 void TPreviewBrowser::LoadURL(const std::string& URL) {
-    const QUrl url = UrlFromEngine(URL);
-    FPage->Expected = url;
-    FPage->load(url);
+    FPage->Load(UrlFromEngine(URL));
 }
 
 void TPreviewBrowser::ExecuteScript(const std::string& Script) {

@@ -16,7 +16,7 @@ class QWebEngineProfile;
 namespace vrln::app {
 
 class TMenuEditorBridge;
-class TPreviewPage;
+class TLocalPage;
 class TLocalFileGuard;
 
 class TPreviewBrowser : public QWebEngineView, public IPreviewBrowser {
@@ -47,7 +47,7 @@ class TPreviewBrowser : public QWebEngineView, public IPreviewBrowser {
   private:
     TLocalFileGuard* FGuard;
     QWebEngineProfile* FProfile;
-    TPreviewPage* FPage;
+    TLocalPage* FPage;
     QWebChannel* FChannel;
     TMenuEditorBridge* FBridge;
 };

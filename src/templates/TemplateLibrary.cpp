@@ -24,10 +24,6 @@ bool HasExtension(const fs::path& Path, std::string_view Extension) {
     return SameTextAscii(Path.extension().string(), Extension);
 }
 
-bool ByNameIgnoringCase(const std::string& a, const std::string& b) {
-    return LessTextAscii(a, b);
-}
-
 std::vector<fs::path> CategoryFolders(const fs::path& TemplatesFolder) {
     std::vector<fs::path> folders;
     std::error_code ec;
@@ -52,7 +48,7 @@ std::vector<std::string> TemplateFiles(const fs::path& Folder, bool CSSOnly) {
             files.push_back(it->path().string());
     }
     // The folder is the same for every file, so the order is that of the file names.
-    std::sort(files.begin(), files.end(), ByNameIgnoringCase);
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) { return LessTextAscii(a, b); });
     return files;
 }
 

@@ -123,29 +123,22 @@ TTemplateThumbnail RenderCSSThumbnail(const std::string& Path, const TThumbnailS
         return result;
     }
     TBitmap32 picture;
-    const bool toDraw = true;
-
     TMenuEditor engine;
-    if (toDraw) engine.AreaB = &picture;
+    engine.AreaB = &picture;
     engine.ApplyNewProjectDefaults();
     engine.BackgroundColor = TemplateTileColor;
-    if (toDraw) {
-        // Reading the template is only needed to draw it.
-        engine.MakeSampleProjectFromCSSTempate(Path, Settings.ScreenScale);
-        engine.FixCSSBackgrounds();
-        InstallArrows(engine, Settings);
-        engine.AllSubmenusAlwaysOpen = true;
-        engine.RearrangeButtons(true, true);
-    }
+    engine.MakeSampleProjectFromCSSTempate(Path, Settings.ScreenScale);
+    engine.FixCSSBackgrounds();
+    InstallArrows(engine, Settings);
+    engine.AllSubmenusAlwaysOpen = true;
+    engine.RearrangeButtons(true, true);
     result.Preview = ThumbnailCopy(picture, Settings.ScreenScale, false);
-    if (toDraw) {
-        engine.BackgroundColor = TemplateTileColor;
-        engine.WrapperElement->ClearCache();
-        engine.DrawButtons(true);
-    }
+    engine.BackgroundColor = TemplateTileColor;
+    engine.WrapperElement->ClearCache();
+    engine.DrawButtons(true);
     result.PreviewHot = ThumbnailCopy(picture, Settings.ScreenScale, false);
     engine.AreaB = nullptr;
-    result.RenderedHere = toDraw;
+    result.RenderedHere = true;
     return result;
 }
 
