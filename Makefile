@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test` (plus `make bench`).
-.PHONY: run test bench deps build-release build-asan clean fidelity browser fuzz
+.PHONY: run test bench deps build-release build-asan clean fidelity browser fuzz fuzz-long
 
 deps:
 	@scripts/install-deps
@@ -44,6 +44,13 @@ fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+
+# A long campaign (not part of `make test`): every fuzz target for FUZZ_MINUTES minutes (10 by
+# default), FUZZ_JOBS at a time; new coverage is merged into tests/fuzz/corpus.
+fuzz-long: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	scripts/fuzz-long
 
 bench: build-release node_modules/.package-lock.json
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done

@@ -50,7 +50,7 @@ HORIZONTAL = {
         (".button-box", [
             ("border-width", "1px"), ("border-color", "#123E63"), ("border-radius", "8px"),
             ("background-color", "#1F5F99"),
-            ("background", "linear-gradient(top, #4A94D6 0%, #2C74B5 50%, #1F63A1 51%, #174F82 100%)"),
+            ("background", "linear-gradient(top, #2F74B3 0%, #24669F 50%, #1C5A93 51%, #164A7A 100%)"),
             ("padding", "4px"), ("button-spacing", "4px")]),
         (".button", [
             ("border-width", "1px"), ("border-color", "transparent"), ("border-radius", "6px"),
@@ -74,7 +74,7 @@ HORIZONTAL = {
         (".menu-item-hot", [
             ("border-width", "0"), ("border-color", "transparent"), ("border-radius", "4px"),
             ("background-color", "#2C74B5"),
-            ("background", "linear-gradient(top, #4A94D6 0%, #1F63A1 100%)"),
+            ("background", "linear-gradient(top, #2F74B3 0%, #1F63A1 100%)"),
             ("padding", "6px 14px 6px 10px"),
             ("color", "#FFFFFF"), ("font-size", "9pt"), ("font-family", "Verdana, Geneva, sans-serif")]),
         (".menu-item-separator", [("color", "#C9D9E8"), ("color-2", "#FFFFFF")]),
@@ -217,8 +217,8 @@ RIGHT_ALIGNED = {
             ("font-family", "'Trebuchet MS', Arial, Helvetica, sans-serif"), ("font-weight", "bold")]),
         (".button-hot", [
             ("border-width", "0"), ("border-color", "transparent"), ("border-radius", "6px 6px 0 0"),
-            ("background-color", "#2E8B57"),
-            ("background", "linear-gradient(top, #43A872 0%, #2E8B57 100%)"),
+            ("background-color", "#2B7F50"),
+            ("background", "linear-gradient(top, #2B7F50 0%, #236B43 100%)"),
             ("padding", "9px 16px 9px 16px"),
             ("color", "#FFFFFF"), ("font-size", "10pt"),
             ("font-family", "'Trebuchet MS', Arial, Helvetica, sans-serif"), ("font-weight", "bold")]),

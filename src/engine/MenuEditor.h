@@ -141,13 +141,26 @@ public:
     // --- Drawing (MenuEditorDrawing.cpp) --------------------------------------------------------
     // Draws the whole menu into AreaB; AllowRecursion lets a draw that enlarged the canvas run once more.
     void DrawButtons(bool AllowRecursion);
-    // Hover bookkeeping of the drawing pass (MenuEditorAnimation.cpp): notes whether a button or an
-    // item is drawn hot, starting its hover fade up or down. TrackButtonHover answers whether the
-    // wrapper's cached image is stale; TrackItemHover whether the item is drawn mid-fade.
+    // Hover bookkeeping (MenuEditorAnimation.cpp), run by DrawButtons before anything is painted:
+    // notes which buttons and shown items are about to be drawn hot, starts their hover fades up or
+    // down and clears the cached box images a change of look makes stale. Painting only reads it.
+    // TrackButtonHover answers whether the wrapper's cached image is stale.
+    void TrackHoverChanges();
     bool TrackButtonHover(TMenuEditorButton& B, bool Hot, bool NoGradient);
-    bool TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool ItemsFade);
+    void TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool ItemsFade);
+    // Whether a button's face shows its hot look now (styled-box mode), whether its normal and hot
+    // boxes are flat (so its hover fades), and whether a submenu item is drawn hot; the painting
+    // and the hover bookkeeping share these rules.
+    bool IsButtonDrawnHot(const TMenuEditorButton& B) const;
+    bool ButtonBoxesAreFlat(const TMenuEditorButton& B) const;
+    bool IsItemDrawnHot(const TMenuEditorSubmenuItem& I) const;
+    // Whether the submenu item boxes are flat, so that an item's hover fades; whether item I is
+    // drawn mid-fade.
+    bool SubmenuItemsCanFade() const;
+    bool IsItemFading(const TMenuEditorSubmenuItem& I) const;
     // Where the guidelines stand on a canvas of this size (MenuEditorMouse.cpp): at the menu's
     // natural edge or where the user dragged them; the drawn positions are kept for the mouse.
+    // DrawButtons places them once the canvas has its size; painting them only reads them.
     void PlaceGuidelines(int32_t CanvasWidth, int32_t CanvasHeight);
     // Installs the default item arrows in three sizes, recoloured to Color and ColorHot; Reverse
     // mirrors them to point left.
@@ -460,8 +473,14 @@ private:
     struct TFaceLayers;
     TPoint SizeWrapperToMenu(int32_t& Shift);
     void PrepareCanvas(TBitmap32& Canvas, TPoint Menu);
-    void DrawGuidelines(TBitmap32& Canvas);
+    void DrawGuidelines(TBitmap32& Canvas) const;
     void DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLayers& Layers, int32_t Shift);
+    // The image a button's face shows now (null when it has none) and whether that is its hot look.
+    struct TFaceChoice {
+        const TBitmap32* Image;
+        bool Hot;
+    };
+    TFaceChoice ChooseFaceImage(const TMenuEditorButton& B) const;
     void DrawSelectionMarks(TBitmap32& Canvas);
 };
 

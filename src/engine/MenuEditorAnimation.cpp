@@ -273,6 +273,40 @@ void TMenuEditor::IncreaseHoverFadeStep() {
 
 // ---- Hover bookkeeping -------------------------------------------------------------------------
 
+void TMenuEditor::TrackHoverChanges() {
+    if (UseCSS) {
+        bool stale = false;
+        for (TMenuEditorButton& B : Buttons)
+            stale = TrackButtonHover(B, IsButtonDrawnHot(B), ButtonBoxesAreFlat(B)) || stale;
+        if (stale) WrapperElement->ClearCache();
+    }
+    const bool itemsFade = SubmenuItemsCanFade();
+    auto trackList = [&](TSubmenuItems& Items) {
+        for (const std::unique_ptr<TMenuEditorSubmenuItem>& item : Items) {
+            TMenuEditorSubmenuItem& I = *item;
+            if (I.IsSeparator) continue;
+            const bool hot = IsItemDrawnHot(I);
+            // The list's box holds the captions: a changed look makes its cached image stale.
+            if ((hot != I.WasHot || I.JustFinishedHover) && I.MenuContainerElement)
+                I.MenuContainerElement->ClearCache();
+            TrackItemHover(I, hot, itemsFade);
+        }
+    };
+    for (TMenuEditorButton& B : Buttons)
+        if (IsShown(B.Submenu, B.SubmenuOpen, AllSubmenusAlwaysOpen))
+            ForEachShownList(B.Submenu, AllSubmenusAlwaysOpen, trackList);
+}
+
+bool TMenuEditor::SubmenuItemsCanFade() const {
+    return UseCSS ? MenuItemElement->BackgroundFill().FillStyle == fsNone &&
+                        MenuItemActiveElement->BackgroundFill().FillStyle == fsNone
+                  : SubmenuItemGradient.FillStyle == fsNone && SubmenuItemHotGradient.FillStyle == fsNone;
+}
+
+bool TMenuEditor::IsItemFading(const TMenuEditorSubmenuItem& I) const {
+    return SubmenuItemsCanFade() && InHoverFadeProgress && MenuItemsFadeOnMouseOver && I.HoverDir != hdNone;
+}
+
 bool TMenuEditor::TrackButtonHover(TMenuEditorButton& B, bool Hot, bool NoGradient) {
     bool stale = std::exchange(B.JustFinishedHover, false);
     if (Hot && !B.WasHot) {
@@ -293,7 +327,7 @@ bool TMenuEditor::TrackButtonHover(TMenuEditorButton& B, bool Hot, bool NoGradie
     return stale;
 }
 
-bool TMenuEditor::TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool ItemsFade) {
+void TMenuEditor::TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool ItemsFade) {
     if (Hot && !I.WasHot) {
         I.HoverDir = hdUp;
         if (MenuItemsFadeOnMouseOver && ItemsFade) InHoverFadeProgress = true;
@@ -303,7 +337,6 @@ bool TMenuEditor::TrackItemHover(TMenuEditorSubmenuItem& I, bool Hot, bool Items
     }
     I.JustFinishedHover = false;
     I.WasHot = Hot;
-    return ItemsFade && InHoverFadeProgress && MenuItemsFadeOnMouseOver && I.HoverDir != hdNone;
 }
 
 } // namespace vrln

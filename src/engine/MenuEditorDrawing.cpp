@@ -87,7 +87,11 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     face.DrawMode = dmBlend;
     face.CombineMode = cmMerge;
     PrepareCanvas(canvas, menu);
-    if (GuideLinesVisible) DrawGuidelines(canvas);
+    TrackHoverChanges();
+    if (GuideLinesVisible) {
+        PlaceGuidelines(canvas.Width(), canvas.Height());
+        DrawGuidelines(canvas);
+    }
     if (UseCSS && CSSBadge) {
         TBitmap32 badge = CSSBadge->GetBadgeBitmap();
         badge.DrawMode = dmBlend;
@@ -171,8 +175,7 @@ void TMenuEditor::PrepareCanvas(TBitmap32& Canvas, TPoint Menu) {
         Canvas.Clear(BackgroundColor);
 }
 
-void TMenuEditor::DrawGuidelines(TBitmap32& Canvas) {
-    PlaceGuidelines(Canvas.Width(), Canvas.Height());
+void TMenuEditor::DrawGuidelines(TBitmap32& Canvas) const {
     TFont labelFont;
     labelFont.Name = "Segoe UI";
     labelFont.Size = 8;
@@ -187,13 +190,28 @@ void TMenuEditor::DrawGuidelines(TBitmap32& Canvas) {
               GuidelineColor, true);
 }
 
-void TMenuEditor::DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLayers& Layers, int32_t Shift) {
+TMenuEditor::TFaceChoice TMenuEditor::ChooseFaceImage(const TMenuEditorButton& B) const {
     const TBitmap32* normal = ShownStateImage(B, bsNormal);
     const TBitmap32* over = B.MouseOverDisabled ? normal : ShownStateImage(B, bsOver);
     const TBitmap32* down = B.MouseDownDisabled ? over : ShownStateImage(B, bsDown);
     const TBitmap32* image = B.State == bsOver ? over : B.State == bsDown ? down : normal;
     const bool submenuShown = !B.Submenu.empty() && (B.SubmenuOpen || AllSubmenusAlwaysOpen);
     if (UseCSS && submenuShown) image = over;
+    return TFaceChoice{image, image && image == over && image != normal};
+}
+
+bool TMenuEditor::IsButtonDrawnHot(const TMenuEditorButton& B) const {
+    return ChooseFaceImage(B).Hot;
+}
+
+bool TMenuEditor::ButtonBoxesAreFlat(const TMenuEditorButton& B) const {
+    return HasNoFill(B.ButtonElement ? B.ButtonElement.get() : ButtonElement.get()) &&
+           HasNoFill(B.ButtonActiveElement ? B.ButtonActiveElement.get() : ButtonActiveElement.get());
+}
+
+void TMenuEditor::DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLayers& Layers, int32_t Shift) {
+    const TFaceChoice choice = ChooseFaceImage(B);
+    const TBitmap32* image = choice.Image;
     if (!image) return;
 
     if (!UseCSS) {
@@ -203,9 +221,8 @@ void TMenuEditor::DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLay
 
     TCSSBlockStyle& normalBox = B.ButtonElement ? *B.ButtonElement : *ButtonElement;
     TCSSBlockStyle& hotBox = B.ButtonActiveElement ? *B.ButtonActiveElement : *ButtonActiveElement;
-    const bool hot = image == over && image != normal;
-    const bool noGradient = HasNoFill(&normalBox) && HasNoFill(&hotBox);
-    if (TrackButtonHover(B, hot, noGradient)) WrapperElement->ClearCache();
+    const bool hot = choice.Hot;
+    const bool noGradient = ButtonBoxesAreFlat(B);
     const int32_t contentLeft = WrapperElement->InnerContentSize().Left;
     const int32_t contentTop = WrapperElement->InnerContentSize().Top;
     const int32_t relX = contentLeft + LeftPadding + Shift, relY = contentTop + TopPadding;
@@ -280,10 +297,7 @@ TColor32 TMenuEditor::GetSubmenuSeparatorReccomendedShadowColor() const {
 
 bool TMenuEditor::CanHoverFadeMenuButtonsOrItems() const {
     const bool buttons = UseCSS && HasNoFill(ButtonElement.get()) && HasNoFill(ButtonActiveElement.get());
-    const bool items =
-        UseCSS ? HasNoFill(MenuItemElement.get()) && HasNoFill(MenuItemActiveElement.get())
-               : SubmenuItemGradient.FillStyle == fsNone && SubmenuItemHotGradient.FillStyle == fsNone;
-    return buttons || items;
+    return buttons || SubmenuItemsCanFade();
 }
 
 void TMenuEditor::SetDefaultSubmenuArrows(const TBitmap32& B1, const TBitmap32& B2, const TBitmap32& B3,

@@ -63,9 +63,7 @@ class TSubmenuPainter {
   public:
     explicit TSubmenuPainter(TMenuEditor& E) : E(E) {}
 
-    bool IsHot(const TMenuEditorSubmenuItem& I) const {
-        return !I.IsSeparator && (&I == E.HoveredSubmenuItem || I.SubmenuOpen);
-    }
+    bool IsHot(const TMenuEditorSubmenuItem& I) const { return E.IsItemDrawnHot(I); }
     const TFont& FontOf(const TMenuEditorSubmenuItem& I) const {
         return (&I == E.HoveredSubmenuItem || I.SubmenuOpen) ? E.ItemHotFont : E.ItemFont;
     }
@@ -99,8 +97,8 @@ class TSubmenuPainter {
     void DrawSeparatorFace(TCSSBlockStyle& Cur, TBitmap32& Face);
     // Draws the icon, caption (into the list box's texts) and arrow; answers whether the item is
     // drawn mid-fade.
-    bool DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur, TBitmap32& Face,
-                      int32_t IconCol, int32_t y, bool ItemsFade);
+    bool DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TBitmap32& Face, const TCSSBlockStyle& Cur,
+                      int32_t IconCol, int32_t y);
     void DrawItemBoxes(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur, const TBitmap32& Face,
                        int32_t y, bool Fading, TListLayers& L);
 
@@ -214,8 +212,8 @@ void TSubmenuPainter::DrawSeparatorFace(TCSSBlockStyle& Cur, TBitmap32& Face) {
     if (E.SubmenuSeparatorHasShadow && Face.Height() > 1) Face.HorzLine(0, 1, Face.Width(), shade);
 }
 
-bool TSubmenuPainter::DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur,
-                                   TBitmap32& Face, int32_t IconCol, int32_t y, bool ItemsFade) {
+bool TSubmenuPainter::DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TBitmap32& Face,
+                                   const TCSSBlockStyle& Cur, int32_t IconCol, int32_t y) {
     const int32_t ih = ItemHeight(I);
     if (I.Img) {
         TBitmap32 icon = *I.Img;
@@ -226,8 +224,7 @@ bool TSubmenuPainter::DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C,
     const bool hot = IsHot(I);
     TFont font = hot ? E.ItemHotFont : E.ItemFont;
     TColor32 colour = hot ? E.SubmenuItemTextHotCol : E.SubmenuItemTextCol;
-    const bool hoverChanged = hot != I.WasHot || I.JustFinishedHover;
-    const bool fading = E.TrackItemHover(I, hot, ItemsFade);
+    const bool fading = E.IsItemFading(I);
     if (fading) {
         const int32_t a = std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255);
         colour = BlendColor(WithScaledAlpha(E.SubmenuItemTextHotCol, uint8_t(a)), E.SubmenuItemTextCol);
@@ -239,7 +236,6 @@ bool TSubmenuPainter::DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C,
     const bool opaque = I.MenuItemElement->HasOpaqueBackground() && I.MenuItemActiveElement->HasOpaqueBackground();
     C.AddText(shown, font, Cur.BorderLeftWidth() + Cur.PaddingLeft() + IconCol + 6,
               y + Cur.BorderTopWidth() + Cur.PaddingTop() + (ih - caption.Height()) / 2, false, false, opaque, true);
-    if (hoverChanged) C.ClearCache();
     const TBitmap32* arrow = ArrowOf(I);
     if (!I.Submenu.empty() && arrow && !arrow->Empty()) {
         TBitmap32 a = *arrow;
@@ -301,11 +297,6 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
     }
     L.InnerX = C.BorderLeftWidth() + C.PaddingLeft();
     L.InnerY = C.BorderTopWidth() + C.PaddingTop();
-    const bool itemsFade =
-        E.UseCSS ? E.MenuItemElement->BackgroundFill().FillStyle == fsNone &&
-                       E.MenuItemActiveElement->BackgroundFill().FillStyle == fsNone
-                 : E.SubmenuItemGradient.FillStyle == fsNone && E.SubmenuItemHotGradient.FillStyle == fsNone;
-
     int32_t y = 0;
     for (size_t k = 0; k < Items.size(); ++k) {
         TMenuEditorSubmenuItem& I = *Items[k];
@@ -326,7 +317,7 @@ void TSubmenuPainter::Render(TSubmenuItems& Items, int32_t x0, int32_t y0, TList
         if (I.IsSeparator)
             DrawSeparatorFace(cur, face);
         else
-            fading = DrawItemFace(I, C, cur, face, cols.Icon, y, itemsFade);
+            fading = DrawItemFace(I, C, face, cur, cols.Icon, y);
         for (TCSSBlockStyle* box : {I.MenuItemElement.get(), I.MenuItemActiveElement.get()})
             box->SetInnerContentSize(TRect{0, 0, face.Width(), face.Height()});
         I.DrawRect = TRect{x0 + L.InnerX, y0 + L.InnerY + y, x0 + L.InnerX + cur.Width(),
@@ -459,6 +450,10 @@ bool TSubmenuPainter::Place(TSubmenuItems& Items, bool Nested, TDrawQueues& Q, i
 }
 
 } // namespace
+
+bool TMenuEditor::IsItemDrawnHot(const TMenuEditorSubmenuItem& I) const {
+    return !I.IsSeparator && (&I == HoveredSubmenuItem || I.SubmenuOpen);
+}
 
 void TMenuEditor::RenderSubmenuTree(TSubmenuItems& Items) {
     // Every list of the tree, in rendering order, with the canvas rectangles of its items saved.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace vrln {
 
@@ -145,6 +146,28 @@ void Deinterlace(TGIFFrame& F) {
     F.Data = std::move(rows);
 }
 
+// Cuts a frame to the part inside a Width x Height screen, as browsers show it. The data keeps
+// only pixels the file's data reached: those form a prefix of the rows, and stay one after the cut.
+void ClipToScreen(TGIFFrame& F, int32_t Width, int32_t Height) {
+    const int32_t x0 = std::max(F.Left, 0), y0 = std::max(F.Top, 0);
+    const int32_t x1 = std::min(F.Left + F.Width, Width), y1 = std::min(F.Top + F.Height, Height);
+    if (x0 == F.Left && y0 == F.Top && x1 == F.Left + F.Width && y1 == F.Top + F.Height) return;
+    const size_t w = static_cast<size_t>(F.Width), reached = F.Data.size();
+    std::vector<uint8_t> kept;
+    for (int32_t y = y0; y < y1; ++y) {
+        const size_t row = static_cast<size_t>(y - F.Top) * w;
+        const size_t from = row + static_cast<size_t>(x0 - F.Left), to = row + static_cast<size_t>(x1 - F.Left);
+        if (from >= reached) break;
+        kept.insert(kept.end(), F.Data.begin() + from, F.Data.begin() + std::min(to, reached));
+        if (to > reached) break;
+    }
+    F.Data = std::move(kept);
+    F.Left = x0;
+    F.Top = y0;
+    F.Width = x1 - x0;
+    F.Height = y1 - y0;
+}
+
 std::unique_ptr<TGIFExtension> ReadExtension(TGIFReader& R, uint8_t Label) {
     if (Label == 0xF9) {
         auto g = std::make_unique<TGIFGraphicControlExtension>();
@@ -251,10 +274,30 @@ void TGIFImage::LoadFromMemory(std::string_view Bytes) {
         AddEmptyFrame().Extensions = std::move(pending);
     }
     if (Images.empty()) Fail("Image is empty");
-    // A screen of no size shows its frames; otherwise frames past the screen are cut off.
+    // A screen of no size shows its frames; otherwise frames past the screen are cut off, and a
+    // frame wholly outside it is dropped (its comments and loop count go to the next frame).
     Width = sw > 0 ? sw : std::min(extentW, GIFMaxSide);
     Height = sh > 0 ? sh : std::min(extentH, GIFMaxSide);
     if (int64_t(Width) * Height > GIFMaxPixels) Fail("Invalid image dimensions", "frames exceed the pixel limit");
+    std::vector<std::unique_ptr<TGIFFrame>> shown;
+    std::vector<std::unique_ptr<TGIFExtension>> carried;
+    for (std::unique_ptr<TGIFFrame>& F : Images) {
+        F->Extensions.insert(F->Extensions.begin(), std::make_move_iterator(carried.begin()),
+                             std::make_move_iterator(carried.end()));
+        carried.clear();
+        if (!F->Empty()) {
+            ClipToScreen(*F, Width, Height);
+            if (F->Width <= 0 || F->Height <= 0) {
+                for (std::unique_ptr<TGIFExtension>& e : F->Extensions)
+                    if (e->Label() != 0xF9) carried.push_back(std::move(e));
+                continue;
+            }
+        }
+        shown.push_back(std::move(F));
+    }
+    Images = std::move(shown);
+    if (!carried.empty()) AddEmptyFrame().Extensions = std::move(carried);
+    if (Images.empty() || Images.front()->Empty()) Fail("Image exceeds Logical Screen size");
 }
 
 } // namespace vrln

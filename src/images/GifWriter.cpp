@@ -163,7 +163,13 @@ void PutFrame(std::string& s, const TGIFFrame& F) {
         for (int pass = 0; pass < 4; ++pass)
             for (int32_t y = Start[pass]; y < F.Height; y += Step[pass]) row(y);
     } else {
-        for (int32_t y = 0; y < F.Height; ++y) row(y);
+        // Pixels the data of a read frame never reached are not image data: they are left out, as
+        // the file they came from left them out, and show as the frame's pad index when read.
+        const size_t n = std::min(F.Data.size(), static_cast<size_t>(F.Width) * F.Height);
+        for (size_t k = 0; k < n; ++k) {
+            if (F.Data[k] >= map.Count()) throw EGIFError("Invalid color index");
+            lzw.Add(F.Data[k]);
+        }
     }
     lzw.Finish();
     PutSubBlocks(s, code);

@@ -450,5 +450,68 @@ TEST(HoverFade, EveryRunningStepRedrawsAndTheIdleOneDoesNot) {
     EXPECT_EQ(draws, 5) << "a full hover fade takes five steps";
 }
 
+// A styled-box menu with hover fades on: two flat buttons, the first with a list of two items.
+struct FadingMenu {
+    TBitmap32 Canvas{200, 120};
+    TMenuEditor ME;
+    TMenuEditorSubmenuItem* First = nullptr;
+
+    FadingMenu() {
+        ME.AreaB = &Canvas;
+        ME.UseCSS = true;
+        ME.MenuItemsFadeOnMouseOver = true;
+        AddSolid(ME, 30, 20);
+        AddSolid(ME, 30, 20);
+        First = &AddItem(ME.Buttons[0].Submenu, "One");
+        AddItem(ME.Buttons[0].Submenu, "Two");
+        ME.RearrangeButtons(false, true);
+    }
+};
+
+TEST(HoverFade, DrawingAHotButtonOrItemStartsItsFadeOnlyWhenItsBoxesAreFlat) {
+    struct Case {
+        const char* Name;
+        bool GradientButton;
+        THoverDirection Expected;
+    };
+    const Case cases[] = {{"flat boxes fade", false, hdUp}, {"a gradient does not fade", true, hdNone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FadingMenu M;
+        TMenuEditorButton& B = M.ME.Buttons[0];
+        if (c.GradientButton) B.ButtonActiveElement->SetFill(TFillSettings{fsVertical, {0, 1}, {0xFF000000, 0xFFFFFFFF}});
+        B.State = bsOver;
+        M.ME.DrawButtons(true);
+        EXPECT_TRUE(B.WasHot);
+        EXPECT_EQ(B.HoverDir, c.Expected);
+        EXPECT_EQ(M.ME.InHoverFadeProgress, c.Expected == hdUp);
+        EXPECT_FALSE(M.ME.Buttons[1].WasHot);
+
+        B.State = bsNormal;
+        M.ME.DrawButtons(true);
+        EXPECT_FALSE(B.WasHot);
+        EXPECT_EQ(B.HoverDir, hdDown) << "turning back fades down whatever the fill";
+    }
+}
+
+TEST(HoverFade, OnlyAShownItemDrawnHotStartsAFadeAndCodeGenerationStartsNone) {
+    FadingMenu M;
+    // The list is closed: rendering every list for the page's code must not count as hovering.
+    M.ME.HoveredSubmenuItem = M.First;
+    M.ME.RenderSubmenuTree(M.ME.Buttons[0].Submenu);
+    M.ME.DrawButtons(true);
+    EXPECT_FALSE(M.First->WasHot);
+    EXPECT_EQ(M.First->HoverDir, hdNone);
+    EXPECT_FALSE(M.ME.InHoverFadeProgress);
+
+    M.ME.Buttons[0].SubmenuOpen = true;
+    M.ME.OpenMenuBtn = 0;
+    M.ME.DrawButtons(true);
+    EXPECT_TRUE(M.First->WasHot);
+    EXPECT_EQ(M.First->HoverDir, hdUp);
+    EXPECT_TRUE(M.ME.InHoverFadeProgress);
+    EXPECT_FALSE(M.ME.Buttons[0].Submenu[1]->WasHot);
+}
+
 } // namespace
 } // namespace vrln

@@ -166,6 +166,79 @@ TEST(GifCodecTest, FrameClaimingMorePixelsThanItsDataHoldsOnlyKeepsTheData) {
     EXPECT_EQ(g.Images[0]->Pixel(16383, 4095), 0);
 }
 
+// Frames reaching past the logical screen are cut to it, as browsers show them; a frame wholly
+// outside is dropped and its comment kept. ImageMagick shows the same picture.
+TEST(GifCodecTest, FramesAreCutToTheLogicalScreen) {
+    TGIFImage made;
+    made.Width = 6;
+    made.Height = 4;
+    made.GlobalColorMap.Assign({Color32(0, 0, 0), Color32(255, 0, 0), Color32(0, 255, 0), Color32(0, 0, 255)});
+    TGIFFrame& big = made.AddEmptyFrame();
+    big.Left = 2;
+    big.Top = 1;
+    big.Width = big.Height = 10;
+    for (int32_t i = 0; i < 100; ++i) big.Data.push_back(static_cast<uint8_t>(1 + (i % 10 + i / 10) % 3));
+    TGIFFrame& outside = made.AddEmptyFrame();
+    outside.Left = 7;
+    outside.Width = outside.Height = 2;
+    outside.Data.assign(4, 1);
+    auto comment = std::make_unique<TGIFCommentExtension>();
+    comment->Text.push_back("kept");
+    outside.Extensions.push_back(std::move(comment));
+    const std::string path = GifTempPath("past_the_screen.gif");
+    test::WriteBytes(path, made.SaveToMemory());
+
+    TGIFImage g;
+    g.LoadFromMemory(made.SaveToMemory());
+    ASSERT_EQ(g.Count(), 2);
+    const TGIFFrame& F = *g.Images[0];
+    EXPECT_EQ(std::vector<int32_t>({F.Left, F.Top, F.Width, F.Height}), std::vector<int32_t>({2, 1, 4, 3}));
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(F.Pixel(x, y), big.Data[y * 10 + x]) << x << "," << y;
+    EXPECT_TRUE(g.Images[1]->Empty());
+    ASSERT_EQ(g.Images[1]->Extensions.size(), 1u);
+    EXPECT_EQ(static_cast<const TGIFCommentExtension&>(*g.Images[1]->Extensions[0]).Text.at(0), "kept");
+    // ImageMagick keeps the outside frame as a frame of its own and fills the screen around the
+    // first one with the background; inside it, it shows the same colours.
+    TEditableImage img;
+    img.LoadFromFile(path);
+    ASSERT_EQ(img.Count, 1);
+    const TBitmap32 want = MagickFrames(path).at(0);
+    ASSERT_EQ(want.Width(), 6);
+    for (int32_t y = 1; y < 4; ++y)
+        for (int32_t x = 2; x < 6; ++x) EXPECT_EQ(img.Frames[0].B.Pixel(x, y), want.Pixel(x, y)) << x << "," << y;
+    std::remove(path.c_str());
+}
+
+// Two frames claiming 10758 x 4 and 1542 x 15652 pixels on a 6 x 4 screen with five bytes of data
+// each: reading, writing and reading again stay as small as the data.
+TEST(GifCodecTest, HugeFramesWithLittleDataStaySmallThroughARoundTrip) {
+    const std::string bytes(
+    "\x47\x49\x46\x38\x39\x61\x06\x00\x04\x00\xF0\x00\x00\xFF\x00\x00\x00\x00\x00\x21\xF9\x04\x09\x0A"
+    "\x00\x01\x00\x21\xFF\x0B\x4E\x45\x54\x53\x43\x41\x50\x45\x32\x2E\x30\x03\x09\x00\x00\x00\x2C\x00"
+    "\x00\x00\x00\x06\x2A\x04\x00\x00\x02\x05\x8C\x1F\x80\xCB\x51\x00\x21\xF9\x04\xF1\x0A\x00\x01\x00"
+    "\x2C\x00\x00\x00\x00\x06\x06\x24\x3D\x80\x00\xFF\x00\x00\x00\x00\x02\x05\x8C\x8F\x08\x89\x05\x00"
+    "\x3B",
+        97);
+    TGIFImage g;
+    g.LoadFromMemory(bytes);
+    ASSERT_EQ(g.Count(), 2);
+    for (const auto& F : g.Images) {
+        EXPECT_EQ(F->Width, 6);
+        EXPECT_EQ(F->Height, 4);
+        EXPECT_LE(F->Data.size(), 24u);
+    }
+    const std::string written = g.SaveToMemory();
+    EXPECT_LT(written.size(), 200u);
+    TGIFImage again;
+    again.LoadFromMemory(written);
+    ASSERT_EQ(again.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(again.Images[i]->Width, 6);
+        EXPECT_EQ(again.Images[i]->Data, g.Images[i]->Data) << "frame " << i;
+    }
+}
+
 TEST(GifCodecTest, EncoderOutputDecodesInImageMagick) {
     // Noise in 256 colours fills the code table many times over; interlacing reorders the rows.
     std::mt19937 rng(7);
