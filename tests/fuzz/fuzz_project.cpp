@@ -19,6 +19,18 @@ void BuildBase(vrln::TMenuEditor& E) {
     const int32_t b = E.AddNewButton(std::move(face), nullptr, nullptr, 1, 1, 1, 1, "Base", 0, 0, 0, 0, 0, 0);
     E.AddSubmenuSubmenuItem(E.AddButtonSubmenuItem(b, "Item"), "Nested");
     E.ProjectName = "Base";
+    E.ProjectID = "base";
+}
+
+// The base project as saved: the same for every run, so it is saved once.
+const std::string& BaseXML() {
+    static const std::string xml = [] {
+        vrln::TMenuEditor E;
+        BuildBase(E);
+        if (!E.SaveToFile("")) __builtin_trap();
+        return E.LastXML;
+    }();
+    return xml;
 }
 
 } // namespace
@@ -32,12 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double scale = 1.0 + ((flags >> 3) & 3) * 0.5;
     std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    TBitmap32 canvas(320, 200);
+    // One canvas for every run: allocating it anew cost a fifth of each run. Drawing clears it,
+    // and it starts each run at the same size, so a run does not depend on the one before.
+    static TBitmap32 canvas;
     TMenuEditor E;
-    if (flags & 4) E.AreaB = &canvas;
+    if (flags & 4) {
+        if (canvas.Width() != 320 || canvas.Height() != 200) canvas.SetSize(320, 200);
+        E.AreaB = &canvas;
+    }
     BuildBase(E);
-    if (!E.SaveToFile("")) __builtin_trap();
-    const std::string before = E.LastXML;
+    const std::string& before = BaseXML();
 
     bool opened;
     if (flags & 1) {
