@@ -46,7 +46,7 @@ fuzz: deps
 	ctest --preset fuzz
 
 # A long campaign (not part of `make test`): every fuzz target for FUZZ_MINUTES minutes (10 by
-# default), FUZZ_JOBS at a time; new coverage is merged into tests/fuzz/corpus.
+# default), FUZZ_JOBS at a time; new coverage is merged into the fuzz build's corpora.
 fuzz-long: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
