@@ -179,7 +179,7 @@ TEST_F(ImageCommands, CheckDescribesImages) {
         {"cut.png", 1, "not a readable PNG image"},
         {"text.gif", 1, "not a readable GIF image"},
         {"two.ico", 0, "icon file: 2 images: 32x32 32-bit, 256x256 32-bit PNG"},
-        {"cut.ico", 1, "not a readable icon file: image 0 lies outside the file"},
+        {"cut.ico", 1, "not a readable icon file: directory of 2 images cut short"},
     };
     for (const auto& C : Cases) {
         const TRun R = RunCliTool({"check", (Dir / C.Name).string()});
