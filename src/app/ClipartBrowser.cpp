@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,7 @@ TfmClipartBrowser::TfmClipartBrowser(QWidget* Parent, IPrompts& Prompts, TClipar
     scrIcons->setWidgetResizable(false);
     scrIcons->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrIcons->setBackgroundRole(QPalette::Base);
+    scrIcons->viewport()->installEventFilter(this);
 
     auto* sizes = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
@@ -115,7 +117,7 @@ TfmClipartBrowser::TfmClipartBrowser(QWidget* Parent, IPrompts& Prompts, TClipar
         if (!SelectedFile.isEmpty()) accept();
     });
 
-    resize(760, 520);
+    resize(820, 560);
     // The size chosen earlier in the run; "Medium" at first.
     const int chosen = FState.ChosenSize;
     (chosen == 16 ? btnSmall : chosen == 48 ? btnLarge : btnMedium)->setChecked(true);
@@ -199,9 +201,9 @@ void TfmClipartBrowser::LayoutGrid() {
     dgIcons->Relayout(scrIcons->viewport()->width(), IconSize, IconMargin);
 }
 
-void TfmClipartBrowser::resizeEvent(QResizeEvent* Event) {
-    QDialog::resizeEvent(Event);
-    LayoutGrid();
+bool TfmClipartBrowser::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == scrIcons->viewport() && Event->type() == QEvent::Resize) LayoutGrid();
+    return QDialog::eventFilter(Watched, Event);
 }
 
 TBitmap32 TfmClipartBrowser::LoadPicture(const fs::path& File, int32_t Size) {

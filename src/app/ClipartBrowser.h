@@ -57,7 +57,8 @@ class TfmClipartBrowser : public QDialog {
     QLabel *lbDesignedBy, *lbAuthor, *lbWebsite, *lbLicense;
 
   protected:
-    void resizeEvent(QResizeEvent* Event) override;
+    // The grid's columns follow the width of the scroll area's viewport.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
     void BuildCategories();
