@@ -111,7 +111,12 @@ TfmClipartBrowser::TfmClipartBrowser(QWidget* Parent, IPrompts& Prompts, TClipar
     layout->addLayout(bottom);
 
     connect(lstCategories, &QListWidget::currentRowChanged, this, &TfmClipartBrowser::SelectCategory);
-    connect(dgIcons, &TThumbnailGrid::CellSelected, this, &TfmClipartBrowser::SelectIcon);
+    connect(dgIcons, &TThumbnailGrid::CellSelected, this, [this](int Index) {
+        SelectIcon(Index);
+        // The arrow keys may move the selection out of sight.
+        const QRect cell = dgIcons->CellRect(Index);
+        scrIcons->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2, cell.height() / 2);
+    });
     connect(dgIcons, &TThumbnailGrid::CellActivated, this, [this](int Index) {
         SelectIcon(Index);
         if (!SelectedFile.isEmpty()) accept();
