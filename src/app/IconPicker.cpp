@@ -5,6 +5,7 @@
 #include "pictures/IconOrder.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -59,7 +60,28 @@ void TfmIconPicker::LoadIconImage(const std::filesystem::path& FileName) {
         item->setToolTip(tr("%1 bits per pixel").arg(img.BitsPerPixel));
         item->setTextAlignment(Qt::AlignHCenter);
     }
+    SizeRows();
     SelectRow(InitialIconRow(entries, IconOrder, KIcon->CurrentIndex()));
+}
+
+void TfmIconPicker::SizeRows() {
+    if (!KIcon) return;
+    const int width = std::max(lstIcons->viewport()->width() - 2 * lstIcons->spacing() - 2, KIcon->MaxWidth());
+    const int text = lstIcons->fontMetrics().height();
+    for (int row = 0; row < lstIcons->count() && row < int(IconOrder.size()); ++row)
+        lstIcons->item(row)->setSizeHint(QSize(width, KIcon->Height(IconOrder[size_t(row)]) + text + 6));
+}
+
+void TfmIconPicker::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    // The list has its real width only once the dialog is laid out.
+    layout()->activate();
+    SizeRows();
+}
+
+void TfmIconPicker::resizeEvent(QResizeEvent* Event) {
+    QDialog::resizeEvent(Event);
+    SizeRows();
 }
 
 void TfmIconPicker::SelectBestSizeFit(int IconSize) {

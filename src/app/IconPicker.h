@@ -38,8 +38,14 @@ class TfmIconPicker : public QDialog {
     std::unique_ptr<TBitmap32> SelectedImg;
     QListWidget* lstIcons;
 
+  protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
   private:
     void SelectRow(int Row);
+    // Each row as wide as the list, as high as its picture and the size text below it.
+    void SizeRows();
 };
 
 } // namespace vrln::app
