@@ -77,6 +77,7 @@ void TButtonPanel::Build() {
     btnSelectIcon = FIconBox->btnSelect;
     btnClearIcon = FIconBox->btnClear;
     FIconBox->IsUpdating = [this] { return W.UpdatingControls; };
+    FIconBox->BrowsePictures = [this] { return W.RunPictureBrowser(); };
     FIconBox->OnChosen = [this](const TBitmap32& icon) {
         W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Img = std::make_unique<TBitmap32>(icon); },
                                 esRegenerate);

@@ -69,6 +69,11 @@ TButtonStylePanel::TButtonStylePanel(TButtonMenuMain& Window, QWidget* Page) : Q
     }
     form->addItem(new QSpacerItem(0, 8));
     form->addRow(states);
+    btnOwnImages = new QPushButton(Page);
+    btnOwnImages->setObjectName("btnOwnImages");
+    form->addItem(new QSpacerItem(0, 8));
+    form->addRow(btnOwnImages);
+    connect(btnOwnImages, &QPushButton::clicked, this, [this] { W.RunCustomButtonImages(); });
 
     connect(cbMouseOver, &QCheckBox::clicked, this, [this](bool on) {
         cbMouseOver->setTristate(false);
@@ -112,6 +117,7 @@ void TButtonStylePanel::Retranslate() {
             combo->setItemText(k, effects[k]);
     for (QPushButton* b : btnColor)
         b->setText(tr("Color..."));
+    btnOwnImages->setText(tr("Use My Own Button Images..."));
 }
 
 } // namespace vrln::app

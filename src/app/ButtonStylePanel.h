@@ -1,6 +1,7 @@
 // TButtonStylePanel: the "Button Style" page of bitmap-design mode below its size controls: whether
 // the mouse-over and pushed states show their own images, and per state (normal, mouse-over,
-// pushed) the looping animation and the tint ("Color..."). Several selected buttons show mixed
+// pushed) the looping animation and the tint ("Color..."), and the user's own pictures as the
+// buttons' design ("Use My Own Button Images..."). Several selected buttons show mixed
 // states; a change writes only that property to every selected button.
 #pragma once
 
@@ -29,6 +30,7 @@ class TButtonStylePanel : public QObject {
     QCheckBox *cbMouseOver, *cbPushed;
     std::array<QComboBox*, 3> cbxAnimation{}; // normal, mouse-over, pushed
     std::array<QPushButton*, 3> btnColor{};
+    QPushButton* btnOwnImages;
 
   private:
     TButtonMenuMain& W;

@@ -28,6 +28,7 @@ void ReadProductData(const std::filesystem::path& FileName, TProductData& Data) 
         read("strURLForum", Data.strURLForum);
         read("strURLHelp", Data.strURLHelp);
         read("strURLCheckSite", Data.strURLCheckSite);
+        read("strURLClipartLicense", Data.strURLClipartLicense);
     } catch (const std::exception&) {
         // An unreadable product file leaves the built-in addresses.
     }

@@ -20,6 +20,8 @@ struct TProductData {
     QString strURLHelp = "https://voralune.halvmark.com/manual/";
     // "Check Website for Errors": the W3C Markup Validation Service.
     QString strURLCheckSite = "https://validator.w3.org/";
+    // The picture browser's licence text: the terms of the clipart that comes with the program.
+    QString strURLClipartLicense = "https://voralune.halvmark.com/clipart-license/";
 };
 
 // Reads section "URL" of a product data file into Data; missing keys, and a missing or unreadable

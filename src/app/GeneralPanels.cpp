@@ -86,6 +86,8 @@ TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
         arrows->addWidget(FileLabel, row, 0);
         File = new TIconFileBox(W.Prompts(), Page, arrows, row, FileName);
         File->IsUpdating = [this] { return W.UpdatingControls; };
+        // The arrows that come with the program.
+        File->DefaultFolder = QString::fromStdString((W.SupportFolder() / "clipart" / "arrows").string());
     };
     arrowRows(cbButtonArrows, "cbButtonArrows", lbButtonArrowFile, ButtonArrowFile, "edButtonArrowFile");
     arrowRows(cbSubmenuArrows, "cbSubmenuArrows", lbSubmenuArrowFile, SubmenuArrowFile, "edSubmenuArrowFile");

@@ -1,6 +1,7 @@
 // The icon file controls.
 #include "app/IconFileBox.h"
 
+#include "app/IconPicker.h"
 #include "app/Prompts.h"
 #include "images/ImageFiles.h"
 
@@ -12,7 +13,7 @@
 namespace vrln::app {
 
 TIconFileBox::TIconFileBox(IPrompts& Prompts, QWidget* Page, QGridLayout* Grid, int& Row, const char* Name)
-    : QObject(Page), FPrompts(Prompts) {
+    : QObject(Page), FPrompts(Prompts), FPage(Page) {
     edIcon = new QLineEdit(Page);
     edIcon->setObjectName(Name);
     Grid->addWidget(edIcon, Row++, 1, 1, 3);
@@ -25,9 +26,14 @@ TIconFileBox::TIconFileBox(IPrompts& Prompts, QWidget* Page, QGridLayout* Grid, 
         edIcon->setModified(false);
     });
     connect(btnSelect, &QToolButton::clicked, this, [this] {
-        const QString file =
-            FPrompts.GetOpenFileName(tr("Select Image"), QFileInfo(edIcon->text()).absolutePath(),
-                                     tr("Images (*.png *.gif *.jpg *.jpeg *.bmp)"));
+        if (BrowsePictures) {
+            const QString file = BrowsePictures();
+            if (!file.isEmpty()) LoadFile(file);
+            return;
+        }
+        const QString folder = edIcon->text().isEmpty() ? DefaultFolder : QFileInfo(edIcon->text()).absolutePath();
+        const QString file = FPrompts.GetOpenFileName(tr("Select Image"), folder,
+                                                      tr("Images (*.png *.gif *.jpg *.jpeg *.bmp *.ico)"));
         if (!file.isEmpty()) LoadFile(file);
     });
     connect(btnClear, &QToolButton::clicked, this, [this] {
@@ -40,7 +46,17 @@ bool TIconFileBox::LoadFile(const QString& FileName) {
     if (FileName.trimmed().isEmpty()) return false;
     TBitmap32 icon(0, 0);
     try {
-        LoadImageFile(FileName.toStdString(), icon, false);
+        if (LowerCaseExtension(FileName.toStdString()) == ".ico") {
+            // One image of the icon file, chosen in the icon picker; Cancel keeps the icon.
+            TfmIconPicker picker(FPage);
+            picker.LoadIconImage(FileName.toStdString());
+            if (picker.exec() != QDialog::Accepted) return false;
+            std::unique_ptr<TBitmap32> chosen = picker.TakeSelectedImg();
+            if (!chosen) return false;
+            icon = std::move(*chosen);
+        } else {
+            LoadImageFile(FileName.toStdString(), icon, false);
+        }
     } catch (const std::exception& e) {
         FPrompts.ShowError(
             tr("Cannot read the picture \"%1\": %2").arg(FileName, QString::fromStdString(e.what())));

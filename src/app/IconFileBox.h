@@ -1,6 +1,7 @@
 // TIconFileBox: the icon controls of the button and item pages: a file name box with "Select" and
-// "Clear Image". A picture read from the chosen file goes to OnChosen; an unreadable file is
-// refused with the reason and changes nothing.
+// "Clear Image". "Select" opens the picture browser when BrowsePictures is set, else a file dialog.
+// A picture read from the chosen file goes to OnChosen (an icon file first shows the icon picker);
+// an unreadable file is refused with the reason and changes nothing.
 #pragma once
 
 #include "render/Bitmap32.h"
@@ -10,6 +11,7 @@
 #include <functional>
 
 class QGridLayout;
+class QWidget;
 class QLineEdit;
 class QToolButton;
 class QWidget;
@@ -30,12 +32,17 @@ class TIconFileBox : public QObject {
     QLineEdit* edIcon;
     QToolButton *btnSelect, *btnClear;
     std::function<void(const TBitmap32& Icon)> OnChosen;
+    // The picture browser: the file chosen, empty when cancelled.
+    std::function<QString()> BrowsePictures;
+    // Where the file dialog starts while the box is empty.
+    QString DefaultFolder;
     std::function<void()> OnCleared;
     // True while the page is being filled: typed names are then not loaded.
     std::function<bool()> IsUpdating;
 
   private:
     IPrompts& FPrompts;
+    QWidget* FPage;
 };
 
 } // namespace vrln::app

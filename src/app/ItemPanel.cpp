@@ -52,6 +52,7 @@ TItemPanel::TItemPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     lbIcon = new QLabel(Page);
     grid->addWidget(lbIcon, row, 0);
     FIconBox = new TIconFileBox(W.Prompts(), Page, grid, row, "edItemIcon");
+    FIconBox->BrowsePictures = [this] { return W.RunPictureBrowser(); };
     edIcon = FIconBox->edIcon;
     btnSelectIcon = FIconBox->btnSelect;
     btnClearIcon = FIconBox->btnClear;

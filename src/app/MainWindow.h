@@ -9,6 +9,7 @@
 #include "app/Prompts.h"
 #include "app/PropertyPanel.h"
 #include "engine/MenuEditor.h"
+#include "pictures/ClipartFolders.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -153,6 +154,13 @@ class TButtonMenuMain : public QMainWindow {
     void RunCommand(const std::function<void()>& Command, bool RefreshStates = true);
     // Applies the gallery's selected design to the selected buttons.
     void ApplyButtonDesignFromGallery();
+    // --- Pictures (MainWindowPictures.cpp) -----------------------------------------------------
+    // The picture browser for an icon box: the file chosen, empty when cancelled.
+    QString RunPictureBrowser();
+    // "Use My Own Button Images...": the custom button images dialog, applied as one undo step.
+    void RunCustomButtonImages();
+    // What the picture browser remembers while the program runs.
+    TClipartRunState ClipartState;
 
     // --- Changes from the property pages (MainWindowPanels.cpp) --------------------------------
     // Each does nothing while the panels are being filled (UpdatingControls). Otherwise it takes one

@@ -1,5 +1,5 @@
-// voralune-cli check: reads a project, CSS template, design set, submenu design, data file or image
-// and reports what it holds, or one line on why it cannot be read.
+// voralune-cli check: reads a project, CSS template, design set, submenu design, data file, image or
+// icon file and reports what it holds, or one line on why it cannot be read.
 #include "cli/Cli.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
@@ -10,6 +10,7 @@
 #include "engine/MenuEditor.h"
 #include "images/BmpFile.h"
 #include "images/EditableImage.h"
+#include "images/IconFile.h"
 #include "images/ImageFiles.h"
 #include "images/JpegFile.h"
 #include "persist/DataFile.h"
@@ -200,6 +201,25 @@ std::string CheckImage(const std::filesystem::path& Path, TImageFormat Format) {
     throw ECliError("not an image in a known format");
 }
 
+// Every image of an icon file: "icon file: 2 images: 16x16 32-bit, 256x256 32-bit PNG".
+std::string CheckIcon(const std::filesystem::path& Path) {
+    TIconFile Icon;
+    try {
+        Icon.LoadFromFile(Path);
+    } catch (const std::exception& e) {
+        std::string Why = e.what();
+        if (Why.rfind("icon file: ", 0) == 0) Why.erase(0, 11);
+        throw ECliError("not a readable icon file: " + Why);
+    }
+    std::string Report = "icon file: " + std::to_string(Icon.IconCount()) + (Icon.IconCount() == 1 ? " image" : " images");
+    for (int32_t i = 0; i < Icon.IconCount(); ++i) {
+        Report += (i == 0 ? ": " : ", ") + std::to_string(Icon.Width(i)) + "x" + std::to_string(Icon.Height(i)) + " " +
+                  std::to_string(Icon.BitsPerPixel(i)) + "-bit";
+        if (Icon.Image(i).Png) Report += " PNG";
+    }
+    return Report;
+}
+
 std::string CheckOtherFile(const std::filesystem::path& Path, const std::string& Ext, const std::string& Start) {
     if (Ext == ".cbn" || Start.rfind("Coo", 0) == 0) return CheckButtonDesignSet(Path);
     if (Ext == ".cbs") return CheckSubmenuDesign(Path);
@@ -221,6 +241,8 @@ void CheckCommand(const std::vector<std::string>& args, std::ostream& out) {
         Report = CheckTemplate(Path, Compressed);
     else if (Ext == ".vrlp" || Start.find("<XMLProject") != std::string::npos)
         Report = CheckProject(Path, Compressed);
+    else if (Ext == ".ico" || HasIconSignature(Start))
+        Report = CheckIcon(Path);
     else if (const TImageFormat Image = SniffImage(Start); Image != ifUnknown)
         Report = CheckImage(Path, Image);
     else if (const TImageFormat Named = ImageFormatFromExtension(Ext); Named != ifUnknown)

@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +91,30 @@ class TScriptedPrompts : public IPrompts {
         Q.pop_front();
         return s;
     }
+};
+
+// Answers the next modal dialog of type TDialog; whatever modal dialog is still open after five
+// seconds is rejected, so that a dialog the test did not expect fails it instead of hanging it.
+class TModalAnswer {
+  public:
+    template <class TDialog> explicit TModalAnswer(std::function<void(TDialog&)> Answer) {
+        QTimer::singleShot(0, &FOwner, [this, Answer] {
+            if (auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget())) {
+                Answered = true;
+                Answer(*dialog);
+            }
+        });
+        FWatchdog.setSingleShot(true);
+        QObject::connect(&FWatchdog, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        FWatchdog.start(5000);
+    }
+    bool Answered = false;
+
+  private:
+    QObject FOwner;
+    QTimer FWatchdog;
 };
 
 inline std::filesystem::path SupportFolder() {

@@ -3,6 +3,7 @@
 // and several selected buttons share only what they have in common.
 #include "app/AppTestSupport.h"
 #include "app/ButtonPanel.h"
+#include "app/ClipartBrowser.h"
 #include "app/CornersPanel.h"
 #include "app/GeneralPanels.h"
 #include "app/ItemPanel.h"
@@ -99,8 +100,14 @@ TEST_F(Panels, IconFromAFileAndClearImage) {
     QImage image(12, 10, QImage::Format_ARGB32);
     image.fill(QColor(200, 30, 30));
     ASSERT_TRUE(image.save(png));
+    // "Select" opens the picture browser; "Open From File" there takes any file.
+    auto openFromFile = [&] {
+        TModalAnswer answer(std::function<void(TfmClipartBrowser&)>([](TfmClipartBrowser& D) { D.OpenFromFile(); }));
+        page.btnSelectIcon->click();
+        EXPECT_TRUE(answer.Answered);
+    };
     F.Prompts->OpenNames = {png};
-    page.btnSelectIcon->click();
+    openFromFile();
     ASSERT_TRUE(F.ME().Buttons[1].Img);
     EXPECT_EQ(F.ME().Buttons[1].Img->Width(), 12);
     page.btnClearIcon->click();
@@ -109,7 +116,7 @@ TEST_F(Panels, IconFromAFileAndClearImage) {
     const QString bad = dir.filePath("bad.png");
     QFile(bad).open(QIODevice::WriteOnly);
     F.Prompts->OpenNames = {bad};
-    page.btnSelectIcon->click();
+    openFromFile();
     EXPECT_FALSE(F.ME().Buttons[1].Img);
     EXPECT_EQ(F.Prompts->Errors.size(), 1);
 }

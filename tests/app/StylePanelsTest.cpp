@@ -37,30 +37,6 @@ namespace {
 // button images.
 enum TExpectedStep { stNone, stLayout, stImages };
 
-// Answers the next modal dialog of type TDialog; whatever modal dialog is still open after five
-// seconds is rejected, so that a dialog the test did not expect fails it instead of hanging it.
-class TModalAnswer {
-  public:
-    template <class TDialog> explicit TModalAnswer(std::function<void(TDialog&)> Answer) {
-        QTimer::singleShot(0, &FOwner, [this, Answer] {
-            if (auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget())) {
-                Answered = true;
-                Answer(*dialog);
-            }
-        });
-        FWatchdog.setSingleShot(true);
-        QObject::connect(&FWatchdog, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-        });
-        FWatchdog.start(5000);
-    }
-    bool Answered = false;
-
-  private:
-    QObject FOwner;
-    QTimer FWatchdog;
-};
-
 class StylePanels : public TPanelTest {
   protected:
     // Marks the first button's generated image: new button images wipe the mark, a new layout or a

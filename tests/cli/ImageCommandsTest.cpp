@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,6 +149,9 @@ TEST_F(ImageCommands, CheckDescribesImages) {
     std::ofstream(Dir / "misnamed.dat", std::ios::binary) << EncodeBmp(B, false);
     std::ofstream(Dir / "cut.png", std::ios::binary) << ReadFile(Dir / "opaque.png").substr(0, 40);
     std::ofstream(Dir / "text.gif", std::ios::binary) << "[Main]\r\nName=x\r\n";
+    const std::string Icon = (Dir / "two.ico").string();
+    ASSERT_EQ(std::system(("/usr/bin/convert \\( -size 32x32 xc:red \\) \\( -size 256x256 xc:blue \\) '" + Icon + "'").c_str()), 0);
+    std::ofstream(Dir / "cut.ico", std::ios::binary) << ReadFile(Icon).substr(0, 30);
 
     TEditableImage Anim;
     for (int32_t i = 0; i < 2; ++i) {
@@ -174,6 +178,8 @@ TEST_F(ImageCommands, CheckDescribesImages) {
         {"anim.gif", 0, "GIF image: 5x4, 2 frames, delays 100, 250 ms, loops endlessly"},
         {"cut.png", 1, "not a readable PNG image"},
         {"text.gif", 1, "not a readable GIF image"},
+        {"two.ico", 0, "icon file: 2 images: 32x32 32-bit, 256x256 32-bit PNG"},
+        {"cut.ico", 1, "not a readable icon file: directory of 2 images cut short"},
     };
     for (const auto& C : Cases) {
         const TRun R = RunCliTool({"check", (Dir / C.Name).string()});

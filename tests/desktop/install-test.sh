@@ -25,12 +25,11 @@ need "$share/mime/packages/com.halvmark.Voralune.xml"
 need "$share/icons/hicolor/scalable/apps/com.halvmark.Voralune.svg"
 need "$share/metainfo/com.halvmark.Voralune.metainfo.xml"
 
-# The support files are installed whole and unchanged.
-(cd "$src/support" && find . -type f) >"$tmp/support.list"
-[ -s "$tmp/support.list" ] || fail "no support files in the source tree"
-while IFS= read -r f; do
-  cmp -s "$src/support/$f" "$share/voralune/$f" || fail "share/voralune/${f#./} is missing or differs"
-done <"$tmp/support.list"
+# The support files are installed whole and unchanged (one diff: the clipart alone is thousands of
+# files). Files only in the installed tree, such as the translations, are fine.
+[ -n "$(find "$src/support" -type f -print -quit)" ] || fail "no support files in the source tree"
+differences=$(diff -rq "$src/support" "$share/voralune" | grep -v "^Only in $share/voralune" || true)
+[ -z "$differences" ] || fail "share/voralune differs from support: $(echo "$differences" | head -n 3)"
 
 if [ "$with_designer" = 1 ]; then
   [ -x "$prefix/bin/voralune" ] || fail "bin/voralune is not installed as a program"

@@ -583,6 +583,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>Color...</source>
         <translation>Farbe...</translation>
     </message>
+    <message>
+        <source>Use My Own Button Images...</source>
+        <translation>Eigene Schaltflächenbilder verwenden...</translation>
+    </message>
 </context>
 <context>
     <name>vrln::app::TCSSStylePanel</name>
@@ -843,8 +847,8 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>Bild auswählen</translation>
     </message>
     <message>
-        <source>Images (*.png *.gif *.jpg *.jpeg *.bmp)</source>
-        <translation>Bilder (*.png *.gif *.jpg *.jpeg *.bmp)</translation>
+        <source>Images (*.png *.gif *.jpg *.jpeg *.bmp *.ico)</source>
+        <translation>Bilder (*.png *.gif *.jpg *.jpeg *.bmp *.ico)</translation>
     </message>
     <message>
         <source>Cannot read the picture "%1": %2</source>
@@ -1342,6 +1346,41 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
     </message>
 </context>
 <context>
+    <name>vrln::app::TfmClipartBrowser</name>
+    <message>
+        <source>Picture Browser</source>
+        <translation>Bildbrowser</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Designed by:</source>
+        <translation>Gestaltet von:</translation>
+    </message>
+    <message>
+        <source>Open From File</source>
+        <translation>Aus Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.ico *.gif *.jpg *.jpeg *.bmp);;All files (*)</source>
+        <translation>Bilder (*.png *.ico *.gif *.jpg *.jpeg *.bmp);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>vrln::app::TfmColorAdjust</name>
     <message>
         <source>Adjust Color</source>
@@ -1491,6 +1530,64 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
     <message>
         <source>Transparent</source>
         <translation>Transparent</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TfmCustomButton</name>
+    <message>
+        <source>Custom Button Images</source>
+        <translation>Eigene Schaltflächenbilder</translation>
+    </message>
+    <message>
+        <source>Please select image files for button states you want to change.</source>
+        <translation>Bitte wählen Sie Bilddateien für die Schaltflächenzustände, die Sie ändern möchten.</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal:</translation>
+    </message>
+    <message>
+        <source>Mouse over:</source>
+        <translation>Unter der Maus:</translation>
+    </message>
+    <message>
+        <source>Pushed:</source>
+        <translation>Gedrückt:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.gif *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.png *.gif *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>To achieve good quality, button images for all mouse states should be the same size.</source>
+        <translation>Für eine gute Qualität sollten die Schaltflächenbilder aller Mauszustände gleich groß sein.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture "%1": %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TfmIconPicker</name>
+    <message>
+        <source>Icon Picker</source>
+        <translation>Symbolauswahl</translation>
+    </message>
+    <message>
+        <source>Choose one of the pictures in the icon file:</source>
+        <translation>Wählen Sie eines der Bilder der Symboldatei:</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 Bit pro Pixel</translation>
     </message>
 </context>
 </TS>
