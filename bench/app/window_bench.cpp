@@ -32,6 +32,13 @@ class TSilentPrompts : public IPrompts {
     QString GetOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString GetSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QColor GetColor(const QColor&) override { return {}; }
+    void ShowWarning(const QString&) override {}
+    bool AskYesNo(const QString&) override { return false; }
+    QString GetExistingDirectory(const QString&, const QString&) override { return {}; }
+    bool AskButtonStates(const std::array<QImage, 3>&, const QStringList&, std::array<bool, 3>&) override {
+        return false;
+    }
+    void OpenUrl(const QUrl&) override {}
 };
 
 std::filesystem::path Support() {
