@@ -63,21 +63,24 @@ TPoint CornerPiecePosition(TCorner corner, int32_t width, int32_t height, const 
     return {0, 0};
 }
 
-TBitmap32 MakeCornerMaskPiece(int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
+TBitmap32 MakeQuarterEllipseMask(int32_t W, int32_t H, int32_t RX, int32_t RY) {
     TBitmap32 piece;
-    piece.SetSizeClamped(RX, RY);
+    piece.SetSizeClamped(W, H);
     piece.CombineMode = cmMerge;
-    if (RX - BX > 0 || RY - BY > 0) {
-        // The inner edge of the border, widened by a pixel under every border so that the background
-        // runs beneath the ring's antialiased inner edge and no light seam shows between them.
-        const int32_t ex = (RX - BX > 0 && BX > 0) ? 1 : 0;
-        const int32_t ey = (RY - BY > 0 && BY > 0) ? 1 : 0;
-        FillQuarterEllipse(piece, RX - BX + ex, RY - BY + ey, clBlack32);
-    }
+    FillQuarterEllipse(piece, RX, RY, clBlack32);
     SnapAlpha(piece, 245);
     piece.DrawMode = dmCustom;
     piece.OnPixelCombine = TCSSBlockStyle::CombineMinAlpha;
     return piece;
+}
+
+TBitmap32 MakeCornerMaskPiece(int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
+    if (RX - BX <= 0 && RY - BY <= 0) return MakeQuarterEllipseMask(RX, RY, 0, 0);
+    // The inner edge of the border, widened by a pixel under every border so that the background
+    // runs beneath the ring's antialiased inner edge and no light seam shows between them.
+    const int32_t ex = (RX - BX > 0 && BX > 0) ? 1 : 0;
+    const int32_t ey = (RY - BY > 0 && BY > 0) ? 1 : 0;
+    return MakeQuarterEllipseMask(RX, RY, RX - BX + ex, RY - BY + ey);
 }
 
 TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
@@ -146,9 +149,8 @@ TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_
     return piece;
 }
 
-TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const {
+TCornerRadii FitCornerRadii(TCornerRadii r, int32_t W, int32_t H) {
     // Negative radii draw nothing; they count as 0 here so that they cannot flip a factor's sign.
-    TCornerRadii r = FRadii;
     for (int32_t* v : {&r.TRx, &r.TRy, &r.BRx, &r.BRy, &r.BLx, &r.BLy, &r.TLx, &r.TLy}) *v = std::max(*v, 0);
     auto factor = [](int32_t length, int64_t sum) { return sum == 0 ? 1.0 : double(length) / double(sum); };
     const double top = factor(W, int64_t(r.TLx) + r.TRx);
@@ -167,6 +169,25 @@ TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const {
     fit(r.BRx, r.BRy, right, bottom);
     fit(r.BLx, r.BLy, bottom, left);
     return r;
+}
+
+TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const { return FitCornerRadii(FRadii, W, H); }
+
+TCornerRadii SpreadCornerRadii(const TCornerRadii& r, int32_t spread) {
+    // A corner that is square stays square. Growing, a radius at least as large as the spread grows by
+    // the spread and a smaller one by less (the cubic keeps small radii from turning into large
+    // rounded corners); shrinking, a radius loses the spread down to 0.
+    auto one = [spread](int32_t radius) -> int32_t {
+        if (radius <= 0) return 0;
+        const double rr = radius, s = spread;
+        if (s < 0) return std::max(0, radius + spread);
+        if (rr >= s) return radius + spread;
+        const double q = rr / s - 1;
+        return RoundHalfEven(rr + s * (1 + q * q * q));
+    };
+    TCornerRadii out = r;
+    for (int32_t* v : {&out.TRx, &out.TRy, &out.BRx, &out.BRy, &out.BLx, &out.BLy, &out.TLx, &out.TLy}) *v = one(*v);
+    return out;
 }
 
 } // namespace vrln
