@@ -32,6 +32,7 @@ const DEBUG_DIR = resolve(ROOT, process.env.VRLN_FIDELITY_DIR || 'build/fidelity
 
 const TOLERANCE = 8; // largest channel difference (levels) a pixel may show and still agree
 const DEFAULT_MIN = 99; // percentage of agreeing pixels every box without text must reach
+const MEAN_MIN = 99.5; // mean over the boxes without text
 const CLI_TIMEOUT_MS = 30_000;
 const CASE_TIMEOUT_MS = 60_000;
 
@@ -64,14 +65,14 @@ const CASES = [
     css: 'border-width: 2px; border-color: #333333; border-radius: 20px / 8px; background-color: #87CEEB' },
   { name: 'radius-elliptical-per-corner', size: [130, 60],
     css: 'border-width: 1px; border-color: #550055; border-radius: 16px 4px 24px 8px / 6px 12px 10px 20px; background-color: #E0B0FF' },
-  { name: 'radius-larger-than-box', min: 96.5,
-    reason: 'measured 97.31%: 1px border along 15px curves; Chromium strokes the curve with its own coverage, ours fills the exact ring area, so curve pixels differ; the fitted radius (15) is the same', size: [60, 30],
+  { name: 'radius-larger-than-box', min: 97.5,
+    reason: 'measured 98.03%: a 1px ring along 15px curves (the fitted radius); Chromium\'s software rasteriser draws a curved border as a few straight chords with its own coverage rules, so about one curve pixel in three differs by more than 8 levels although the geometry is the same', size: [60, 30],
     css: 'border-width: 1px; border-color: #000000; border-radius: 40px; background-color: #FF8C00' },
-  { name: 'radius-elliptical-oversized', min: 97.5,
-    reason: 'measured 98.05%: antialiased coverage of the 3px elliptical ring along its curves differs from Chromium\'s; the fitted radii (32/20) are the same', size: [100, 40],
+  { name: 'radius-elliptical-oversized', min: 98,
+    reason: 'measured 98.50%: a 3px ring along 32x20 elliptical curves; Chromium\'s software rasteriser draws curved borders as a few straight chords with its own coverage rules, so curve pixels differ although the fitted radii are the same', size: [100, 40],
     css: 'border-width: 3px; border-color: #003300; border-radius: 80px / 50px; background-color: #90EE90' },
-  { name: 'tiny-box-radius', min: 88,
-    reason: 'measured 89.00% of a 20x20 canvas (1% is 4 pixels): curve edge pixels of the 4px corners; ours follows the exact circle area (0.695 at the first edge pixel), Chromium\'s coverage is smaller (0.60)', size: [8, 8], margin: 6,
+  { name: 'tiny-box-radius', min: 96.5,
+    reason: 'measured 97.00% of a 20x20 canvas (1% is 4 pixels): the 8x8 box is all curve; 12 of its 32 curve-edge pixels differ because Chromium\'s coverage of 4px curves follows its own chord and sampling rules', size: [8, 8], margin: 6,
     css: 'border-width: 1px; border-color: #000000; border-radius: 4px; background-color: #FF0000' },
 
   // Gradients: vertical and horizontal, 2 and 4 stops.
@@ -123,8 +124,7 @@ const CASES = [
   // Combinations.
   { name: 'combo-button', size: [160, 40], margin: 24,
     css: 'border-width: 1px; border-color: #1F3F7F; border-radius: 8px; background-color: #5577CC; background: linear-gradient(top, #AACCFF 0%, #7799EE 45%, #5577CC 55%, #33559A 100%); padding: 4px 10px; box-shadow: 0 2px 6px 0 #000000' },
-  { name: 'combo-pill-horizontal', min: 98.5,
-    reason: 'measured 98.97%: antialiased coverage of the 2px ring along its 18px curves differs from Chromium\'s', size: [150, 36], margin: 24,
+  { name: 'combo-pill-horizontal', size: [150, 36], margin: 24,
     css: 'border-width: 2px; border-color: #006600 #004400 #002200 #004400; border-radius: 18px; background-color: #00AA00; background: linear-gradient(left, #66FF66 0%, #008800 100%); box-shadow: 0 1px 3px 0 #CCFFCC inset, 1px 3px 4px 1px #333333' },
   { name: 'combo-elliptical-unequal-borders', size: [140, 60], margin: 28,
     css: 'border-width: 1px 4px 6px 2px; border-color: #800000 #008000 #000080 #808000; border-radius: 30px 10px / 15px 25px; background-color: #FFFFFF; background: linear-gradient(top, #FFFFFF 0%, #FFEEAA 50%, #FFCC55 60%, #FF9900 100%); box-shadow: -3px 4px 5px 1px #555555' },
@@ -292,6 +292,13 @@ describe('styled boxes match Chromium', () => {
 
   after(async () => {
     if (context) await context.close();
+    const boxes = figures.filter((f) => !f.text);
+    if (boxes.length === CASES.filter((c) => c.text === undefined).length) {
+      const mean = boxes.reduce((sum, f) => sum + f.percent, 0) / boxes.length;
+      const least = Math.min(...boxes.map((f) => f.percent));
+      console.log(`\nboxes: mean ${mean.toFixed(2)}% (at least ${MEAN_MIN}%), least ${least.toFixed(2)}%`);
+      assert.ok(mean >= MEAN_MIN, `boxes agree on ${mean.toFixed(2)}% of pixels on average, below ${MEAN_MIN}%`);
+    }
     if (userDataDir) rmSync(userDataDir, { recursive: true, force: true });
     if (workDir) rmSync(workDir, { recursive: true, force: true });
     if (figures.length) {
@@ -323,7 +330,7 @@ describe('styled boxes match Chromium', () => {
       const min = c.min ?? (c.text === undefined ? DEFAULT_MIN : undefined);
       const pass = min === undefined || cmp.percentWithin >= min;
       const verdict = min === undefined ? 'reported' : `min ${min}%${c.reason ? ` (${c.reason})` : ''}`;
-      figures.push({ name: c.name, percent: cmp.percentWithin, worst: cmp.worst, verdict: pass ? verdict : `FAILS ${verdict}` });
+      figures.push({ name: c.name, text: c.text !== undefined, percent: cmp.percentWithin, worst: cmp.worst, verdict: pass ? verdict : `FAILS ${verdict}` });
       console.log(`${c.name}: ${cmp.percentWithin.toFixed(2)}% within ${TOLERANCE} levels (worst ${cmp.worst}; ${verdict})`);
 
       if (!pass || (min === undefined && cmp.bad > 0)) {
