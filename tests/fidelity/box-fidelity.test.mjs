@@ -2,7 +2,9 @@
 // Debian's Chromium showing a border-box `div` with the CSS declarations that render-box
 // printed, and the two images are compared pixel by pixel. A pixel agrees when its largest
 // channel difference is at most 8 levels; every box without text must agree on at least 99%
-// of its pixels unless its row carries a lower minimum with the reason our drawing differs.
+// of its pixels unless its row carries a lower minimum with the reason our drawing differs, and
+// their mean 99.5%; every box with a caption (`text`, one line per \n, aligned by the CSS's
+// `text-align`) at least 97%.
 //
 // Run: `make fidelity` (or `npm ci && node --test tests/fidelity/`). VRLN_CLI names the
 // command-line tool (default build/asan/src/cli/voralune-cli), CHROMIUM the browser
@@ -33,12 +35,14 @@ const DEBUG_DIR = resolve(ROOT, process.env.VRLN_FIDELITY_DIR || 'build/fidelity
 const TOLERANCE = 8; // largest channel difference (levels) a pixel may show and still agree
 const DEFAULT_MIN = 99; // percentage of agreeing pixels every box without text must reach
 const MEAN_MIN = 99.5; // mean over the boxes without text
+const TEXT_MIN = 97; // percentage every box with a caption must reach
 const CLI_TIMEOUT_MS = 30_000;
 const CASE_TIMEOUT_MS = 60_000;
 
 // The boxes. `css` is what render-box imports; `size` is W×H; `margin` defaults to 20.
 // `min` (percent) with `reason` records a known, explained difference between our drawing and
-// CSS; boxes with `text` are reported but only checked when they carry a `min`.
+// CSS; boxes with `text` must reach TEXT_MIN: glyph outlines are FreeType's in both, but hinting
+// and coverage details differ a little.
 const CASES = [
   // Borders: widths 0 to 6, per-side colours.
   { name: 'fill-only', size: [120, 40],
@@ -129,11 +133,38 @@ const CASES = [
   { name: 'combo-elliptical-unequal-borders', size: [140, 60], margin: 28,
     css: 'border-width: 1px 4px 6px 2px; border-color: #800000 #008000 #000080 #808000; border-radius: 30px 10px / 15px 25px; background-color: #FFFFFF; background: linear-gradient(top, #FFFFFF 0%, #FFEEAA 50%, #FFCC55 60%, #FF9900 100%); box-shadow: -3px 4px 5px 1px #555555' },
 
-  // Text: reported only.
+  // Captions: the project's fonts and the generic families, 8 to 24 pt, bold and italic, one and
+  // several lines, left, centred and right, dark on light and light on dark.
   { name: 'text-caption', size: [120, 36], text: 'Home',
     css: 'border-width: 1px; border-color: #1F3F7F; border-radius: 6px; background-color: #DDEEFF; padding: 8px 12px; color: #102040; font-size: 10pt; font-family: Arial' },
   { name: 'text-on-gradient', size: [160, 40], text: 'Products', fontFamily: 'DejaVu Sans', fontSize: 12,
     css: 'border-width: 0; border-radius: 4px; background-color: #336699; background: linear-gradient(top, #6699CC 0%, #336699 100%); padding: 10px; color: #FFFFFF' },
+  { name: 'text-sans-12-bold', size: [140, 34], text: 'Our Products', fontFamily: 'Liberation Sans', fontSize: 12,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 7px 10px; color: #000000; font-weight: bold' },
+  { name: 'text-serif-14-italic', size: [140, 36], text: 'About us', fontFamily: 'Liberation Serif', fontSize: 14,
+    css: 'border-width: 0; background-color: #F4F0E0; padding: 6px 10px; color: #402000; font-style: italic' },
+  { name: 'text-mono-9', size: [120, 28], text: 'Contact', fontFamily: 'Liberation Mono', fontSize: 9,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 8px; color: #202020' },
+  { name: 'text-dejavu-8-light-on-dark', size: [110, 26], text: 'Downloads', fontFamily: 'DejaVu Sans', fontSize: 8,
+    css: 'border-width: 0; background-color: #202830; padding: 6px 8px; color: #F0F0F0' },
+  { name: 'text-carlito-16-centred', size: [160, 40], text: 'Services', fontFamily: 'Carlito', fontSize: 16,
+    css: 'border-width: 0; background-color: #003366; padding: 8px 6px; color: #FFFFFF; text-align: center' },
+  { name: 'text-caladea-18-right', size: [150, 44], text: 'News', fontFamily: 'Caladea', fontSize: 18,
+    css: 'border-width: 0; background-color: #FFFFEE; padding: 8px 12px; color: #333300; text-align: right' },
+  { name: 'text-sans-24-light-on-dark', size: [180, 56], text: 'Menu', fontFamily: 'Liberation Sans', fontSize: 24,
+    css: 'border-width: 0; background-color: #101010; padding: 10px 14px; color: #FFFFFF' },
+  { name: 'text-dejavu-serif-11-bold-italic', size: [150, 32], text: 'Support', fontFamily: 'DejaVu Serif', fontSize: 11,
+    css: 'border-width: 0; background-color: #E8F0FF; padding: 6px 10px; color: #001040; font-weight: bold; font-style: italic' },
+  { name: 'text-two-lines-left', size: [140, 52], text: 'First line\nSecond line', fontFamily: 'Liberation Sans', fontSize: 10,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 10px; color: #000000' },
+  { name: 'text-two-lines-centred', size: [130, 50], text: 'Our\nProducts', fontFamily: 'DejaVu Sans', fontSize: 9,
+    css: 'border-width: 0; background-color: #334455; padding: 6px 8px; color: #FFFFFF; text-align: center' },
+  { name: 'text-three-lines-right', size: [150, 78], text: 'One\nTwo more\nThree', fontFamily: 'Liberation Serif', fontSize: 12,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 10px; color: #300000; text-align: right' },
+  { name: 'text-generic-sans-serif', size: [130, 30], text: 'Gallery', fontFamily: 'sans-serif', fontSize: 11,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 10px; color: #000000' },
+  { name: 'text-generic-serif-monospace', size: [130, 30], text: 'Archive', fontFamily: 'Nonexistent Face, monospace', fontSize: 10,
+    css: 'border-width: 0; background-color: #EEEEEE; padding: 6px 10px; color: #111111' },
 ];
 
 for (const c of CASES) {
@@ -225,7 +256,7 @@ function boxPage(c, exported) {
   return '<!DOCTYPE html><html><head><meta charset="utf-8"><style>' +
     'html, body { margin: 0; padding: 0; background: #FFFFFF; overflow: hidden; }' +
     '</style></head><body>' +
-    `<div id="box" style="${escapeHtml(style)}">${c.text !== undefined ? escapeHtml(c.text) : ''}</div>` +
+    `<div id="box" style="${escapeHtml(style)}">${c.text !== undefined ? escapeHtml(c.text).replace(/\n/g, '<br>') : ''}</div>` +
     '</body></html>';
 }
 
@@ -327,7 +358,7 @@ describe('styled boxes match Chromium', () => {
       const theirs = PNG.sync.read(await page.screenshot({ type: 'png', animations: 'disabled', caret: 'hide' }));
 
       const cmp = compareImages(ours, theirs);
-      const min = c.min ?? (c.text === undefined ? DEFAULT_MIN : undefined);
+      const min = c.min ?? (c.text === undefined ? DEFAULT_MIN : TEXT_MIN);
       const pass = min === undefined || cmp.percentWithin >= min;
       const verdict = min === undefined ? 'reported' : `min ${min}%${c.reason ? ` (${c.reason})` : ''}`;
       figures.push({ name: c.name, text: c.text !== undefined, percent: cmp.percentWithin, worst: cmp.worst, verdict: pass ? verdict : `FAILS ${verdict}` });
