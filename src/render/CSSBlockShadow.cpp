@@ -152,9 +152,15 @@ void TCSSBlockStyle::DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitm
     const TRect maskRect = IsUnsetLayerBounds(MaskLayerBounds) ? MaskL.BoundsRect() : MaskLayerBounds;
     const TRect shadowRect = IsUnsetLayerBounds(ShadowLayerBounds) ? ShadowL.BoundsRect() : ShadowLayerBounds;
 
-    // Remove the shadow wherever a box lies, then lay the shadow over the area.
-    MaskL.DrawTo(ShadowL, maskRect.Left, maskRect.Top, maskRect,
-                 TDrawSettings{dmCustom, cmBlend, 255, OnPixelCombineNegAlpha});
+    // Remove the shadow wherever a box lies (the inverse alpha rule, pixel by pixel over the mask's
+    // dirty rectangle, which lies at the same place in both layers), then lay the shadow over the area.
+    const TRect cut = IntersectRect(IntersectRect(maskRect, MaskL.BoundsRect()), ShadowL.BoundsRect());
+    for (int32_t y = cut.Top; y < cut.Bottom; ++y) {
+        const TColor32* m = MaskL.ScanLine(y);
+        TColor32* d = ShadowL.ScanLine(y);
+        for (int32_t x = cut.Left; x < cut.Right; ++x)
+            if ((m[x] >> 24) != 0) OnPixelCombineNegAlpha(m[x], d[x], 255);
+    }
     ShadowL.DrawTo(AreaB, shadowRect.Left + OfsX, shadowRect.Top + OfsY, shadowRect,
                    TDrawSettings{dmBlend, cmMerge, 255, {}});
 }
