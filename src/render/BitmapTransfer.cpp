@@ -70,6 +70,10 @@ void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRec
     const int64_t right = std::min<int64_t>(dx0 + src.Width(), dst.Width());
     const int64_t bottom = std::min<int64_t>(dy0 + src.Height(), dst.Height());
     if (left >= right || top >= bottom) return;
+    // A plain function behind the custom rule is called directly rather than through std::function.
+    using TRawCombine = void (*)(TColor32, TColor32&, uint32_t);
+    const TRawCombine* raw =
+        settings.DrawMode == dmCustom ? settings.OnPixelCombine.target<TRawCombine>() : nullptr;
     for (int64_t dy = top; dy < bottom; ++dy) {
         const TColor32* s = ScanLine(int32_t(src.Top + (dy - dy0))) + (src.Left + (left - dx0));
         TColor32* d = dst.ScanLine(int32_t(dy)) + left;
@@ -78,6 +82,8 @@ void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRec
             std::copy(s, s + n, d);
         } else if (settings.DrawMode == dmBlend) {
             BlendRow(s, d, n, settings.MasterAlpha, settings.CombineMode);
+        } else if (raw != nullptr && *raw != nullptr) {
+            for (int64_t i = 0; i < n; ++i) (*raw)(s[i], d[i], settings.MasterAlpha);
         } else if (settings.OnPixelCombine) {
             for (int64_t i = 0; i < n; ++i) settings.OnPixelCombine(s[i], d[i], settings.MasterAlpha);
         }
