@@ -115,6 +115,17 @@ void BM_MouseMoveAcrossButtons(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMoveAcrossButtons)->Unit(benchmark::kMicrosecond);
 
+// A thumbnail as the template library makes one: the reference menu built, its buttons generated
+// and drawn, all in a fresh engine and canvas.
+void BM_ColdThumbnail(benchmark::State& state) {
+    for (auto _ : state) {
+        TReferenceMenu menu;
+        menu.ME.DrawButtons(true);
+        benchmark::DoNotOptimize(menu.Canvas.Bits());
+    }
+}
+BENCHMARK(BM_ColdThumbnail)->Unit(benchmark::kMillisecond);
+
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -122,10 +133,11 @@ public:
             const std::string name = r.benchmark_name();
             if (name.find("BM_WarmRedraw") == 0 && name.find("median") != std::string::npos) redraw = r.GetAdjustedCPUTime();
             if (name == "BM_CanvasCopy") copy = r.GetAdjustedCPUTime();
+            if (name == "BM_ColdThumbnail") thumbnail = r.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double redraw = 0, copy = 0;
+    double redraw = 0, copy = 0, thumbnail = 0;
 };
 
 } // namespace
@@ -137,6 +149,8 @@ int main(int argc, char** argv) {
     if (reporter.redraw > 0 && reporter.copy > 0)
         std::printf("warm redraw median (CPU): %.0f us = %.1f x a plain 800x400 canvas copy\n", reporter.redraw,
                     reporter.redraw / reporter.copy);
+    if (reporter.thumbnail > 0)
+        std::printf("cold thumbnail of the reference menu (CPU): %.1f ms (aim: 20 ms or less)\n", reporter.thumbnail);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "render/CssReader.h"
 #include "base/FileIO.h"
 #include "render/PngFile.h"
+#include "render/TextBlock.h"
 
 #include <ostream>
 
@@ -38,6 +39,21 @@ TCSSRules ParseDeclarations(const std::string& css) {
     return selectors.empty() ? TCSSRules{} : selectors.front().Rules;
 }
 
+enum class TTextAlign { Left, Center, Right };
+
+// The caption's alignment from a `text-align` declaration; left when there is none.
+TTextAlign TextAlignOf(const TCSSRules& rules) {
+    TTextAlign align = TTextAlign::Left;
+    for (const TCSSRule& r : rules) {
+        if (r.CSSProperty != "text-align") continue;
+        if (r.Value == "center") align = TTextAlign::Center;
+        else if (r.Value == "right") align = TTextAlign::Right;
+        else if (r.Value == "left") align = TTextAlign::Left;
+        else throw ECliError("unknown text-align '" + r.Value + "' (left, center or right)");
+    }
+    return align;
+}
+
 } // namespace
 
 void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out) {
@@ -53,7 +69,9 @@ void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out) {
     TCSSBlockStyle box;
     TFont font;
     std::string fontNameList;
-    box.ImportCSSRules(ParseDeclarations(css), &font, fontNameList, 1.0);
+    const TCSSRules rules = ParseDeclarations(css);
+    box.ImportCSSRules(rules, &font, fontNameList, 1.0);
+    const TTextAlign align = TextAlignOf(rules);
     if (a.Has("--font-family")) {
         fontNameList = a.Get("--font-family");
         font.Name = ResolveFontFamily(fontNameList);
@@ -61,7 +79,20 @@ void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out) {
     font.Size = a.GetInt("--font-size", font.Size, 1, 500);
     box.SetFixedSize(width, height);
     const bool withText = a.Has("--text");
-    if (withText) box.SetText(a.Get("--text"), font, 0, 0, false, false, true, false);
+    if (withText) {
+        // Lines are aligned in the content box as the browser aligns them: centred lines around its
+        // middle, right-aligned ones against its right edge.
+        const std::string text = a.Get("--text");
+        const int32_t contentWidth = box.InnerContentSize().Right - box.InnerContentSize().Left;
+        int32_t x = 0;
+        if (align != TTextAlign::Left) {
+            TBitmap32 measure(1, 1);
+            measure.Font = font;
+            const int32_t blockWidth = MeasureTextBlock(measure, text).Right;
+            x = align == TTextAlign::Center ? (contentWidth - blockWidth) / 2 : contentWidth;
+        }
+        box.SetText(text, font, x, 0, align == TTextAlign::Center, align == TTextAlign::Right, true, false);
+    }
 
     TBitmap32 canvas(width + 2 * margin, height + 2 * margin);
     canvas.Clear(clWhite32);
@@ -72,6 +103,7 @@ void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out) {
         throw ECliError("cannot write '" + outPath + "': " + e.what());
     }
     out << box.ExportCSSProperties(withText ? &font : nullptr, fontNameList);
+    if (withText && align != TTextAlign::Left) out << "text-align: " << (align == TTextAlign::Center ? "center" : "right") << ";\r\n";
 }
 
 } // namespace vrln::cli

@@ -81,9 +81,8 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     int32_t shift = 0;
     const TPoint menu = SizeWrapperToMenu(shift);
     // The face layer is laid over the wrapper's background, not copied over it.
-    TBitmap32 face;
+    TBitmap32 face; // a new bitmap is transparent
     face.SetSizeClamped(menu.X, menu.Y);
-    face.Clear(0);
     face.DrawMode = dmBlend;
     face.CombineMode = cmMerge;
     PrepareCanvas(canvas, menu);
@@ -101,10 +100,9 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
 
     TFaceLayers layers;
     if (UseCSS && NeedsShadowLayers(*this)) {
-        layers.Shadow = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height()); // the canvas is capped
+        // New bitmaps are transparent; the canvas is capped.
+        layers.Shadow = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
         layers.Mask = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
-        layers.Shadow->Clear(0);
-        layers.Mask->Clear(0);
     }
     for (int32_t i = 0; i < ButtonCount(); ++i)
         DrawButtonFace(Buttons[i], face, layers, shift);

@@ -20,6 +20,33 @@ void TBitmap32::CombinePixelInto(TColor32 f, TColor32& b, const TDrawSettings& s
     }
 }
 
+namespace {
+
+// One row of blended drawing: the same results as CombinePixelInto, with the mode decided once per
+// row and the transparent and opaque source pixels (most of a box image) taken without arithmetic.
+void BlendRow(const TColor32* s, TColor32* d, int64_t n, uint32_t masterAlpha, TCombineMode mode) {
+    if (masterAlpha == 0) return;
+    const bool whole = masterAlpha >= 255;
+    if (mode == cmMerge) {
+        for (int64_t i = 0; i < n; ++i) {
+            const TColor32 f = s[i];
+            const uint32_t a = f >> 24;
+            if (a == 0) continue;
+            d[i] = (a == 255 && whole) ? f : MergeColor(WithScaledAlpha(f, masterAlpha), d[i]);
+        }
+    } else {
+        for (int64_t i = 0; i < n; ++i) {
+            const TColor32 f = s[i];
+            const uint32_t a = f >> 24;
+            if (a == 0) continue;
+            d[i] = (a == 255 && whole) ? (f & 0x00FFFFFF) | (d[i] & 0xFF000000)
+                                       : BlendColor(WithScaledAlpha(f, masterAlpha), d[i]);
+        }
+    }
+}
+
+} // namespace
+
 void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y) const { DrawTo(dst, x, y, BoundsRect()); }
 
 void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect) const {
@@ -43,14 +70,22 @@ void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRec
     const int64_t right = std::min<int64_t>(dx0 + src.Width(), dst.Width());
     const int64_t bottom = std::min<int64_t>(dy0 + src.Height(), dst.Height());
     if (left >= right || top >= bottom) return;
+    // A plain function behind the custom rule is called directly rather than through std::function.
+    using TRawCombine = void (*)(TColor32, TColor32&, uint32_t);
+    const TRawCombine* raw =
+        settings.DrawMode == dmCustom ? settings.OnPixelCombine.target<TRawCombine>() : nullptr;
     for (int64_t dy = top; dy < bottom; ++dy) {
         const TColor32* s = ScanLine(int32_t(src.Top + (dy - dy0))) + (src.Left + (left - dx0));
         TColor32* d = dst.ScanLine(int32_t(dy)) + left;
         const int64_t n = right - left;
         if (settings.DrawMode == dmOpaque) {
             std::copy(s, s + n, d);
-        } else {
-            for (int64_t i = 0; i < n; ++i) CombinePixelInto(s[i], d[i], settings);
+        } else if (settings.DrawMode == dmBlend) {
+            BlendRow(s, d, n, settings.MasterAlpha, settings.CombineMode);
+        } else if (raw != nullptr && *raw != nullptr) {
+            for (int64_t i = 0; i < n; ++i) (*raw)(s[i], d[i], settings.MasterAlpha);
+        } else if (settings.OnPixelCombine) {
+            for (int64_t i = 0; i < n; ++i) settings.OnPixelCombine(s[i], d[i], settings.MasterAlpha);
         }
     }
 }

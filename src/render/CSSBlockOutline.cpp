@@ -3,6 +3,7 @@
 
 #include "render/AlphaUtils.h"
 #include "render/EllipticPie.h"
+#include "render/PolygonFiller.h"
 #include "base/Rounding.h"
 
 #include <algorithm>
@@ -14,10 +15,33 @@ namespace vrln {
 namespace {
 
 // Fills the quarter ellipse x >= 0, y >= 0 with radii rx, ry whose centre is the piece's top-left pixel.
-void FillQuarterEllipse(TBitmap32& B, int32_t rx, int32_t ry, TColor32 colour) {
+void FillQuarterEllipse(TBitmap32& B, double rx, double ry, TColor32 colour) {
     if (rx <= 0 || ry <= 0) return;
-    FillEllipticPie(B, TFixedPoint{0, 0}, rx * FixedOne, ry * FixedOne, 3 * std::numbers::pi / 4,
+    FillEllipticPie(B, TFixedPoint{0, 0}, RoundHalfEven(rx * FixedOne), RoundHalfEven(ry * FixedOne), 3 * std::numbers::pi / 4,
                     9 * std::numbers::pi / 4, colour);
+}
+
+// Fills the same quarter ellipse as a few straight chords with their ends on the curve, as browsers'
+// software rasterisers draw the curves of a rounded border: as many chords as keep each one within
+// ChordDepth pixels of the curve.
+constexpr double ChordDepth = 0.15;
+// How far into a curved border the background reaches, as a share of the border width.
+constexpr double BorderUnderlap = 0.5;
+void FillQuarterEllipseChords(TBitmap32& B, int32_t rx, int32_t ry, TColor32 colour) {
+    if (rx <= 0 || ry <= 0) return;
+    const double r = std::max(rx, ry);
+    const double half = r > ChordDepth ? std::acos(1 - ChordDepth / r) : std::numbers::pi / 4;
+    const int n = std::clamp(static_cast<int>(std::ceil((std::numbers::pi / 2) / (2 * half) - 1e-9)), 1, 64);
+    std::vector<TFloatPoint> points;
+    points.reserve(size_t(n) + 2);
+    points.push_back(TFloatPoint{0, 0});
+    for (int k = 0; k <= n; ++k) {
+        const double a = (std::numbers::pi / 2) * k / n;
+        points.push_back(TFloatPoint{float(rx * std::cos(a)), float(ry * std::sin(a))});
+    }
+    TPolygonFiller filler;
+    filler.AddPolygon(std::span<const TFloatPoint>(points));
+    filler.Fill(B, colour);
 }
 
 } // namespace
@@ -63,21 +87,24 @@ TPoint CornerPiecePosition(TCorner corner, int32_t width, int32_t height, const 
     return {0, 0};
 }
 
-TBitmap32 MakeCornerMaskPiece(int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
+TBitmap32 MakeQuarterEllipseMask(int32_t W, int32_t H, double RX, double RY) {
     TBitmap32 piece;
-    piece.SetSizeClamped(RX, RY);
+    piece.SetSizeClamped(W, H);
     piece.CombineMode = cmMerge;
-    if (RX - BX > 0 || RY - BY > 0) {
-        // The inner edge of the border, widened by a pixel under every border so that the background
-        // runs beneath the ring's antialiased inner edge and no light seam shows between them.
-        const int32_t ex = (RX - BX > 0 && BX > 0) ? 1 : 0;
-        const int32_t ey = (RY - BY > 0 && BY > 0) ? 1 : 0;
-        FillQuarterEllipse(piece, RX - BX + ex, RY - BY + ey, clBlack32);
-    }
+    FillQuarterEllipse(piece, RX, RY, clBlack32);
     SnapAlpha(piece, 245);
     piece.DrawMode = dmCustom;
     piece.OnPixelCombine = TCSSBlockStyle::CombineMinAlpha;
     return piece;
+}
+
+TBitmap32 MakeCornerMaskPiece(int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
+    if (RX - BX <= 0 && RY - BY <= 0) return MakeQuarterEllipseMask(RX, RY, 0, 0);
+    // Halfway into the border: the background runs beneath the ring's antialiased inner edge, so no
+    // light seam shows between them, but not beneath its outer edge.
+    const double ex = (RX - BX > 0 && BX > 0) ? BX * BorderUnderlap : 0;
+    const double ey = (RY - BY > 0 && BY > 0) ? BY * BorderUnderlap : 0;
+    return MakeQuarterEllipseMask(RX, RY, RX - BX + ex, RY - BY + ey);
 }
 
 TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
@@ -86,12 +113,12 @@ TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_
     const int32_t w = piece.Width(), h = piece.Height();
     piece.Clear(Fill & 0x00FFFFFF);
     piece.CombineMode = cmMerge;
-    FillQuarterEllipse(piece, RX, RY, Fill);
+    FillQuarterEllipseChords(piece, RX, RY, Fill);
 
     if (BX < RX && BY < RY) {
         TBitmap32 inner(w, h);
         inner.CombineMode = cmMerge;
-        FillQuarterEllipse(inner, RX - BX, RY - BY, clBlack32);
+        FillQuarterEllipseChords(inner, RX - BX, RY - BY, clBlack32);
         inner.DrawMode = dmCustom;
         inner.OnPixelCombine = TCSSBlockStyle::OnPixelCombineNegAlpha;
         inner.DrawTo(piece, 0, 0);
@@ -146,9 +173,8 @@ TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_
     return piece;
 }
 
-TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const {
+TCornerRadii FitCornerRadii(TCornerRadii r, int32_t W, int32_t H) {
     // Negative radii draw nothing; they count as 0 here so that they cannot flip a factor's sign.
-    TCornerRadii r = FRadii;
     for (int32_t* v : {&r.TRx, &r.TRy, &r.BRx, &r.BRy, &r.BLx, &r.BLy, &r.TLx, &r.TLy}) *v = std::max(*v, 0);
     auto factor = [](int32_t length, int64_t sum) { return sum == 0 ? 1.0 : double(length) / double(sum); };
     const double top = factor(W, int64_t(r.TLx) + r.TRx);
@@ -167,6 +193,25 @@ TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const {
     fit(r.BRx, r.BRy, right, bottom);
     fit(r.BLx, r.BLy, bottom, left);
     return r;
+}
+
+TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const { return FitCornerRadii(FRadii, W, H); }
+
+TCornerRadii SpreadCornerRadii(const TCornerRadii& r, int32_t spread) {
+    // A corner that is square stays square. Growing, a radius at least as large as the spread grows by
+    // the spread and a smaller one by less (the cubic keeps small radii from turning into large
+    // rounded corners); shrinking, a radius loses the spread down to 0.
+    auto one = [spread](int32_t radius) -> int32_t {
+        if (radius <= 0) return 0;
+        const double rr = radius, s = spread;
+        if (s < 0) return std::max(0, radius + spread);
+        if (rr >= s) return radius + spread;
+        const double q = rr / s - 1;
+        return RoundHalfEven(rr + s * (1 + q * q * q));
+    };
+    TCornerRadii out = r;
+    for (int32_t* v : {&out.TRx, &out.TRy, &out.BRx, &out.BRy, &out.BLx, &out.BLy, &out.TLx, &out.TLy}) *v = one(*v);
+    return out;
 }
 
 } // namespace vrln

@@ -15,9 +15,8 @@ namespace vrln {
 namespace {
 
 struct TGradientStop {
-    int64_t Position = 0; // pixel index
+    double Position = 0; // fraction of the gradient's length
     std::array<double, 4> Color{};
-    std::array<double, 4> Step{};
 };
 
 std::array<double, 4> Channels(TColor32 c) {
@@ -29,34 +28,36 @@ TColor32 ToColor32(const std::array<double, 4>& c) {
     return Color32(channel(c[0]), channel(c[1]), channel(c[2]), channel(c[3]));
 }
 
-// The gradient's stops in pixels over a length: stops are taken in ascending order of position (a
-// stable sort, so equal positions keep their order), positions without a colour are ignored, and
-// stops that fall on the same pixel keep the last colour.
-std::vector<TGradientStop> GradientStops(const TFillSettings& fill, int64_t length) {
+// The gradient's stops in ascending order of position (a stable sort, so equal positions keep their
+// order and make a sharp step); positions without a colour are ignored.
+std::vector<TGradientStop> GradientStops(const TFillSettings& fill) {
     const size_t n = std::min(fill.FillPoints.size(), fill.FillColors.size());
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(),
                      [&fill](size_t a, size_t b) { return fill.FillPoints[a] < fill.FillPoints[b]; });
     std::vector<TGradientStop> stops;
-    for (size_t i : order) {
-        const double pos = std::clamp(double(fill.FillPoints[i]), -1.0, 2.0) * double(length);
-        const int64_t p = std::max<int64_t>(RoundHalfEven(pos), 0);
-        const auto colour = Channels(fill.FillColors[i]);
-        if (!stops.empty() && stops.back().Position == p) {
-            stops.back().Color = colour;
-            continue;
-        }
-        TGradientStop s;
-        s.Position = p;
-        s.Color = colour;
-        if (!stops.empty()) {
-            const TGradientStop& prev = stops.back();
-            for (int c = 0; c < 4; ++c) s.Step[c] = (colour[c] - prev.Color[c]) / double(p - prev.Position);
-        }
-        stops.push_back(s);
-    }
+    for (size_t i : order) stops.push_back({std::clamp(double(fill.FillPoints[i]), -1.0, 2.0), Channels(fill.FillColors[i])});
     return stops;
+}
+
+// The gradient's colour at fraction t of its length, as browsers evaluate it: the first stop's colour
+// before it, the last one's after it, and between neighbours linear in premultiplied colour (so a stop
+// fading to transparent lends the other stop's hue, not its own, to the pixels between).
+std::array<double, 4> GradientColorAt(const std::vector<TGradientStop>& stops, double t) {
+    if (t <= stops.front().Position) return stops.front().Color;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const TGradientStop &a = stops[i - 1], &b = stops[i];
+        if (t >= b.Position) continue;
+        const double k = (t - a.Position) / (b.Position - a.Position);
+        const double alpha = a.Color[3] + (b.Color[3] - a.Color[3]) * k;
+        std::array<double, 4> c{0, 0, 0, alpha};
+        if (alpha <= 0) return c;
+        for (int ch = 0; ch < 3; ++ch)
+            c[ch] = (a.Color[ch] * a.Color[3] + (b.Color[ch] * b.Color[3] - a.Color[ch] * a.Color[3]) * k) / alpha;
+        return c;
+    }
+    return stops.back().Color;
 }
 
 } // namespace
@@ -132,25 +133,27 @@ void TCSSBlockStyle::DrawBackground(TBitmap32& B, int32_t Width, int32_t Height,
 
     const TFillStyle style = FBackground_Fill.FillStyle;
     if (style != fsVertical && style != fsHorizontal) return;
+    const std::vector<TGradientStop> stops = GradientStops(FBackground_Fill);
+    if (stops.empty()) return;
     const int64_t length = style == fsVertical ? lv : lh;
-    // Only pixels inside the bitmap can be painted; the running colour is the same either way.
-    const int64_t visible = std::min<int64_t>(length, style == fsVertical ? B.Height() - bt : B.Width() - bl);
-    if (visible <= 0) return;
-    const std::vector<TGradientStop> stops = GradientStops(FBackground_Fill, length);
-    std::array<double, 4> running = Channels(FBackground_Color);
-    size_t index = 0;
-    for (int64_t p = 0; p < visible; ++p) {
-        if (index < stops.size() && stops[index].Position == p) {
-            running = stops[index].Color;
-            ++index;
-        } else if (index < stops.size()) {
-            for (int c = 0; c < 4; ++c) running[c] += stops[index].Step[c];
-        }
-        const TColor32 colour = ToColor32(running);
+    if (length <= 0) return;
+    // The gradient is an image the size of the area inside the borders, repeated over the whole box
+    // (under the borders too, where a transparent border shows it); each pixel takes the colour at
+    // its centre.
+    const int64_t start = style == fsVertical ? bt : bl;
+    const int32_t count = style == fsVertical ? std::min(B.Height(), Height) : std::min(B.Width(), Width);
+    std::vector<TColor32> tile(static_cast<size_t>(std::min<int64_t>(length, count)));
+    for (size_t p = 0; p < tile.size(); ++p)
+        tile[p] = ToColor32(GradientColorAt(stops, (double(p) + 0.5) / double(length)));
+    for (int32_t i = 0; i < count; ++i) {
+        const int64_t p = ((int64_t(i) - start) % length + length) % length;
+        const TColor32 colour =
+            p < int64_t(tile.size()) ? tile[static_cast<size_t>(p)]
+                                     : ToColor32(GradientColorAt(stops, (double(p) + 0.5) / double(length)));
         if (style == fsVertical)
-            B.HorzLineBlend(0, static_cast<int32_t>(bt + p), Width, colour);
+            B.HorzLineBlend(0, i, Width, colour);
         else
-            B.VertLineBlend(static_cast<int32_t>(bl + p), 0, Height, colour);
+            B.VertLineBlend(i, 0, Height, colour);
     }
 }
 

@@ -53,7 +53,9 @@ void TCSSBlockStyle::UpdateBoxShadow() {
     const int32_t ib = static_cast<int32_t>(b);
     img.FillRect(ib, ib, img.Width() - ib, img.Height() - ib, FBoxShadow.Color);
 
-    const TCornerRadii r = FitRadii(FWidth, FHeight);
+    // The box's fitted radii, grown or shrunk with the shadow by its spread.
+    const TCornerRadii r = FitCornerRadii(SpreadCornerRadii(FitRadii(FWidth, FHeight), static_cast<int32_t>(s)),
+                                          ShadowW, SHadowH);
     const struct {
         TCorner Corner;
         int32_t RX, RY;
@@ -93,6 +95,8 @@ void TCSSBlockStyle::PaintInsetShadow() {
     scratch.FillRect(ClampCoordinate(l + bl + s), ClampCoordinate(l + bt + s), ClampCoordinate(l + W - br - s),
                      ClampCoordinate(l + H - bb - s), colour);
 
+    // The hole's corners: the padding edge's curves, whose radii are the outer radii less the
+    // borders, shrunk by the spread around the same centres (a negative spread grows them).
     const TCornerRadii r = FitRadii(FWidth, FHeight);
     const struct {
         TCorner Corner;
@@ -101,17 +105,25 @@ void TCSSBlockStyle::PaintInsetShadow() {
                    {TCorner::TopRight, r.TRx, r.TRy, FBorder_Right_Width, FBorder_Top_Width},
                    {TCorner::BottomRight, r.BRx, r.BRy, FBorder_Right_Width, FBorder_Bottom_Width},
                    {TCorner::BottomLeft, r.BLx, r.BLy, FBorder_Left_Width, FBorder_Bottom_Width}};
+    const int64_t grow = std::min<int64_t>(s, 0);
     for (const auto& c : corners) {
-        if (c.RX < 1 || c.RY < 1) continue;
-        TBitmap32 piece = MakeCornerMaskPiece(c.RX, c.RY, c.BX, c.BY);
+        const int64_t innerX = int64_t(c.RX) - c.BX, innerY = int64_t(c.RY) - c.BY;
+        if (innerX < 1 || innerY < 1) continue;
+        const int64_t holeX = std::max<int64_t>(innerX - s, 0), holeY = std::max<int64_t>(innerY - s, 0);
+        if (holeX < 1 || holeY < 1) continue;
+        // The piece reaches from the shape's outer corner (the box's, moved out by a negative spread)
+        // to the curve's centre.
+        TBitmap32 piece = MakeQuarterEllipseMask(ClampCoordinate(c.RX - grow), ClampCoordinate(c.RY - grow),
+                                                 ClampCoordinate(holeX), ClampCoordinate(holeY));
         MirrorCornerPiece(piece, c.Corner);
         const int64_t pw = piece.Width(), ph = piece.Height();
-        int64_t x = l + s, y = l + s;
-        if (c.Corner == TCorner::TopRight || c.Corner == TCorner::BottomRight) x = W + b - pw;
-        if (c.Corner == TCorner::BottomRight || c.Corner == TCorner::BottomLeft) y = H + b - ph;
+        int64_t x = l + grow, y = l + grow;
+        if (c.Corner == TCorner::TopRight || c.Corner == TCorner::BottomRight) x = l + W - grow - pw;
+        if (c.Corner == TCorner::BottomRight || c.Corner == TCorner::BottomLeft) y = l + H - grow - ph;
         piece.DrawTo(scratch, ClampCoordinate(x), ClampCoordinate(y));
     }
-    if (b >= 1) GaussianBlurAlpha(scratch, colour, b == 1 ? 1 / 1.7 : double(b) / 2.2);
+    // Browsers blur shadows with a Gaussian whose standard deviation is half the blur length.
+    if (b >= 1) GaussianBlurAlpha(scratch, colour, double(b) / 2);
     InvertAlpha(scratch);
 
     // Shift by (ox - l, oy - l): the shifted scratch over a ground of the colour, which fills the
@@ -140,9 +152,15 @@ void TCSSBlockStyle::DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitm
     const TRect maskRect = IsUnsetLayerBounds(MaskLayerBounds) ? MaskL.BoundsRect() : MaskLayerBounds;
     const TRect shadowRect = IsUnsetLayerBounds(ShadowLayerBounds) ? ShadowL.BoundsRect() : ShadowLayerBounds;
 
-    // Remove the shadow wherever a box lies, then lay the shadow over the area.
-    MaskL.DrawTo(ShadowL, maskRect.Left, maskRect.Top, maskRect,
-                 TDrawSettings{dmCustom, cmBlend, 255, OnPixelCombineNegAlpha});
+    // Remove the shadow wherever a box lies (the inverse alpha rule, pixel by pixel over the mask's
+    // dirty rectangle, which lies at the same place in both layers), then lay the shadow over the area.
+    const TRect cut = IntersectRect(IntersectRect(maskRect, MaskL.BoundsRect()), ShadowL.BoundsRect());
+    for (int32_t y = cut.Top; y < cut.Bottom; ++y) {
+        const TColor32* m = MaskL.ScanLine(y);
+        TColor32* d = ShadowL.ScanLine(y);
+        for (int32_t x = cut.Left; x < cut.Right; ++x)
+            if ((m[x] >> 24) != 0) OnPixelCombineNegAlpha(m[x], d[x], 255);
+    }
     ShadowL.DrawTo(AreaB, shadowRect.Left + OfsX, shadowRect.Top + OfsY, shadowRect,
                    TDrawSettings{dmBlend, cmMerge, 255, {}});
 }

@@ -334,6 +334,13 @@ enum class TCorner { TopLeft, TopRight, BottomRight, BottomLeft };
 void MirrorCornerPiece(TBitmap32& piece, TCorner corner);
 TPoint CornerPiecePosition(TCorner corner, int32_t width, int32_t height, const TBitmap32& piece);
 TBitmap32 MakeCornerMaskPiece(int32_t RX, int32_t RY, int32_t BX, int32_t BY);
+// A W x H piece whose alpha is the quarter ellipse of radii RX, RY centred on its top-left pixel.
+TBitmap32 MakeQuarterEllipseMask(int32_t W, int32_t H, double RX, double RY);
+// Radius fitting: radii whose sum along a side exceeds that side are scaled down together.
+TCornerRadii FitCornerRadii(TCornerRadii r, int32_t W, int32_t H);
+// The radii of a shape grown (or shrunk, for a negative spread) by `spread` on every side, as
+// browsers shape shadow corners.
+TCornerRadii SpreadCornerRadii(const TCornerRadii& r, int32_t spread);
 TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_t RY, int32_t BX, int32_t BY);
 
 } // namespace vrln

@@ -189,11 +189,12 @@ class TFontEngine {
         return line;
     }
 
-    TGlyphImageRef Glyph(TSizedFont& sf, uint32_t glyphId, int32_t level) {
-        const uint32_t flags = uint32_t(sf.Embolden) | (uint32_t(sf.Oblique) << 1) | (uint32_t(level) << 2);
+    TGlyphImageRef Glyph(TSizedFont& sf, uint32_t glyphId, int32_t level, int32_t phase) {
+        const uint32_t flags = uint32_t(sf.Embolden) | (uint32_t(sf.Oblique) << 1) | (uint32_t(level) << 2) |
+                               (uint32_t(phase) << 4);
         const TGlyphKey key{sf.Face->Id, sf.Points, flags, glyphId};
         if (const TGlyphImageRef* hit = FGlyphs.Find(key)) return *hit;
-        TGlyphImageRef image = RenderGlyph(sf, glyphId, level);
+        TGlyphImageRef image = RenderGlyph(sf, glyphId, level, phase);
         FGlyphs.Put(key, image, image->Coverage.size() + sizeof(TGlyphImage) + 64);
         return image;
     }
@@ -350,16 +351,25 @@ class TFontEngine {
     TFontMetrics ComputeMetrics(TFaceEntry& entry, int32_t points, double px) {
         FT_Face face = entry.Face;
         TFontMetrics m;
-        double ascent = 0, descent = 0, ulPos = 0, ulThick = 0;
+        double ascent = 0, descent = 0, lineGap = 0, ulPos = 0, ulThick = 0;
         if (FT_IS_SCALABLE(face) && face->units_per_EM > 0) {
             const double scale = px / face->units_per_EM;
             const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-            if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
-                ascent = os2->usWinAscent * scale;
-                descent = os2->usWinDescent * scale;
-            } else {
+            // The vertical metrics browsers lay lines out with: the typographic ones when the font
+            // asks for them, otherwise the horizontal header's, otherwise the Windows ones.
+            const bool useTypo = os2 && os2->version != 0xFFFF && (os2->fsSelection & (1u << 7)) != 0 &&
+                                 os2->sTypoAscender - os2->sTypoDescender > 0;
+            if (useTypo) {
+                ascent = os2->sTypoAscender * scale;
+                descent = -os2->sTypoDescender * scale;
+                lineGap = os2->sTypoLineGap * scale;
+            } else if (face->ascender - face->descender > 0) {
                 ascent = face->ascender * scale;
                 descent = -face->descender * scale;
+                lineGap = (face->height - (face->ascender - face->descender)) * scale;
+            } else if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+                ascent = os2->usWinAscent * scale;
+                descent = os2->usWinDescent * scale;
             }
             ulPos = -face->underline_position * scale;
             ulThick = face->underline_thickness * scale;
@@ -374,6 +384,7 @@ class TFontEngine {
             m.Descent = 0;
         }
         m.Height = m.Ascent + m.Descent;
+        m.LineGap = std::max(0, RoundHalfEven(lineGap));
         if (ulThick <= 0) ulThick = px / 14.0;
         if (ulPos <= 0) ulPos = px / 9.0;
         m.UnderlineThickness = std::max(1, RoundHalfEven(ulThick));
@@ -381,11 +392,14 @@ class TFontEngine {
         return m;
     }
 
-    TGlyphImageRef RenderGlyph(TSizedFont& sf, uint32_t glyphId, int32_t level) {
+    TGlyphImageRef RenderGlyph(TSizedFont& sf, uint32_t glyphId, int32_t level, int32_t phase) {
         auto image = std::make_shared<TGlyphImage>();
         FT_Face face = sf.Face->Face;
         if (!SetSize(*sf.Face, sf.Points, level)) return image;
-        const FT_Int32 loadFlags = FT_IS_SCALABLE(face) ? FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT;
+        // Grey images are hinted lightly (vertically only), as browsers on Linux draw text, so that
+        // glyphs keep their shapes at any horizontal position.
+        FT_Int32 loadFlags = FT_IS_SCALABLE(face) ? FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT;
+        if (level == 0 && FT_IS_SCALABLE(face)) loadFlags |= FT_LOAD_TARGET_LIGHT;
         if (FT_Load_Glyph(face, glyphId, loadFlags) != 0) return image;
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -400,6 +414,8 @@ class TFontEngine {
                 FT_Matrix shear{0x10000, ObliqueShear, 0, 0x10000};
                 FT_Outline_Transform(&slot->outline, &shear);
             }
+            // The glyph's position within its pixel, in quarters.
+            FT_Outline_Translate(&slot->outline, FT_Pos(phase) * (64 / SubpixelPhases), 0);
         }
         if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
             FT_Render_Glyph(slot, level > 0 ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0)
@@ -517,7 +533,7 @@ std::vector<TGlyphImageRef> GetGlyphImages(const TFont& font, std::span<const TS
     std::vector<TGlyphImageRef> images;
     images.reserve(glyphs.size());
     for (const TShapedGlyph& g : glyphs)
-        images.push_back(e.Glyph(sf, g.GlyphId, level));
+        images.push_back(e.Glyph(sf, g.GlyphId, level, level == 0 ? SubpixelPhase(g.X) : 0));
     return images;
 }
 

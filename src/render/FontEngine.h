@@ -27,6 +27,12 @@ constexpr int32_t MaxFontPoints = 400;
 // Supersampling levels: 0 is the rasteriser's own antialiasing, n renders at 2^n in each direction;
 // higher levels are brought down to the maximum.
 constexpr int32_t MaxSupersampleLevel = 2;
+// Grey glyph images (level 0) are placed to a quarter of a pixel: a pen position X in 1/64 pixel
+// draws the image rendered for phase SubpixelPhase(X) at whole pixel SubpixelPixel(X).
+constexpr int32_t SubpixelPhases = 4;
+constexpr int64_t SubpixelQuarters(int64_t x64) { return (x64 + 8) >> 4; }
+constexpr int32_t SubpixelPhase(int64_t x64) { return static_cast<int32_t>(SubpixelQuarters(x64) & 3); }
+constexpr int64_t SubpixelPixel(int64_t x64) { return SubpixelQuarters(x64) >> 2; }
 // Longest single line of text shaped at once, in bytes of UTF-8.
 constexpr size_t MaxTextLineBytes = size_t(1) << 24;
 
@@ -47,6 +53,7 @@ struct TFontMetrics {
     int32_t Ascent = 0;             // from the top of the text cell down to the baseline
     int32_t Descent = 0;            // from the baseline down to the bottom of the cell
     int32_t Height = 0;             // cell height, Ascent + Descent
+    int32_t LineGap = 0;            // extra space between the cells of consecutive lines
     int32_t UnderlineTop = 0;       // first underline row, counted downwards from the baseline
     int32_t UnderlineThickness = 1; // rows
 };

@@ -35,7 +35,9 @@ TRect MeasureTextBlock(const TBitmap32& canvas, std::string_view text) {
     int32_t width = 0;
     for (std::string_view line : lines)
         width = std::max(width, TextWidth(canvas.Font, line));
-    const int64_t height = int64_t(lines.size()) * TextHeight(canvas.Font, "A");
+    // Each line takes the font's line step: its cell and the line gap, half of the gap above the
+    // cell and half below, as browsers lay out lines of normal height.
+    const int64_t height = int64_t(lines.size()) * TextLineStep(canvas.Font);
     return TRect{0, 0, width,
                  static_cast<int32_t>(std::min<int64_t>(height, std::numeric_limits<int32_t>::max()))};
 }
@@ -49,9 +51,10 @@ void DrawLines(TBitmap32& B, int32_t X, int32_t Y, std::string_view text, bool c
                int32_t centreWidth, TRenderLine render) {
     const std::vector<std::string_view> lines = SplitTextLines(text);
     if (lines.empty() || B.Empty()) return;
-    const int64_t lineHeight = TextHeight(B.Font, "A");
+    const int64_t lineHeight = TextLineStep(B.Font);
+    const int64_t halfGap = (lineHeight - TextHeight(B.Font, "A")) / 2;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const int64_t y = int64_t(Y) + int64_t(i) * lineHeight;
+        const int64_t y = int64_t(Y) + halfGap + int64_t(i) * lineHeight;
         // Lines whose cell lies more than a line away from the bitmap leave no ink in it.
         if (y >= B.Height() + lineHeight) break;
         if (y + 2 * lineHeight <= 0 || lines[i].empty()) continue;

@@ -108,8 +108,9 @@ TLineLayout BuildLayout(const TFont& font, std::string_view text, int32_t level)
     for (size_t i = 0; i < line.Glyphs.size(); ++i) {
         const TGlyphImage& img = *layout.Images[i];
         if (img.Width <= 0 || img.Height <= 0) continue;
-        // Pen positions are rounded to the nearest sample, where the glyph was rasterised.
-        const int64_t penX = (line.Glyphs[i].X * s + 32) >> 6;
+        // Pen positions: grey images to the quarter pixel they were rendered for, supersampled ones
+        // to the nearest sample.
+        const int64_t penX = level == 0 ? SubpixelPixel(line.Glyphs[i].X) : (line.Glyphs[i].X * s + 32) >> 6;
         const int64_t penY = metrics.Ascent * s + ((int64_t(line.Glyphs[i].Y) * s + 32) >> 6);
         TPlacedGlyph g{&img, penX + img.Left, penY + img.Top};
         layout.Glyphs.push_back(g);
@@ -268,6 +269,11 @@ int32_t TextWidth(const TFont& font, std::string_view text) {
 
 int32_t TextHeight(const TFont& font, std::string_view /*text*/) {
     return GetFontMetrics(font).Height;
+}
+
+int32_t TextLineStep(const TFont& font) {
+    const TFontMetrics m = GetFontMetrics(font);
+    return m.Height + m.LineGap;
 }
 
 void DrawTextSystem(TBitmap32& bitmap, int32_t x, int32_t y, std::string_view text) {

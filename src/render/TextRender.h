@@ -16,6 +16,8 @@ int32_t TextWidth(const TFont& font, std::string_view text);
 
 // Height of one line: always the font's cell height (ascent + descent), whatever the text.
 int32_t TextHeight(const TFont& font, std::string_view text = "A");
+// The distance from one line's top to the next one's: the cell height and the font's line gap.
+int32_t TextLineStep(const TFont& font);
 
 // Draws one line with the bitmap's Font in its font colour, (x, y) being the top-left of the text
 // cell (baseline at y + ascent). Glyph coverage is blended into red, green and blue; the alpha

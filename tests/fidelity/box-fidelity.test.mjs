@@ -2,7 +2,9 @@
 // Debian's Chromium showing a border-box `div` with the CSS declarations that render-box
 // printed, and the two images are compared pixel by pixel. A pixel agrees when its largest
 // channel difference is at most 8 levels; every box without text must agree on at least 99%
-// of its pixels unless its row carries a lower minimum with the reason our drawing differs.
+// of its pixels unless its row carries a lower minimum with the reason our drawing differs, and
+// their mean 99.5%; every box with a caption (`text`, one line per \n, aligned by the CSS's
+// `text-align`) at least 97%.
 //
 // Run: `make fidelity` (or `npm ci && node --test tests/fidelity/`). VRLN_CLI names the
 // command-line tool (default build/asan/src/cli/voralune-cli), CHROMIUM the browser
@@ -32,12 +34,15 @@ const DEBUG_DIR = resolve(ROOT, process.env.VRLN_FIDELITY_DIR || 'build/fidelity
 
 const TOLERANCE = 8; // largest channel difference (levels) a pixel may show and still agree
 const DEFAULT_MIN = 99; // percentage of agreeing pixels every box without text must reach
+const MEAN_MIN = 99.5; // mean over the boxes without text
+const TEXT_MIN = 97; // percentage every box with a caption must reach
 const CLI_TIMEOUT_MS = 30_000;
 const CASE_TIMEOUT_MS = 60_000;
 
 // The boxes. `css` is what render-box imports; `size` is W×H; `margin` defaults to 20.
 // `min` (percent) with `reason` records a known, explained difference between our drawing and
-// CSS; boxes with `text` are reported but only checked when they carry a `min`.
+// CSS; boxes with `text` must reach TEXT_MIN: glyph outlines are FreeType's in both, but hinting
+// and coverage details differ a little.
 const CASES = [
   // Borders: widths 0 to 6, per-side colours.
   { name: 'fill-only', size: [120, 40],
@@ -64,14 +69,14 @@ const CASES = [
     css: 'border-width: 2px; border-color: #333333; border-radius: 20px / 8px; background-color: #87CEEB' },
   { name: 'radius-elliptical-per-corner', size: [130, 60],
     css: 'border-width: 1px; border-color: #550055; border-radius: 16px 4px 24px 8px / 6px 12px 10px 20px; background-color: #E0B0FF' },
-  { name: 'radius-larger-than-box', min: 96.5,
-    reason: 'measured 97.31%: 1px border along 15px curves; Chromium strokes the curve with its own coverage, ours fills the exact ring area, so curve pixels differ; the fitted radius (15) is the same', size: [60, 30],
+  { name: 'radius-larger-than-box', min: 97.5,
+    reason: 'measured 98.03%: a 1px ring along 15px curves (the fitted radius); Chromium\'s software rasteriser draws a curved border as a few straight chords with its own coverage rules, so about one curve pixel in three differs by more than 8 levels although the geometry is the same', size: [60, 30],
     css: 'border-width: 1px; border-color: #000000; border-radius: 40px; background-color: #FF8C00' },
-  { name: 'radius-elliptical-oversized', min: 97.5,
-    reason: 'measured 98.05%: antialiased coverage of the 3px elliptical ring along its curves differs from Chromium\'s; the fitted radii (32/20) are the same', size: [100, 40],
+  { name: 'radius-elliptical-oversized', min: 98,
+    reason: 'measured 98.50%: a 3px ring along 32x20 elliptical curves; Chromium\'s software rasteriser draws curved borders as a few straight chords with its own coverage rules, so curve pixels differ although the fitted radii are the same', size: [100, 40],
     css: 'border-width: 3px; border-color: #003300; border-radius: 80px / 50px; background-color: #90EE90' },
-  { name: 'tiny-box-radius', min: 88,
-    reason: 'measured 89.00% of a 20x20 canvas (1% is 4 pixels): curve edge pixels of the 4px corners; ours follows the exact circle area (0.695 at the first edge pixel), Chromium\'s coverage is smaller (0.60)', size: [8, 8], margin: 6,
+  { name: 'tiny-box-radius', min: 96.5,
+    reason: 'measured 97.00% of a 20x20 canvas (1% is 4 pixels): the 8x8 box is all curve; 12 of its 32 curve-edge pixels differ because Chromium\'s coverage of 4px curves follows its own chord and sampling rules', size: [8, 8], margin: 6,
     css: 'border-width: 1px; border-color: #000000; border-radius: 4px; background-color: #FF0000' },
 
   // Gradients: vertical and horizontal, 2 and 4 stops.
@@ -93,21 +98,17 @@ const CASES = [
     css: 'border-width: 1px; border-color: #000000; background-color: #FFFFFF; box-shadow: 3px 3px 0 0 #000000' },
   { name: 'shadow-blur', size: [100, 40],
     css: 'border-width: 0; background-color: #DDEEFF; box-shadow: 2px 2px 6px 0 #333333' },
-  { name: 'shadow-negative-offset-spread', min: 98.3,
-    reason: 'measured 98.82%: the shadow keeps the box\'s fitted corner radii; CSS enlarges a shadow\'s radii by its spread', size: [100, 40], margin: 24,
+  { name: 'shadow-negative-offset-spread', size: [100, 40], margin: 24,
     css: 'border-width: 0; border-radius: 4px; background-color: #FFFFFF; box-shadow: -4px -3px 4px 2px #0066FF' },
   { name: 'shadow-negative-spread', size: [100, 40],
     css: 'border-width: 0; background-color: #F5F5F5; box-shadow: 0 6px 8px -3px #000000' },
-  { name: 'shadow-glow-radius', min: 94,
-    reason: 'measured 94.76%: the shadow keeps the box\'s fitted corner radii; CSS enlarges a shadow\'s radii by its spread (4px here)', size: [100, 40], margin: 32,
+  { name: 'shadow-glow-radius', size: [100, 40], margin: 32,
     css: 'border-width: 1px; border-color: #CC5500; border-radius: 10px; background-color: #FFE0C0; box-shadow: 0 0 12px 4px #FF6600' },
 
   // Inset shadows.
-  { name: 'inset-blur', min: 94,
-    reason: 'measured 94.72%: inset shadows blur with a Gaussian of radius Blur/2.2, CSS uses Blur/2 (with Blur/2 this case measures 99.97%)', size: [120, 40],
+  { name: 'inset-blur', size: [120, 40],
     css: 'border-width: 0; background-color: #FFFFFF; box-shadow: 0 0 6px 0 #000000 inset' },
-  { name: 'inset-offset-border', min: 94.8,
-    reason: 'measured 95.36%: inset shadows blur with radius Blur/2.2, CSS uses Blur/2 (with Blur/2 this case measures 99.59%)', size: [120, 40],
+  { name: 'inset-offset-border', size: [120, 40],
     css: 'border-width: 2px; border-color: #003366; border-radius: 5px; background-color: #CCE0FF; box-shadow: 3px 3px 4px 0 #003366 inset' },
   { name: 'inset-hard-negative-offset-spread', size: [120, 40],
     css: 'border-width: 0; background-color: #333333; box-shadow: -2px -4px 0 2px #FFFFFF inset' },
@@ -121,25 +122,49 @@ const CASES = [
     css: 'border-width: 2px; border-color: #CC0000; border-radius: 6px; background-color: transparent' },
   { name: 'transparent-background-shadow', size: [120, 40],
     css: 'border-width: 1px; border-color: #000000; background-color: transparent; box-shadow: 3px 3px 4px 0 #000000' },
-  { name: 'transparent-side-over-gradient', min: 95.8,
-    reason: 'measured 96.34%: CSS repeats the gradient under a transparent border (its tile is the padding box); ours keeps the background colour before the first stop', size: [120, 40],
+  { name: 'transparent-side-over-gradient', size: [120, 40],
     css: 'border-width: 4px; border-color: transparent #000080 #000080 #000080; border-radius: 4px; background-color: #FFFFFF; background: linear-gradient(top, #FFFFFF 0%, #80A0FF 100%)' },
 
   // Combinations.
   { name: 'combo-button', size: [160, 40], margin: 24,
     css: 'border-width: 1px; border-color: #1F3F7F; border-radius: 8px; background-color: #5577CC; background: linear-gradient(top, #AACCFF 0%, #7799EE 45%, #5577CC 55%, #33559A 100%); padding: 4px 10px; box-shadow: 0 2px 6px 0 #000000' },
-  { name: 'combo-pill-horizontal', min: 96.7,
-    reason: 'measured 97.24%: inset glow blurred with radius Blur/2.2 (CSS: Blur/2) along 18px curves, plus curve antialiasing of the 2px ring', size: [150, 36], margin: 24,
+  { name: 'combo-pill-horizontal', size: [150, 36], margin: 24,
     css: 'border-width: 2px; border-color: #006600 #004400 #002200 #004400; border-radius: 18px; background-color: #00AA00; background: linear-gradient(left, #66FF66 0%, #008800 100%); box-shadow: 0 1px 3px 0 #CCFFCC inset, 1px 3px 4px 1px #333333' },
-  { name: 'combo-elliptical-unequal-borders', min: 97.4,
-    reason: 'measured 97.92%: gradient stops sit on whole pixels (the sharp 50%-60% step lands half a row off CSS\'s pixel-centre sampling), and the rings of unequal widths along elliptical curves antialias differently', size: [140, 60], margin: 28,
+  { name: 'combo-elliptical-unequal-borders', size: [140, 60], margin: 28,
     css: 'border-width: 1px 4px 6px 2px; border-color: #800000 #008000 #000080 #808000; border-radius: 30px 10px / 15px 25px; background-color: #FFFFFF; background: linear-gradient(top, #FFFFFF 0%, #FFEEAA 50%, #FFCC55 60%, #FF9900 100%); box-shadow: -3px 4px 5px 1px #555555' },
 
-  // Text: reported only.
+  // Captions: the project's fonts and the generic families, 8 to 24 pt, bold and italic, one and
+  // several lines, left, centred and right, dark on light and light on dark.
   { name: 'text-caption', size: [120, 36], text: 'Home',
     css: 'border-width: 1px; border-color: #1F3F7F; border-radius: 6px; background-color: #DDEEFF; padding: 8px 12px; color: #102040; font-size: 10pt; font-family: Arial' },
   { name: 'text-on-gradient', size: [160, 40], text: 'Products', fontFamily: 'DejaVu Sans', fontSize: 12,
     css: 'border-width: 0; border-radius: 4px; background-color: #336699; background: linear-gradient(top, #6699CC 0%, #336699 100%); padding: 10px; color: #FFFFFF' },
+  { name: 'text-sans-12-bold', size: [140, 34], text: 'Our Products', fontFamily: 'Liberation Sans', fontSize: 12,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 7px 10px; color: #000000; font-weight: bold' },
+  { name: 'text-serif-14-italic', size: [140, 36], text: 'About us', fontFamily: 'Liberation Serif', fontSize: 14,
+    css: 'border-width: 0; background-color: #F4F0E0; padding: 6px 10px; color: #402000; font-style: italic' },
+  { name: 'text-mono-9', size: [120, 28], text: 'Contact', fontFamily: 'Liberation Mono', fontSize: 9,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 8px; color: #202020' },
+  { name: 'text-dejavu-8-light-on-dark', size: [110, 26], text: 'Downloads', fontFamily: 'DejaVu Sans', fontSize: 8,
+    css: 'border-width: 0; background-color: #202830; padding: 6px 8px; color: #F0F0F0' },
+  { name: 'text-carlito-16-centred', size: [160, 40], text: 'Services', fontFamily: 'Carlito', fontSize: 16,
+    css: 'border-width: 0; background-color: #003366; padding: 8px 6px; color: #FFFFFF; text-align: center' },
+  { name: 'text-caladea-18-right', size: [150, 44], text: 'News', fontFamily: 'Caladea', fontSize: 18,
+    css: 'border-width: 0; background-color: #FFFFEE; padding: 8px 12px; color: #333300; text-align: right' },
+  { name: 'text-sans-24-light-on-dark', size: [180, 56], text: 'Menu', fontFamily: 'Liberation Sans', fontSize: 24,
+    css: 'border-width: 0; background-color: #101010; padding: 10px 14px; color: #FFFFFF' },
+  { name: 'text-dejavu-serif-11-bold-italic', size: [150, 32], text: 'Support', fontFamily: 'DejaVu Serif', fontSize: 11,
+    css: 'border-width: 0; background-color: #E8F0FF; padding: 6px 10px; color: #001040; font-weight: bold; font-style: italic' },
+  { name: 'text-two-lines-left', size: [140, 52], text: 'First line\nSecond line', fontFamily: 'Liberation Sans', fontSize: 10,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 10px; color: #000000' },
+  { name: 'text-two-lines-centred', size: [130, 50], text: 'Our\nProducts', fontFamily: 'DejaVu Sans', fontSize: 9,
+    css: 'border-width: 0; background-color: #334455; padding: 6px 8px; color: #FFFFFF; text-align: center' },
+  { name: 'text-three-lines-right', size: [150, 78], text: 'One\nTwo more\nThree', fontFamily: 'Liberation Serif', fontSize: 12,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 10px; color: #300000; text-align: right' },
+  { name: 'text-generic-sans-serif', size: [130, 30], text: 'Gallery', fontFamily: 'sans-serif', fontSize: 11,
+    css: 'border-width: 0; background-color: #FFFFFF; padding: 6px 10px; color: #000000' },
+  { name: 'text-generic-serif-monospace', size: [130, 30], text: 'Archive', fontFamily: 'Nonexistent Face, monospace', fontSize: 10,
+    css: 'border-width: 0; background-color: #EEEEEE; padding: 6px 10px; color: #111111' },
 ];
 
 for (const c of CASES) {
@@ -231,7 +256,7 @@ function boxPage(c, exported) {
   return '<!DOCTYPE html><html><head><meta charset="utf-8"><style>' +
     'html, body { margin: 0; padding: 0; background: #FFFFFF; overflow: hidden; }' +
     '</style></head><body>' +
-    `<div id="box" style="${escapeHtml(style)}">${c.text !== undefined ? escapeHtml(c.text) : ''}</div>` +
+    `<div id="box" style="${escapeHtml(style)}">${c.text !== undefined ? escapeHtml(c.text).replace(/\n/g, '<br>') : ''}</div>` +
     '</body></html>';
 }
 
@@ -298,6 +323,13 @@ describe('styled boxes match Chromium', () => {
 
   after(async () => {
     if (context) await context.close();
+    const boxes = figures.filter((f) => !f.text);
+    if (boxes.length === CASES.filter((c) => c.text === undefined).length) {
+      const mean = boxes.reduce((sum, f) => sum + f.percent, 0) / boxes.length;
+      const least = Math.min(...boxes.map((f) => f.percent));
+      console.log(`\nboxes: mean ${mean.toFixed(2)}% (at least ${MEAN_MIN}%), least ${least.toFixed(2)}%`);
+      assert.ok(mean >= MEAN_MIN, `boxes agree on ${mean.toFixed(2)}% of pixels on average, below ${MEAN_MIN}%`);
+    }
     if (userDataDir) rmSync(userDataDir, { recursive: true, force: true });
     if (workDir) rmSync(workDir, { recursive: true, force: true });
     if (figures.length) {
@@ -326,10 +358,10 @@ describe('styled boxes match Chromium', () => {
       const theirs = PNG.sync.read(await page.screenshot({ type: 'png', animations: 'disabled', caret: 'hide' }));
 
       const cmp = compareImages(ours, theirs);
-      const min = c.min ?? (c.text === undefined ? DEFAULT_MIN : undefined);
+      const min = c.min ?? (c.text === undefined ? DEFAULT_MIN : TEXT_MIN);
       const pass = min === undefined || cmp.percentWithin >= min;
       const verdict = min === undefined ? 'reported' : `min ${min}%${c.reason ? ` (${c.reason})` : ''}`;
-      figures.push({ name: c.name, percent: cmp.percentWithin, worst: cmp.worst, verdict: pass ? verdict : `FAILS ${verdict}` });
+      figures.push({ name: c.name, text: c.text !== undefined, percent: cmp.percentWithin, worst: cmp.worst, verdict: pass ? verdict : `FAILS ${verdict}` });
       console.log(`${c.name}: ${cmp.percentWithin.toFixed(2)}% within ${TOLERANCE} levels (worst ${cmp.worst}; ${verdict})`);
 
       if (!pass || (min === undefined && cmp.bad > 0)) {

@@ -128,23 +128,23 @@ TEST(CSSBlockOutline, TransparentSideIsNotPaintedAndItsCornersClipAtTheFullRadiu
     EXPECT_EQ(img.Pixel(1, 9) & 0xFFFFFF, Green & 0xFFFFFF);
 }
 
-TEST(CSSBlockOutline, CornerMaskPieceWidensTheInnerEdgeUnderThickBorders) {
-    // Radius 10, border 3: the inner ellipse has radii 10 - 3 + 1 = 8.
+TEST(CSSBlockOutline, CornerMaskPieceReachesHalfwayIntoTheBorder) {
+    // Radius 10, border 3: the background's clip has radii 10 - 3 + 1.5 = 8.5, so it runs beneath the
+    // ring's antialiased inner edge (as browsers paint it) but not out to the outer edge.
     const TBitmap32 piece = MakeCornerMaskPiece(10, 10, 3, 3);
     ASSERT_EQ(piece.Width(), 10);
     EXPECT_EQ(AlphaComponent(piece.Pixel(0, 0)), 255);
-    EXPECT_EQ(AlphaComponent(piece.Pixel(7, 0)), 255); // inside radius 8 along the edge row
-    EXPECT_EQ(AlphaComponent(piece.Pixel(8, 0)), 0);
+    EXPECT_EQ(AlphaComponent(piece.Pixel(7, 0)), 255);
+    EXPECT_NEAR(AlphaComponent(piece.Pixel(8, 0)), 128, 12); // half of the pixel along the edge row
+    EXPECT_EQ(AlphaComponent(piece.Pixel(9, 0)), 0);
     EXPECT_EQ(AlphaComponent(piece.Pixel(9, 9)), 0);
-    // A one-pixel border is widened as well: the clip follows the outer edge (radius 10 - 1 + 1),
-    // so the background runs under the whole antialiased ring and no seam shows.
+    // A one-pixel border: radius 9.5, half a pixel short of the outer edge.
     const TBitmap32 thin = MakeCornerMaskPiece(10, 10, 1, 1);
-    EXPECT_EQ(AlphaComponent(thin.Pixel(8, 0)), 255);
-    EXPECT_GT(AlphaComponent(thin.Pixel(9, 0)), 200);
-    EXPECT_EQ(AlphaComponent(thin.Pixel(9, 9)), 0);
-    // No border: the clip is the full radius, not widened past it.
     const TBitmap32 none = MakeCornerMaskPiece(10, 10, 0, 0);
-    EXPECT_EQ(thin.Pixel(9, 0), none.Pixel(9, 0));
+    EXPECT_EQ(AlphaComponent(thin.Pixel(8, 0)), 255);
+    EXPECT_NEAR(AlphaComponent(thin.Pixel(9, 0)), 128, 12);
+    EXPECT_LT(AlphaComponent(thin.Pixel(9, 0)), AlphaComponent(none.Pixel(9, 0)));
+    EXPECT_EQ(AlphaComponent(thin.Pixel(9, 9)), 0);
 }
 
 } // namespace

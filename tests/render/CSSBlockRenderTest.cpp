@@ -16,25 +16,28 @@ TBitmap32 RenderPlain(TCSSBlockStyle& box, int w, int h) {
     return img;
 }
 
+// Browsers take each pixel's colour at its centre: row p of a gradient over L rows shows the colour at
+// (p + 0.5) / L, and the colour of the first (last) stop before (after) it.
 TEST(CSSBlockRender, VerticalGradientRowsFollowTheStops) {
     TCSSBlockStyle box;
     box.SetBackgroundColor(White);
     box.SetLinearFill(true, Red, Blue);
     const TBitmap32 img = RenderPlain(box, 3, 5);
+    const int Reds[5] = {230, 178, 128, 76, 26}; // 255 x 0.9, 0.7, 0.5, 0.3, 0.1, halves to even
     for (int p = 0; p < 5; ++p) {
         const TColor32 c = img.Pixel(1, p);
-        EXPECT_EQ(RedComponent(c), 255 * (5 - p) / 5) << p; // exact fifths: 255, 204, 153, 102, 51
-        EXPECT_EQ(BlueComponent(c), 255 * p / 5) << p;
+        EXPECT_EQ(RedComponent(c), Reds[p]) << p;
+        EXPECT_EQ(BlueComponent(c), Reds[4 - p]) << p;
         EXPECT_EQ(AlphaComponent(c), 255);
     }
-    // Stops at 0.5 and 1.0: rows 0 and 1 keep the background, row 2 (2.5 rounds to 2) turns red.
+    // Stops at 0.5 and 1.0: the rows whose centre lies before the middle take the first stop's colour.
     TCSSBlockStyle late;
     late.SetBackgroundColor(White);
     late.SetFill(TFillSettings{fsVertical, {0.5f, 1.0f}, {Red, Blue}});
-    const TBitmap32 img2 = RenderPlain(late, 3, 5);
-    EXPECT_EQ(img2.Pixel(0, 0), White);
-    EXPECT_EQ(img2.Pixel(0, 1), White);
-    EXPECT_EQ(img2.Pixel(0, 2), Red);
+    const TBitmap32 img2 = RenderPlain(late, 3, 10);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(img2.Pixel(0, row), Red) << row;
+    EXPECT_NEAR(RedComponent(img2.Pixel(0, 5)), 229.5, 1) << "centre 5.5: a tenth of the way to blue";
+    EXPECT_NEAR(BlueComponent(img2.Pixel(0, 5)), 25.5, 1);
 }
 
 TEST(CSSBlockRender, GradientStopEdgeCases) {
@@ -44,12 +47,16 @@ TEST(CSSBlockRender, GradientStopEdgeCases) {
         int length;
         std::vector<std::pair<int, TColor32>> expected; // row -> colour
     } cases[] = {
-        // Two stops on the same pixel: the later colour replaces the earlier one there.
-        {"same pixel", {fsVertical, {0.0f, 0.01f, 1.0f}, {Red, Blue, White}}, 10, {{0, Blue}}},
+        // Two stops at the same position make a sharp step between whole rows.
+        {"sharp step", {fsVertical, {0.0f, 0.5f, 0.5f, 1.0f}, {Red, Red, Blue, Blue}}, 4,
+         {{0, Red}, {1, Red}, {2, Blue}, {3, Blue}}},
+        // A step between two rows' centres lands on the nearer side of the pixel grid.
+        {"sub-pixel step", {fsVertical, {0.0f, 0.4f, 0.4f, 1.0f}, {Red, Red, Blue, Blue}}, 5,
+         {{1, Red}, {2, Blue}}},
         // Out of order stops are taken in order of position.
-        {"out of order", {fsVertical, {1.0f, 0.0f}, {Blue, Red}}, 4, {{0, Red}, {2, 0xFF800080}}}, // 127.5 rounds to 128
+        {"out of order", {fsVertical, {1.0f, 0.0f}, {Blue, Red}}, 4, {{0, 0xFFDF0020}, {3, 0xFF2000DF}}},
         // A position without a colour is ignored.
-        {"missing colour", {fsVertical, {0.0f, 0.5f, 1.0f}, {Red, Blue}}, 4, {{0, Red}, {2, Blue}, {3, Blue}}},
+        {"missing colour", {fsVertical, {0.0f, 0.5f, 1.0f}, {Red, Blue}}, 4, {{0, 0xFFBF0040}, {2, Blue}, {3, Blue}}},
     };
     for (const Case& c : cases) {
         TCSSBlockStyle box;
@@ -60,28 +67,41 @@ TEST(CSSBlockRender, GradientStopEdgeCases) {
     }
 }
 
-TEST(CSSBlockRender, HorizontalGradientPaintsEveryInnerColumnAcrossTheBorderArea) {
+TEST(CSSBlockRender, GradientRepeatsUnderTransparentBorders) {
+    // The gradient is an image the size of the area inside the borders, repeated over the whole box:
+    // a transparent border shows the far end of the gradient on the near side.
     TCSSBlockStyle box;
     box.SetBackgroundColor(White);
     box.SetBorderWidth(2);
-    box.SetBorderColor(0); // transparent borders: the gradient shows through the border area
+    box.SetBorderColor(0);
     box.SetLinearFill(false, Red, Blue);
     const TBitmap32 img = RenderPlain(box, 40, 10);
-    EXPECT_EQ(img.Pixel(2, 0), Red); // column BL + 0, also in the top border rows
     for (int x = 3; x < 38; ++x) EXPECT_LT(RedComponent(img.Pixel(x, 5)), RedComponent(img.Pixel(x - 1, 5))) << x;
-    EXPECT_EQ(img.Pixel(38, 5), img.Pixel(39, 5)); // past the inner width the colour stays
+    EXPECT_EQ(img.Pixel(0, 5), img.Pixel(36, 5));
+    EXPECT_EQ(img.Pixel(1, 0), img.Pixel(37, 0));
+    EXPECT_EQ(img.Pixel(38, 9), img.Pixel(2, 9));
+    EXPECT_EQ(img.Pixel(39, 5), img.Pixel(3, 5));
 }
 
-TEST(CSSBlockRender, RunningColourIsClampedForDescendingStopsWithLargeSteps) {
+TEST(CSSBlockRender, GradientsMixPremultipliedColours) {
+    // White to transparent black and back: mixed with premultiplied colours, as browsers mix them,
+    // the pixels between stay white and only fade, so over a white background nothing darkens. A mix
+    // of plain colours would turn them grey.
     TCSSBlockStyle box;
     box.SetBackgroundColor(White);
-    // Three stops whose interpolation overshoots only by rounding; every channel stays in range.
     box.SetFill(TFillSettings{fsHorizontal, {0.0f, 0.5f, 1.0f}, {0xFFFFFFFF, 0x00000000, 0xFFFFFFFF}});
     const TBitmap32 img = RenderPlain(box, 7, 1);
-    // Stops at 0, round(3.5) = 4 and 7, steps -63.75 and +85 per channel: the running colours are
-    // 255, 191.25, 127.5 (128), 63.75 (64), 0, 85, 170 on every channel, each blended over white.
-    const TColor32 Expected[7] = {0xFFFFFFFF, 0xFFCFCFCF, 0xFFBFBFBF, 0xFFCFCFCF, 0xFFFFFFFF, 0xFFC6C6C6, 0xFFC6C6C6};
-    for (int x = 0; x < 7; ++x) EXPECT_EQ(img.Pixel(x, 0), Expected[x]) << x;
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(img.Pixel(x, 0), White) << x;
+    // Opaque red to transparent blue over white: the pixels keep red's hue while they fade.
+    TCSSBlockStyle fade;
+    fade.SetBackgroundColor(White);
+    fade.SetFill(TFillSettings{fsHorizontal, {0.0f, 1.0f}, {Red, 0x000000FF}});
+    const TBitmap32 faded = RenderPlain(fade, 4, 1);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(RedComponent(faded.Pixel(x, 0)), 255) << x;
+        EXPECT_EQ(GreenComponent(faded.Pixel(x, 0)), BlueComponent(faded.Pixel(x, 0))) << x;
+    }
+    EXPECT_LT(GreenComponent(faded.Pixel(0, 0)), GreenComponent(faded.Pixel(3, 0)));
 }
 
 TEST(CSSBlockRender, SnapshotSkipsUnchangedPreparationsAndNoticesChanges) {

@@ -27,6 +27,31 @@ TEST(CSSBlockShadow, SmallPresetGeometry) {
     EXPECT_EQ(AlphaComponent(shadow.Pixel(0, 0)), 0);
 }
 
+// Shadow corners follow the spread as CSS Backgrounds level 3 shapes them: a radius at least as
+// large as the spread grows by it, a smaller one by s (1 + (r/s - 1)^3), a square corner stays
+// square, and a negative spread shrinks radii down to 0.
+TEST(CSSBlockShadow, SpreadShapesTheShadowCorners) {
+    const TCornerRadii r{4, 1, 0, 10, 2, 2, 6, 6};
+    EXPECT_EQ(SpreadCornerRadii(r, 2), (TCornerRadii{6, 3, 0, 12, 4, 4, 8, 8})); // 1 + 2 (1 - 1/8) = 2.75
+    EXPECT_EQ(SpreadCornerRadii(TCornerRadii{1, 1, 1, 1, 1, 1, 1, 1}, 4),
+              (TCornerRadii{3, 3, 3, 3, 3, 3, 3, 3})); // 1 + 4 (1 - 0.421875) = 3.31
+    EXPECT_EQ(SpreadCornerRadii(r, -3), (TCornerRadii{1, 0, 0, 7, 0, 0, 3, 3}));
+    EXPECT_EQ(SpreadCornerRadii(r, 0), r);
+
+    // A box with radius 10 and a shadow with spread 4: the shadow's corner is a radius-14 curve, so
+    // the pixel just inside the shadow's corner square, on its diagonal, stays nearly clear.
+    TCSSBlockStyle box;
+    box.SetFixedSize(100, 40);
+    box.SetBorderRadius(10);
+    box.SetBackgroundColor(White);
+    box.SetShadow(false, Black, 0, 0, 0, 4);
+    TBitmap32 shadow;
+    int32_t ox = 0, oy = 0;
+    box.GetShadow(shadow, ox, oy);
+    EXPECT_LT(AlphaComponent(shadow.Pixel(3, 3)), 16);  // radius 10 would cover it
+    EXPECT_GT(AlphaComponent(shadow.Pixel(5, 5)), 200); // inside the radius-14 curve
+}
+
 TEST(CSSBlockShadow, OffsetShadowLiesWhereGetShadowSays) {
     TCSSBlockStyle box;
     box.SetBackgroundColor(White);

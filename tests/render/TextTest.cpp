@@ -188,8 +188,9 @@ TEST(TextMeasure, WidthAgreesWithDrawnInk) {
     }
 }
 
-// The line height is the cell height usWinAscent + usWinDescent of the face fontconfig picks,
-// scaled to the pixel size, whatever the text; the ink of "A" is much shorter than that.
+// The cell height is ascent + descent of the face fontconfig picks, as browsers read them (the
+// OS/2 typographic values when the face asks for them, otherwise the hhea ones), scaled to the
+// pixel size, whatever the text; the ink of "A" is much shorter than that.
 TEST(TextMeasure, LineHeightIsTheCellHeightOfTheFace) {
     struct Case {
         const char* family;
@@ -208,8 +209,13 @@ TEST(TextMeasure, LineHeightIsTheCellHeightOfTheFace) {
               "        tag, _, off, _ = struct.unpack('>4sIII', data[12 + 16 * i: 28 + 16 * i])\n"
               "        tables[tag] = off\n"
               "    upem = struct.unpack('>H', data[tables[b'head'] + 18: tables[b'head'] + 20])[0]\n"
-              "    os2 = tables[b'OS/2']\n"
-              "    asc, desc = struct.unpack('>HH', data[os2 + 74: os2 + 78])\n"
+              "    os2, hhea = tables[b'OS/2'], tables[b'hhea']\n"
+              "    # browsers' rule: typographic metrics when fsSelection bit 7 asks, else hhea\n"
+              "    if struct.unpack('>H', data[os2 + 62: os2 + 64])[0] & 0x80:\n"
+              "        asc, desc = struct.unpack('>hh', data[os2 + 68: os2 + 72])\n"
+              "    else:\n"
+              "        asc, desc = struct.unpack('>hh', data[hhea + 4: hhea + 8])\n"
+              "    desc = -desc\n"
               "    px = size * 96 / 72\n"
               "    return round(asc * px / upem) + round(desc * px / upem)\n";
     for (const Case& c : cases)

@@ -452,7 +452,11 @@ TEST(MenuMarkup, WrapperGradientIsWrittenAsAStripOrNamedNoneInThePreview) {
     for (const TBitmap32* strip : {&full[0], &simple[0]}) {
         ASSERT_EQ(strip->Width(), 1);
         ASSERT_EQ(strip->Height(), 20);
-        EXPECT_EQ(strip->Pixel(0, 0), 0xFFFF0000u);
+        // Rows take the gradient's colour at their centres, as the browser paints it: row 0 of 20 is
+        // a fortieth of the way from red.
+        EXPECT_GT(RedComponent(strip->Pixel(0, 0)), 235);
+        EXPECT_LT(BlueComponent(strip->Pixel(0, 0)), 20);
+        EXPECT_EQ(AlphaComponent(strip->Pixel(0, 0)), 255);
         EXPECT_GT(BlueComponent(strip->Pixel(0, 19)), 200);
         EXPECT_LT(RedComponent(strip->Pixel(0, 19)), 30);
     }
