@@ -4,6 +4,7 @@
 #include "images/ImageFiles.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <stdexcept>
 
@@ -15,8 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* Ext = Extensions[data[0] % 8];
     const bool KeyFromCorner = (data[0] & 0x80) != 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    // A GIF screen of tens of millions of pixels is within the limits, but drawing it under the
-    // sanitizers takes seconds; the GIF target reads those, and only small ones are drawn here.
+    // A GIF screen or a run-length coded BMP of millions of pixels is within the limits, but drawing
+    // it under the sanitizers takes seconds: only small ones are drawn here (the GIF target reads
+    // the large GIFs; the BMP reader's code is the same at any size).
+    if (bytes.size() >= 26 && bytes.substr(0, 2) == "BM") {
+        auto i32 = [&](size_t at) {
+            return int32_t(uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+                           uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24);
+        };
+        const int64_t w = i32(18), h = i32(22);
+        if (std::abs(w) * std::abs(h) > MaxDrawnPixels) return 0;
+    }
     try {
         vrln::TGIFImage gif;
         gif.LoadFromMemory(bytes);
