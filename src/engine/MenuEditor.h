@@ -470,7 +470,16 @@ private:
     // The phases of DrawButtons: the wrapper sized to the menu (answers the face size, and in Shift
     // how far a right-aligned vertical menu moves), the canvas grown and cleared, the guidelines,
     // one button's face, and the selection marks.
-    struct TFaceLayers;
+    // The shadow and mask layers the button boxes share while the buttons are drawn, with their
+    // dirty rectangles. They are canvas-sized and kept between redraws: each redraw clears only
+    // what the last one drew into them.
+    struct TFaceLayers {
+        TBitmap32 Shadow, Mask;
+        TRect MaskBounds = UnsetLayerBounds, ShadowBounds = UnsetLayerBounds;
+        bool InUse = false;
+    };
+    TFaceLayers FaceLayers;
+    void PrepareFaceLayers(int32_t Width, int32_t Height, bool InUse);
     TPoint SizeWrapperToMenu(int32_t& Shift);
     void PrepareCanvas(TBitmap32& Canvas, TPoint Menu);
     void DrawGuidelines(TBitmap32& Canvas) const;

@@ -61,12 +61,30 @@ void TMenuEditor::DrawToChromium() {
     if (Chromium && PreviewPages && Chromium->HasMainFrame()) PreviewPages->DrawToChromium(*this);
 }
 
-// The shadow and mask layers the button boxes share while the buttons are drawn, with their dirty
-// rectangles; absent when no box casts a shadow.
-struct TMenuEditor::TFaceLayers {
-    std::unique_ptr<TBitmap32> Shadow, Mask;
-    TRect MaskBounds = UnsetLayerBounds, ShadowBounds = UnsetLayerBounds;
-};
+void TMenuEditor::PrepareFaceLayers(int32_t Width, int32_t Height, bool InUse) {
+    TFaceLayers& L = FaceLayers;
+    L.InUse = InUse;
+    if (!InUse) {
+        if (!L.Shadow.Empty()) L.Shadow = TBitmap32();
+        if (!L.Mask.Empty()) L.Mask = TBitmap32();
+        return;
+    }
+    if (L.Shadow.Width() != Width || L.Shadow.Height() != Height || L.Mask.Width() != Width ||
+        L.Mask.Height() != Height) {
+        // New bitmaps are transparent.
+        L.Shadow = TBitmap32(Width, Height);
+        L.Mask = TBitmap32(Width, Height);
+    } else {
+        // Boxes draw into the layers only inside the dirty rectangles, and the shadow is cut only
+        // where the mask was drawn.
+        const TRect drawn = UnionRect(IsUnsetLayerBounds(L.MaskBounds) ? TRect{} : L.MaskBounds,
+                                      IsUnsetLayerBounds(L.ShadowBounds) ? TRect{} : L.ShadowBounds);
+        const TRect dirty = IntersectRect(drawn, L.Shadow.BoundsRect());
+        L.Shadow.FillRect(dirty.Left, dirty.Top, dirty.Right, dirty.Bottom, 0);
+        L.Mask.FillRect(dirty.Left, dirty.Top, dirty.Right, dirty.Bottom, 0);
+    }
+    L.MaskBounds = L.ShadowBounds = UnsetLayerBounds;
+}
 
 void TMenuEditor::DrawButtons(bool AllowRecursion) {
     // The preview page shows the same menu; the inner redraw after a grown canvas changes nothing
@@ -98,12 +116,8 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
     }
     if (UseCSS) WrapperElement->UseBackgroundColor(BackgroundColor);
 
-    TFaceLayers layers;
-    if (UseCSS && NeedsShadowLayers(*this)) {
-        // New bitmaps are transparent; the canvas is capped.
-        layers.Shadow = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
-        layers.Mask = std::make_unique<TBitmap32>(canvas.Width(), canvas.Height());
-    }
+    PrepareFaceLayers(canvas.Width(), canvas.Height(), UseCSS && NeedsShadowLayers(*this));
+    TFaceLayers& layers = FaceLayers;
     for (int32_t i = 0; i < ButtonCount(); ++i)
         DrawButtonFace(Buttons[i], face, layers, shift);
 
@@ -112,8 +126,8 @@ void TMenuEditor::DrawButtons(bool AllowRecursion) {
         face.DrawTo(canvas, 0, 0);
     } else {
         WrapperElement->Draw(canvas, &face, LeftPadding + shift, TopPadding, 255, false, false, crude);
-        if (layers.Shadow)
-            TCSSBlockStyle::DrawShadowLayer(canvas, *layers.Shadow, *layers.Mask, 0, 0, layers.MaskBounds,
+        if (layers.InUse)
+            TCSSBlockStyle::DrawShadowLayer(canvas, layers.Shadow, layers.Mask, 0, 0, layers.MaskBounds,
                                             layers.ShadowBounds);
     }
 
@@ -227,13 +241,12 @@ void TMenuEditor::DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLay
     const int32_t bx = B.X - relX, by = B.Y - relY;
     const bool crude = Chromium != nullptr;
     auto drawBox = [&](TCSSBlockStyle& box, bool withLayers, int32_t alpha, bool shadowLess, bool textLess) {
-        if (withLayers && Layers.Shadow)
-            box.SetLayers(Layers.Shadow.get(), Layers.Mask.get(), relX, relY, Layers.MaskBounds,
-                          Layers.ShadowBounds);
+        if (withLayers && Layers.InUse)
+            box.SetLayers(&Layers.Shadow, &Layers.Mask, relX, relY, Layers.MaskBounds, Layers.ShadowBounds);
         else
             box.SetLayers(nullptr, nullptr, 0, 0, UnsetLayerBounds, UnsetLayerBounds);
         box.Draw(Face, nullptr, bx, by, std::clamp(alpha, 0, 255), shadowLess, textLess, crude);
-        if (withLayers && Layers.Shadow) {
+        if (withLayers && Layers.InUse) {
             Layers.MaskBounds = box.MaskLayerBounds();
             Layers.ShadowBounds = box.ShadowLayerBounds();
         }

@@ -497,17 +497,18 @@ bool TMenuEditor::DrawOpenSubmenus() {
             enlarged = painter.Place(B.Submenu, false, Q, 0) || enlarged;
 
     if (Q.Shadows.Count() > 0) {
-        int32_t sw, sh, mw, mh;
-        Q.Shadows.GetDrawSize(sw, sh);
-        Q.Masks.GetDrawSize(mw, mh);
-        TBitmap32 shadows;
-        shadows.SetSizeClamped(std::max(sw, mw), std::max(sh, mh));
-        shadows.Clear(0);
-        Q.Shadows.DrawTo(shadows);
-        Q.Masks.DrawTo(shadows);
-        shadows.DrawMode = dmBlend;
-        shadows.CombineMode = cmMerge;
-        shadows.DrawTo(*AreaB, 0, 0);
+        // The shadows, cut where the lists lie, are gathered on a bitmap that covers only the part
+        // of the canvas they reach, then laid over the canvas.
+        const TRect reach = IntersectRect(UnionRect(Q.Shadows.GetDrawBounds(), Q.Masks.GetDrawBounds()),
+                                          AreaB->BoundsRect());
+        if (!reach.IsEmpty()) {
+            TBitmap32 shadows(reach.Width(), reach.Height()); // transparent
+            Q.Shadows.DrawTo(shadows, -reach.Left, -reach.Top);
+            Q.Masks.DrawTo(shadows, -reach.Left, -reach.Top);
+            shadows.DrawMode = dmBlend;
+            shadows.CombineMode = cmMerge;
+            shadows.DrawTo(*AreaB, reach.Left, reach.Top);
+        }
     }
     Q.Submenus.DrawTo(*AreaB);
     return enlarged;

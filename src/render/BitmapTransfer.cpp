@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vrln {
 
 void TBitmap32::CombinePixelInto(TColor32 f, TColor32& b, const TDrawSettings& settings) {
@@ -22,27 +26,44 @@ void TBitmap32::CombinePixelInto(TColor32 f, TColor32& b, const TDrawSettings& s
 
 namespace {
 
+// Four source pixels at once: 0 when all are transparent, 1 when all are opaque, 2 otherwise.
+int ClassifyFour(const TColor32* s) {
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) return 0;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) return 1;
+    return 2;
+#else
+    const TColor32 any = s[0] | s[1] | s[2] | s[3], all = s[0] & s[1] & s[2] & s[3];
+    return (any >> 24) == 0 ? 0 : (all >> 24) == 255 ? 1 : 2;
+#endif
+}
+
 // One row of blended drawing: the same results as CombinePixelInto, with the mode decided once per
-// row and the transparent and opaque source pixels (most of a box image) taken without arithmetic.
+// row. Most of a box image is wholly transparent or opaque: such runs of four pixels are skipped
+// or copied without arithmetic.
 void BlendRow(const TColor32* s, TColor32* d, int64_t n, uint32_t masterAlpha, TCombineMode mode) {
     if (masterAlpha == 0) return;
     const bool whole = masterAlpha >= 255;
-    if (mode == cmMerge) {
-        for (int64_t i = 0; i < n; ++i) {
-            const TColor32 f = s[i];
-            const uint32_t a = f >> 24;
-            if (a == 0) continue;
-            d[i] = (a == 255 && whole) ? f : MergeColor(WithScaledAlpha(f, masterAlpha), d[i]);
+    auto blendOne = [&](TColor32 f, TColor32& b) {
+        const uint32_t a = f >> 24;
+        if (a == 0) return;
+        if (mode == cmMerge)
+            b = (a == 255 && whole) ? f : MergeColor(WithScaledAlpha(f, masterAlpha), b);
+        else
+            b = (a == 255 && whole) ? (f & 0x00FFFFFF) | (b & 0xFF000000) : BlendColor(WithScaledAlpha(f, masterAlpha), b);
+    };
+    int64_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const int kind = ClassifyFour(s + i);
+        if (kind == 0) continue;
+        if (kind == 1 && whole && mode == cmMerge) {
+            std::copy(s + i, s + i + 4, d + i);
+            continue;
         }
-    } else {
-        for (int64_t i = 0; i < n; ++i) {
-            const TColor32 f = s[i];
-            const uint32_t a = f >> 24;
-            if (a == 0) continue;
-            d[i] = (a == 255 && whole) ? (f & 0x00FFFFFF) | (d[i] & 0xFF000000)
-                                       : BlendColor(WithScaledAlpha(f, masterAlpha), d[i]);
-        }
+        for (int64_t k = i; k < i + 4; ++k) blendOne(s[k], d[k]);
     }
+    for (; i < n; ++i) blendOne(s[i], d[i]);
 }
 
 } // namespace
@@ -82,6 +103,8 @@ void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRec
             std::copy(s, s + n, d);
         } else if (settings.DrawMode == dmBlend) {
             BlendRow(s, d, n, settings.MasterAlpha, settings.CombineMode);
+        } else if (raw != nullptr && *raw == &CutAlphaRule) {
+            CutAlphaRow(s, d, n);
         } else if (raw != nullptr && *raw != nullptr) {
             for (int64_t i = 0; i < n; ++i) (*raw)(s[i], d[i], settings.MasterAlpha);
         } else if (settings.OnPixelCombine) {

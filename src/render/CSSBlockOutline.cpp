@@ -51,11 +51,6 @@ void TCSSBlockStyle::CombineMinAlpha(TColor32 F, TColor32& B, uint32_t) {
     if (fa != 255 && fa < (B >> 24)) B = (B & 0x00FFFFFF) | (fa << 24);
 }
 
-void TCSSBlockStyle::OnPixelCombineNegAlpha(TColor32 F, TColor32& B, uint32_t) {
-    const uint32_t fa = F >> 24;
-    if (fa > 0 && 255 - fa < (B >> 24)) B = (B & 0x00FFFFFF) | ((255 - fa) << 24);
-}
-
 void MirrorCornerPiece(TBitmap32& piece, TCorner corner) {
     switch (corner) {
     case TCorner::TopLeft:

@@ -155,12 +155,9 @@ void TCSSBlockStyle::DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitm
     // Remove the shadow wherever a box lies (the inverse alpha rule, pixel by pixel over the mask's
     // dirty rectangle, which lies at the same place in both layers), then lay the shadow over the area.
     const TRect cut = IntersectRect(IntersectRect(maskRect, MaskL.BoundsRect()), ShadowL.BoundsRect());
-    for (int32_t y = cut.Top; y < cut.Bottom; ++y) {
-        const TColor32* m = MaskL.ScanLine(y);
-        TColor32* d = ShadowL.ScanLine(y);
-        for (int32_t x = cut.Left; x < cut.Right; ++x)
-            if ((m[x] >> 24) != 0) OnPixelCombineNegAlpha(m[x], d[x], 255);
-    }
+    if (!cut.IsEmpty())
+        for (int32_t y = cut.Top; y < cut.Bottom; ++y)
+            CutAlphaRow(MaskL.ScanLine(y) + cut.Left, ShadowL.ScanLine(y) + cut.Left, cut.Right - cut.Left);
     ShadowL.DrawTo(AreaB, shadowRect.Left + OfsX, shadowRect.Top + OfsY, shadowRect,
                    TDrawSettings{dmBlend, cmMerge, 255, {}});
 }

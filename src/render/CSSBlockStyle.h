@@ -256,7 +256,7 @@ public:
     int32_t ShadowW = 0, SHadowH = 0, ShadowDrawOfsX = 0, ShadowDrawOfsY = 0;
 
     // Per-pixel rules for drawing pieces over a bitmap; the bitmap's RGB is never changed.
-    static void OnPixelCombineNegAlpha(TColor32 F, TColor32& B, uint32_t M);
+    static constexpr void (*OnPixelCombineNegAlpha)(TColor32 F, TColor32& B, uint32_t M) = CutAlphaRule;
     static void CombineMinAlpha(TColor32 F, TColor32& B, uint32_t M);
 
     // --- Effects and corner rounding -----------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "render/DrawQueue.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace vrln {
 
@@ -31,13 +32,18 @@ void TDrawQueue::Clear() {
     FOwned.clear();
 }
 
-void TDrawQueue::DrawTo(TBitmap32& Area) const {
+void TDrawQueue::DrawTo(TBitmap32& Area) const { DrawTo(Area, 0, 0); }
+
+void TDrawQueue::DrawTo(TBitmap32& Area, int32_t OfsX, int32_t OfsY) const {
     for (const TDrawRec& r : FRecords) {
+        const int64_t x = int64_t(r.X) + OfsX, y = int64_t(r.Y) + OfsY;
+        if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) continue;
         if (r.Resized) {
-            const TRect dst{r.X, r.Y, static_cast<int32_t>(int64_t(r.X) + r.W), static_cast<int32_t>(int64_t(r.Y) + r.H)};
+            const TRect dst{int32_t(x), int32_t(y), static_cast<int32_t>(std::min<int64_t>(x + r.W, INT32_MAX)),
+                            static_cast<int32_t>(std::min<int64_t>(y + r.H, INT32_MAX))};
             r.B->StretchDrawTo(Area, dst, TResampler::Draft);
         } else {
-            r.B->DrawTo(Area, r.X, r.Y);
+            r.B->DrawTo(Area, int32_t(x), int32_t(y));
         }
     }
 }
@@ -50,6 +56,14 @@ void TDrawQueue::GetDrawSize(int32_t& W, int32_t& H) const {
     }
     W = static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX));
     H = static_cast<int32_t>(std::min<int64_t>(h, INT32_MAX));
+}
+
+TRect TDrawQueue::GetDrawBounds() const {
+    TRect bounds;
+    for (const TDrawRec& r : FRecords)
+        bounds = UnionRect(bounds, TRect{r.X, r.Y, static_cast<int32_t>(std::min<int64_t>(int64_t(r.X) + r.W, INT32_MAX)),
+                                         static_cast<int32_t>(std::min<int64_t>(int64_t(r.Y) + r.H, INT32_MAX))});
+    return bounds;
 }
 
 } // namespace vrln

@@ -12,6 +12,7 @@
 //                        wf = 255*a, wb = alpha(B)*(255-a), T = wf + wb
 //                        alpha = round(T / 255), colour = round((F*wf + B*wb) / T) per channel
 // where a is the source alpha after master alpha. a = 0 leaves B unchanged in both modes.
+//   CutAlpha(F, B)       B's colour with alpha min(alpha(B), 255 - alpha(F)): a shape cut out of B
 #pragma once
 
 #include "render/Color.h"
@@ -57,6 +58,21 @@ constexpr TColor32 MergeColor(TColor32 f, TColor32 b) {
 constexpr TColor32 WithScaledAlpha(TColor32 f, uint32_t m) {
     if (m >= 255) return f;
     return (f & 0x00FFFFFF) | (ScaleAlpha(f >> 24, m) << 24);
+}
+
+constexpr TColor32 CutAlpha(TColor32 f, TColor32 b) {
+    const uint32_t limit = 255 - (f >> 24);
+    const uint32_t ba = b >> 24;
+    return (b & 0x00FFFFFF) | ((ba < limit ? ba : limit) << 24);
+}
+
+// CutAlpha as a per-pixel drawing rule (the master alpha plays no part). Drawing with it is
+// recognised and done a row at a time.
+inline void CutAlphaRule(TColor32 f, TColor32& b, uint32_t) { b = CutAlpha(f, b); }
+
+// CutAlpha over a row: d[i] = CutAlpha(s[i], d[i]).
+inline void CutAlphaRow(const TColor32* s, TColor32* d, int64_t n) {
+    for (int64_t i = 0; i < n; ++i) d[i] = CutAlpha(s[i], d[i]);
 }
 
 constexpr TColor32 CombineColor(TColor32 f, TColor32 b, TCombineMode mode) {

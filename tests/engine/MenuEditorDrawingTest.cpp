@@ -233,5 +233,72 @@ TEST(StyledDrawing, ButtonBoxesWrapperShadowsAndSubmenusDraw) {
         std::equal(first.Bits(), first.Bits() + size_t(first.Width()) * first.Height(), canvas.Bits()));
 }
 
+// Two styled buttons whose boxes cast a shadow of the given blur and offset, spaced apart.
+struct TShadowedMenu {
+    int32_t Blur = 2, Offset = 3, Spacing = 4;
+    bool Shadow = true;
+};
+
+void StyleShadow(TCSSBlockStyle& box, const TShadowedMenu& look) {
+    box.SetShadow(false, 0x80000000, look.Offset, look.Offset, look.Blur, 0);
+    if (!look.Shadow) box.ClearShadow(false);
+}
+
+void SetUpShadowedMenu(TMenuEditor& ME, TBitmap32& canvas, const TShadowedMenu& look) {
+    ME.AreaB = &canvas;
+    ME.UseCSS = true;
+    ME.LeftPadding = ME.TopPadding = 10;
+    ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = look.Spacing;
+    ME.WrapperElementTemplateDefault->SetBackgroundColor(0xFF00FF00);
+    for (int32_t i = 0; i < 2; ++i) {
+        AddSized(ME, 40, 20);
+        for (TCSSBlockStyle* box : {ME.Buttons[i].ButtonElement.get(), ME.Buttons[i].ButtonActiveElement.get()}) {
+            box->SetFixedSize(40, 20);
+            box->SetBackgroundColor(0xFFFF0000);
+            box->SetBorderRadius(5);
+            StyleShadow(*box, look);
+        }
+    }
+    StyleShadow(*ME.ButtonElement, look);
+    ME.RearrangeButtons(false, true);
+}
+
+TEST(StyledDrawing, ARedrawAfterAChangeShowsWhatAFirstDrawingShows) {
+    // The shadow layers are kept between redraws: nothing the last redraw left in them may show.
+    struct TCase {
+        const char* Change;
+        TShadowedMenu After;
+    };
+    const TCase cases[] = {
+        {"a smaller blur", {1, 3, 4, true}},
+        {"a shorter offset", {2, 1, 4, true}},
+        {"buttons further apart", {2, 3, 12, true}},
+        {"buttons closer together", {2, 3, 1, true}},
+        {"no shadow", {2, 3, 4, false}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Change);
+        TBitmap32 redrawn(200, 60), fresh(200, 60);
+        TMenuEditor first, second;
+        SetUpShadowedMenu(first, redrawn, TShadowedMenu{6, 5, 4, true});
+        first.DrawButtons(true);
+        // The same editor with its look changed, drawn again.
+        first.ButtonSeparateWidth = first.ButtonSeparateHeight = c.After.Spacing;
+        for (TMenuEditorButton& B : first.Buttons)
+            for (TCSSBlockStyle* box : {B.ButtonElement.get(), B.ButtonActiveElement.get()})
+                StyleShadow(*box, c.After);
+        StyleShadow(*first.ButtonElement, c.After);
+        first.RearrangeButtons(false, true);
+        SetUpShadowedMenu(second, fresh, c.After);
+        ASSERT_EQ(redrawn.Width(), fresh.Width());
+        ASSERT_EQ(redrawn.Height(), fresh.Height());
+        int32_t differing = 0;
+        for (int32_t y = 0; y < fresh.Height(); ++y)
+            for (int32_t x = 0; x < fresh.Width(); ++x)
+                differing += redrawn.Pixel(x, y) != fresh.Pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 } // namespace
 } // namespace vrln

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace vrln {
 namespace {
 
@@ -69,6 +71,52 @@ TEST(Bitmap32, DrawModes) {
     src.DrawTo(dst, 1, 0);
     EXPECT_EQ(dst.Pixel(1, 0), 0x80FF0000u ^ 0u);
     EXPECT_EQ(dst.Pixel(3, 0), 0xFF000000u); // clipped past the right edge stays
+}
+
+TEST(Bitmap32, BlendedRowsGiveEveryPixelItsOwnCombination) {
+    // Rows drawn in blocks (transparent and opaque runs skipped or copied) against the per-pixel
+    // combination, over row lengths and offsets that cut the blocks anywhere.
+    const TColor32 pattern[] = {0x00000000, 0x00FFFFFF, 0xFF102030, 0xFF405060, 0x80FF0000, 0x01020304,
+                                0xFE00FF00, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0xFFFFFFFF,
+                                0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x40FFFFFF, 0x00000000, 0xFF000000};
+    const int32_t n = int32_t(std::size(pattern));
+    TBitmap32 src(n, 1);
+    for (int32_t x = 0; x < n; ++x) src.SetPixel(x, 0, pattern[x]);
+    TBitmap32 ground(n + 8, 1);
+    for (int32_t x = 0; x < ground.Width(); ++x)
+        ground.SetPixel(x, 0, x % 3 == 0 ? 0xFF336699 : x % 3 == 1 ? 0x80996633 : 0x00000000);
+
+    struct TMode {
+        TDrawMode Draw;
+        TCombineMode Combine;
+        uint8_t Master;
+        TPixelCombineEvent Rule;
+    };
+    auto oldCut = [](TColor32 f, TColor32& b, uint32_t) {
+        const uint32_t fa = f >> 24;
+        if (fa > 0 && 255 - fa < (b >> 24)) b = (b & 0x00FFFFFF) | ((255 - fa) << 24);
+    };
+    const TMode modes[] = {{dmBlend, cmMerge, 255, {}}, {dmBlend, cmMerge, 128, {}}, {dmBlend, cmBlend, 255, {}},
+                           {dmBlend, cmBlend, 77, {}}, {dmCustom, cmBlend, 255, CutAlphaRule}};
+    for (const TMode& mode : modes)
+        for (int32_t first = 0; first < 5; ++first)
+            for (int32_t length = 1; first + length <= n; ++length)
+                for (int32_t at = 0; at < 4; ++at) {
+                    TBitmap32 drawn = ground, expected = ground;
+                    const TDrawSettings settings{mode.Draw, mode.Combine, mode.Master, mode.Rule};
+                    src.DrawTo(drawn, at, 0, TRect{first, 0, first + length, 1}, settings);
+                    for (int32_t k = 0; k < length; ++k) {
+                        TColor32& b = expected.Bits()[at + k];
+                        if (mode.Draw == dmCustom)
+                            oldCut(pattern[first + k], b, 255);
+                        else
+                            TBitmap32::CombinePixelInto(pattern[first + k], b, settings);
+                    }
+                    for (int32_t x = 0; x < ground.Width(); ++x)
+                        ASSERT_EQ(drawn.Pixel(x, 0), expected.Pixel(x, 0))
+                            << "mode " << int(mode.Draw) << "/" << int(mode.Combine) << "/" << int(mode.Master)
+                            << " first " << first << " length " << length << " at " << at << " x " << x;
+                }
 }
 
 TEST(Bitmap32, DrawToClipsSourceAndDestination) {
