@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -167,26 +168,47 @@ void TBitmap32::DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRec
     if (visible.IsEmpty()) return;
     const TDrawSettings settings = DrawSettings();
 
+    if (resampler == TResampler::Draft) {
+        // The source columns each destination column takes are the same on every row: work them
+        // out once.
+        const size_t n = size_t(visible.Width());
+        std::vector<int32_t> first(n), last(n);
+        for (size_t k = 0; k < n; ++k) {
+            int64_t x0, x1;
+            DraftRange(visible.Left + int64_t(k) - dstRect.Left, dw, sw, x0, x1);
+            first[k] = int32_t(src.Left + x0);
+            last[k] = int32_t(src.Left + x1);
+        }
+        for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
+            int64_t y0, y1;
+            DraftRange(y - dstRect.Top, dh, sh, y0, y1);
+            TColor32* d = dst.ScanLine(y) + visible.Left;
+            const TColor32* row = ScanLine(int32_t(src.Top + y0));
+            for (size_t k = 0; k < n; ++k) {
+                TColor32 value;
+                if (y1 - y0 == 1 && last[k] - first[k] == 1) {
+                    value = row[first[k]];
+                } else {
+                    TPremultipliedSum sum;
+                    for (int64_t sy = y0; sy < y1; ++sy) {
+                        const TColor32* from = ScanLine(int32_t(src.Top + sy));
+                        for (int32_t sx = first[k]; sx < last[k]; ++sx) sum.Add(from[sx], 1);
+                    }
+                    value = sum.Result();
+                }
+                CombinePixelInto(value, d[k], settings);
+            }
+        }
+        return;
+    }
+
     for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
         const int64_t iy = y - dstRect.Top;
         TColor32* d = dst.ScanLine(y);
         for (int32_t x = visible.Left; x < visible.Right; ++x) {
             const int64_t ix = x - dstRect.Left;
             TColor32 value;
-            if (resampler == TResampler::Draft) {
-                int64_t x0, x1, y0, y1;
-                DraftRange(ix, dw, sw, x0, x1);
-                DraftRange(iy, dh, sh, y0, y1);
-                if (x1 - x0 == 1 && y1 - y0 == 1) {
-                    value = Pixel(int32_t(src.Left + x0), int32_t(src.Top + y0));
-                } else {
-                    TPremultipliedSum sum;
-                    for (int64_t sy = y0; sy < y1; ++sy)
-                        for (int64_t sx = x0; sx < x1; ++sx)
-                            sum.Add(Pixel(int32_t(src.Left + sx), int32_t(src.Top + sy)), 1);
-                    value = sum.Result();
-                }
-            } else {
+            {
                 // Bilinear between pixel centres, with 8-bit weights.
                 const double u = std::clamp((ix + 0.5) * double(sw) / double(dw) - 0.5, 0.0, double(sw - 1));
                 const double v = std::clamp((iy + 0.5) * double(sh) / double(dh) - 0.5, 0.0, double(sh - 1));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace vrln {
@@ -154,6 +155,65 @@ TEST(Bitmap32, DraftStretchAveragesBlocksAndIgnoresTransparentColour) {
     src.StretchDrawTo(big, big.BoundsRect(), TResampler::Draft);
     EXPECT_EQ(big.Pixel(1, 1), 0xFF000000u);
     EXPECT_EQ(big.Pixel(5, 3), 0xFFFFFFFFu);
+}
+
+TEST(Bitmap32, DraftStretchTakesEachPixelsBlockWhereverTheMappingIsCut) {
+    // Every destination pixel against the block rule worked out on its own: pixel i of n takes
+    // source pixels [i * m / n, (i + 1) * m / n) (at least one), averaged weighting colours by alpha.
+    TBitmap32 src(9, 7);
+    for (int32_t y = 0; y < src.Height(); ++y)
+        for (int32_t x = 0; x < src.Width(); ++x)
+            src.SetPixel(x, y, Color32(uint8_t(x * 29), uint8_t(y * 37), uint8_t(x * y * 5), uint8_t(x == 4 ? 0 : 255 - y * 20)));
+    src.DrawMode = dmOpaque;
+    struct TCase {
+        const char* Name;
+        TRect From, To;
+    };
+    const TCase cases[] = {
+        {"shrunk", {0, 0, 9, 7}, {2, 1, 6, 4}},
+        {"grown", {0, 0, 9, 7}, {0, 0, 23, 17}},
+        {"wider, lower", {1, 2, 8, 7}, {1, 1, 19, 3}},
+        {"a part of the source", {3, 1, 6, 6}, {0, 0, 7, 11}},
+        {"cut by the destination's edges", {0, 0, 9, 7}, {-5, -3, 20, 12}},
+        {"one pixel stretched", {4, 3, 5, 4}, {2, 2, 13, 9}},
+    };
+    auto block = [](int64_t i, int64_t n, int64_t m, int64_t& a, int64_t& b) {
+        a = i * m / n;
+        b = std::max((i + 1) * m / n, a + 1);
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap32 dst(16, 10);
+        dst.Clear(0xFF123456);
+        src.DrawTo(dst, c.To, c.From, TResampler::Draft);
+        for (int32_t y = 0; y < dst.Height(); ++y)
+            for (int32_t x = 0; x < dst.Width(); ++x) {
+                TColor32 expected = 0xFF123456;
+                if (x >= c.To.Left && x < c.To.Right && y >= c.To.Top && y < c.To.Bottom) {
+                    int64_t x0, x1, y0, y1;
+                    block(x - c.To.Left, c.To.Width(), c.From.Width(), x0, x1);
+                    block(y - c.To.Top, c.To.Height(), c.From.Height(), y0, y1);
+                    uint64_t a = 0, r = 0, g = 0, b = 0, count = 0;
+                    for (int64_t sy = y0; sy < y1; ++sy)
+                        for (int64_t sx = x0; sx < x1; ++sx) {
+                            const TColor32 p = src.Pixel(int32_t(c.From.Left + sx), int32_t(c.From.Top + sy));
+                            const uint64_t pa = p >> 24;
+                            a += pa;
+                            r += ((p >> 16) & 0xFF) * pa;
+                            g += ((p >> 8) & 0xFF) * pa;
+                            b += (p & 0xFF) * pa;
+                            ++count;
+                        }
+                    // A block of one pixel is that pixel as it is, transparent colour and all.
+                    expected = count == 1 ? src.Pixel(int32_t(c.From.Left + x0), int32_t(c.From.Top + y0))
+                               : a == 0   ? 0
+                                      : TColor32(std::min<uint64_t>((a + count / 2) / count, 255) << 24) |
+                                            TColor32(((r + a / 2) / a) << 16) | TColor32(((g + a / 2) / a) << 8) |
+                                            TColor32((b + a / 2) / a);
+                }
+                ASSERT_EQ(dst.Pixel(x, y), expected) << "at " << x << ", " << y;
+            }
+    }
 }
 
 TEST(Bitmap32, LinearStretchInterpolatesBetweenCentres) {
