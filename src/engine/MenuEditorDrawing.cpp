@@ -69,9 +69,8 @@ void TMenuEditor::PrepareFaceLayers(int32_t Width, int32_t Height, bool InUse) {
         if (!L.Mask.Empty()) L.Mask = TBitmap32();
         return;
     }
-    if (L.Shadow.Width() != Width || L.Shadow.Height() != Height || L.Mask.Width() != Width ||
-        L.Mask.Height() != Height) {
-        // New bitmaps are transparent.
+    if (L.Shadow.Width() != Width || L.Shadow.Height() != Height) {
+        // The two layers are always made together. New bitmaps are transparent.
         L.Shadow = TBitmap32(Width, Height);
         L.Mask = TBitmap32(Width, Height);
     } else {

@@ -155,9 +155,8 @@ void TCSSBlockStyle::DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitm
     // Remove the shadow wherever a box lies (the inverse alpha rule, pixel by pixel over the mask's
     // dirty rectangle, which lies at the same place in both layers), then lay the shadow over the area.
     const TRect cut = IntersectRect(IntersectRect(maskRect, MaskL.BoundsRect()), ShadowL.BoundsRect());
-    if (!cut.IsEmpty())
-        for (int32_t y = cut.Top; y < cut.Bottom; ++y)
-            CutAlphaRow(MaskL.ScanLine(y) + cut.Left, ShadowL.ScanLine(y) + cut.Left, cut.Right - cut.Left);
+    for (int32_t y = cut.Top; y < cut.Bottom; ++y)
+        CutAlphaRow(MaskL.ScanLine(y) + cut.Left, ShadowL.ScanLine(y) + cut.Left, cut.Right - cut.Left);
     ShadowL.DrawTo(AreaB, shadowRect.Left + OfsX, shadowRect.Top + OfsY, shadowRect,
                    TDrawSettings{dmBlend, cmMerge, 255, {}});
 }

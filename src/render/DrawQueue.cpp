@@ -48,16 +48,6 @@ void TDrawQueue::DrawTo(TBitmap32& Area, int32_t OfsX, int32_t OfsY) const {
     }
 }
 
-void TDrawQueue::GetDrawSize(int32_t& W, int32_t& H) const {
-    int64_t w = 0, h = 0;
-    for (const TDrawRec& r : FRecords) {
-        w = std::max<int64_t>(w, int64_t(r.X) + r.W);
-        h = std::max<int64_t>(h, int64_t(r.Y) + r.H);
-    }
-    W = static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX));
-    H = static_cast<int32_t>(std::min<int64_t>(h, INT32_MAX));
-}
-
 TRect TDrawQueue::GetDrawBounds() const {
     TRect bounds;
     for (const TDrawRec& r : FRecords)

@@ -39,8 +39,6 @@ public:
     // The same with every record moved by (OfsX, OfsY): drawing into a bitmap that covers only
     // part of the area, whose top-left corner lies at (-OfsX, -OfsY).
     void DrawTo(TBitmap32& Area, int32_t OfsX, int32_t OfsY) const;
-    // The size that holds every record: the largest X + W and Y + H; 0 x 0 when empty.
-    void GetDrawSize(int32_t& W, int32_t& H) const;
     // The smallest rectangle that holds every record; empty when nothing is queued.
     TRect GetDrawBounds() const;
 

@@ -1,4 +1,4 @@
-// TDrawQueue: queuing rules, draw size and drawing order.
+// TDrawQueue: queuing rules, draw bounds and drawing order.
 #include "render/DrawQueue.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +16,16 @@ TEST(DrawQueue, RefusesAbsentAndEmptyBitmaps) {
     EXPECT_EQ(q.Count(), 0);
 }
 
-TEST(DrawQueue, DrawSize) {
+TEST(DrawQueue, DrawBounds) {
     TDrawQueue q;
-    int32_t w = -1, h = -1;
-    q.GetDrawSize(w, h);
-    EXPECT_EQ(w, 0);
-    EXPECT_EQ(h, 0);
+    EXPECT_TRUE(q.GetDrawBounds().IsEmpty());
     TBitmap32 b(7, 3);
     EXPECT_EQ(q.Add(&b, TRect{10, 5, 30, 35}), 0);
-    q.GetDrawSize(w, h);
-    EXPECT_EQ(w, 30);
-    EXPECT_EQ(h, 35);
+    EXPECT_EQ(q.GetDrawBounds(), (TRect{10, 5, 30, 35}));
     EXPECT_EQ(q.Add(&b, 40, 1), 1); // not resized: the bitmap's own size
     EXPECT_EQ(q[1].W, 7);
     EXPECT_EQ(q[1].H, 3);
-    q.GetDrawSize(w, h);
-    EXPECT_EQ(w, 47);
-    EXPECT_EQ(h, 35);
+    EXPECT_EQ(q.GetDrawBounds(), (TRect{10, 1, 47, 35}));
     q.Clear();
     EXPECT_EQ(q.Count(), 0);
 }
