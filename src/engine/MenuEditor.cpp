@@ -121,7 +121,8 @@ void TMenuEditor::ApplyNewProjectDefaults() {
 int32_t TMenuEditor::AddNewButton(std::unique_ptr<TBitmap32> Normal, std::unique_ptr<TBitmap32> MouseOver,
                                   std::unique_ptr<TBitmap32> MouseDown, int32_t ex1, int32_t ey1, int32_t ex2,
                                   int32_t ey2, const std::string& ACaption, int32_t OfsX1, int32_t OfsY1,
-                                  int32_t OfsX2, int32_t OfsY2, int32_t OfsX3, int32_t OfsY3) {
+                                  int32_t OfsX2, int32_t OfsY2, int32_t OfsX3, int32_t OfsY3,
+                                  TNewButtonImages Images) {
     Modified = true;
     TMenuEditorButton B;
     B.X = NextBtnX;
@@ -147,6 +148,7 @@ int32_t TMenuEditor::AddNewButton(std::unique_ptr<TBitmap32> Normal, std::unique
     B.ButtonActiveElement = NewBox();
     Buttons.push_back(std::move(B));
     const int32_t index = ButtonCount() - 1;
+    if (Images == TNewButtonImages::Later) return index;
     PrepareNewButtonImages(index);
     PlaceAtLayoutCursor(Buttons[index]);
     return index;

@@ -68,10 +68,13 @@ public:
     // Appends a button at the layout cursor and returns its index. The design bitmaps (any may be
     // null) become the button's; the edge sizes hold for all three states; the offsets are the
     // caption offsets of the normal, mouse-over and pushed states.
+    // A reader that regenerates and lays out every button once all are read (RegenerateButtonBitmaps)
+    // passes TNewButtonImages::Later: the button is appended without images or a place of its own.
+    enum class TNewButtonImages { Build, Later };
     int32_t AddNewButton(std::unique_ptr<TBitmap32> Normal, std::unique_ptr<TBitmap32> MouseOver,
                          std::unique_ptr<TBitmap32> MouseDown, int32_t ex1, int32_t ey1, int32_t ex2, int32_t ey2,
                          const std::string& ACaption, int32_t OfsX1, int32_t OfsY1, int32_t OfsX2, int32_t OfsY2,
-                         int32_t OfsX3, int32_t OfsY3);
+                         int32_t OfsX3, int32_t OfsY3, TNewButtonImages Images = TNewButtonImages::Build);
     // Appends an independent copy of button n (without its submenu) and returns its index; -1 and no
     // change for a bad index.
     int32_t DuplicateButton(int32_t n) { return AddButtonCopy(*this, n); }

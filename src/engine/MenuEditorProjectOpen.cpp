@@ -106,7 +106,8 @@ void ReadButton(TMenuEditor& E, TXMLButtonCollectionItem& b, double Scale) {
     const int32_t i = E.AddNewButton(std::move(faces[bsNormal]), std::move(faces[bsOver]), std::move(faces[bsDown]),
                                      left, top, right, bottom, LegacyText(b.Caption), Offset(b.TextOfsX[0]),
                                      Offset(b.TextOfsY[0]), Offset(b.TextOfsX[1]), Offset(b.TextOfsY[1]),
-                                     Offset(b.TextOfsX[2]), Offset(b.TextOfsY[2]));
+                                     Offset(b.TextOfsX[2]), Offset(b.TextOfsY[2]),
+                                     TMenuEditor::TNewButtonImages::Later);
     ReadItems(E, b.Submenu, i, nullptr, Scale);
 
     TMenuEditorButton& B = E.Buttons[i];
@@ -260,6 +261,7 @@ void RebuildFromProjectRecord(TMenuEditor& E, TXMLProjectCollectionItem& R, doub
     E.LastSaveImagesFolderPath = R.LastSaveImagesFolderPath;
     E.LastSaveImagesSubdirectoryName = R.LastSaveImagesSubdirectoryName;
 
+    // The buttons are read without images: they are all built and laid out once, below.
     for (int32_t i = 0; i < R.Buttons.Count(); ++i) ReadButton(E, R.Buttons.ItemAs<TXMLButtonCollectionItem>(i), Scale);
 
     // The default item arrows come from the window; recolour whatever the engine holds.
