@@ -72,16 +72,25 @@ TReducedBitmap ReduceColors(const TBitmap32& B, TColorReduction Reduction, TDith
         }
         return out;
     }
-    // Errors of the next four rows, three channels, with a margin of three pixels each side.
+    // Each tap's share of every possible error (-255..255), as the division would give it.
+    constexpr int ErrorRange = 511;
+    std::vector<int32_t> shares(k.Taps.size() * ErrorRange);
+    for (size_t t = 0; t < k.Taps.size(); ++t)
+        for (int e = -255; e <= 255; ++e) shares[t * ErrorRange + size_t(e + 255)] = e * k.Taps[t].w / k.Divisor;
+    // Errors of the next four rows, three channels, with a margin of three pixels each side. Taps
+    // that fall beside the picture land in the margins and taps below its last row in a spent
+    // row's slot: neither is ever read, so no tap needs a bounds check.
     constexpr int Rows = 4, Margin = 3;
     const size_t stride = static_cast<size_t>(w) + 2 * Margin;
     std::vector<int32_t> err(Rows * stride * 3, 0);
     auto at = [&](int row, int32_t x) { return &err[((row % Rows) * stride + (x + Margin)) * 3]; };
     for (int32_t y = 0; y < h; ++y) {
+        int32_t* rows[Rows];
+        for (int dy = 0; dy < Rows; ++dy) rows[dy] = at(y + dy, 0);
         const TColor32* src = B.ScanLine(y);
         uint8_t* dst = &out.Indices[static_cast<size_t>(y) * w];
         for (int32_t x = 0; x < w; ++x) {
-            int32_t* e = at(y, x);
+            const int32_t* e = rows[0] + ptrdiff_t(x) * 3;
             const int r = std::clamp<int>(RedComponent(src[x]) + e[0], 0, 255);
             const int g = std::clamp<int>(GreenComponent(src[x]) + e[1], 0, 255);
             const int b = std::clamp<int>(BlueComponent(src[x]) + e[2], 0, 255);
@@ -90,13 +99,13 @@ TReducedBitmap ReduceColors(const TBitmap32& B, TColorReduction Reduction, TDith
             const TColor32 p = out.Palette[i];
             const int er = r - RedComponent(p), eg = g - GreenComponent(p), eb = b - BlueComponent(p);
             if (er == 0 && eg == 0 && eb == 0) continue;
+            const int32_t* share = shares.data() + 255;
             for (const TKernelTap& t : k.Taps) {
-                const int32_t tx = x + t.dx;
-                if (tx < 0 || tx >= w || y + t.dy >= h) continue;
-                int32_t* d = at(y + t.dy, tx);
-                d[0] += er * t.w / k.Divisor;
-                d[1] += eg * t.w / k.Divisor;
-                d[2] += eb * t.w / k.Divisor;
+                int32_t* d = rows[t.dy] + ptrdiff_t(x + t.dx) * 3;
+                d[0] += share[er];
+                d[1] += share[eg];
+                d[2] += share[eb];
+                share += ErrorRange;
             }
         }
         // This row's errors are spent: the slot is reused for the row four below.

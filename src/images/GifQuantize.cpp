@@ -185,26 +185,56 @@ std::vector<TColor32> ReductionPalette(const TBitmap32& B, TColorReduction Reduc
     throw EGIFError("Unsupported PixelFormat");
 }
 
-int NearestIndex(const std::vector<TColor32>& Palette, TColor32 c) {
+TNearestSearch::TNearestSearch(const std::vector<TColor32>& Palette) {
+    if (Palette.size() > 256) throw EGIFError("Missing, invalid or empty palette");
+    for (size_t i = 0; i < Palette.size(); ++i)
+        FByGreen.push_back({GreenComponent(Palette[i]), RedComponent(Palette[i]), BlueComponent(Palette[i]),
+                            static_cast<uint8_t>(i)});
+    std::stable_sort(FByGreen.begin(), FByGreen.end(), [](const TEntry& a, const TEntry& b) { return a.G < b.G; });
+    size_t e = 0;
+    for (int g = 0; g <= 256; ++g) {
+        while (e < FByGreen.size() && FByGreen[e].G < g) ++e;
+        FStart[g] = static_cast<uint16_t>(e);
+    }
+}
+
+int TNearestSearch::Index(TColor32 c) const {
     const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
-    int best = 0;
-    int bestD = INT32_MAX;
-    for (size_t i = 0; i < Palette.size(); ++i) {
-        const int dr = RedComponent(Palette[i]) - r, dg = GreenComponent(Palette[i]) - g,
-                  db = BlueComponent(Palette[i]) - b;
+    int best = 0, bestD = INT32_MAX;
+    // Every entry at most as far as the best so far is looked at (its green difference alone is
+    // no further), so of equally near entries the first in the palette wins.
+    auto consider = [&](const TEntry& e) {
+        const int dr = e.R - r, dg = e.G - g, db = e.B - b;
         const int d = dr * dr + dg * dg + db * db;
-        if (d < bestD) {
+        if (d < bestD || (d == bestD && e.Index < best)) {
             bestD = d;
-            best = static_cast<int>(i);
-            if (d == 0) break;
+            best = e.Index;
+        }
+    };
+    const int n = static_cast<int>(FByGreen.size());
+    int up = FStart[g], down = up - 1;
+    while (up < n || down >= 0) {
+        if (up < n) {
+            const int dg = FByGreen[up].G - g;
+            if (dg * dg > bestD)
+                up = n;
+            else
+                consider(FByGreen[up++]);
+        }
+        if (down >= 0) {
+            const int dg = g - FByGreen[down].G;
+            if (dg * dg > bestD)
+                down = -1;
+            else
+                consider(FByGreen[down--]);
         }
     }
     return best;
 }
 
 TColorLookup::TColorLookup(std::vector<TColor32> Palette, bool Fast, bool AvoidBlack)
-    : FPalette(std::move(Palette)), FFast(Fast), FAvoidBlack(AvoidBlack) {
-    if (FPalette.empty() || FPalette.size() > 256) throw EGIFError("Missing, invalid or empty palette");
+    : FPalette(std::move(Palette)), FSearch(FPalette), FFast(Fast), FAvoidBlack(AvoidBlack) {
+    if (FPalette.empty()) throw EGIFError("Missing, invalid or empty palette");
     if (FFast) FKeyCache.assign(65536, -1);
 }
 
@@ -213,7 +243,7 @@ int TColorLookup::Index(TColor32 c) {
     if (!FFast) {
         const auto it = FExact.find(c);
         if (it != FExact.end()) return it->second;
-        const int i = NearestIndex(FPalette, c);
+        const int i = FSearch.Index(c);
         FExact.emplace(c, static_cast<uint8_t>(i));
         return i;
     }
@@ -221,7 +251,7 @@ int TColorLookup::Index(TColor32 c) {
     // Near-black colours must never share pure black's entry, which marks transparency.
     if (FAvoidBlack && key == 0 && c != 0) key = 1;
     int16_t& slot = FKeyCache[key];
-    if (slot < 0) slot = static_cast<int16_t>(NearestIndex(FPalette, c));
+    if (slot < 0) slot = static_cast<int16_t>(FSearch.Index(c));
     return slot;
 }
 

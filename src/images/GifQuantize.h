@@ -4,6 +4,7 @@
 
 #include "images/GifImage.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace vrln::gif {
@@ -35,8 +36,22 @@ const std::vector<TColor32>& Windows20Palette();
 std::vector<TColor32> ReductionPalette(const TBitmap32& B, TColorReduction Reduction, int Bits,
                                        const std::vector<TColor32>* Palette);
 
-// Nearest palette colour by the smallest sum of squared channel differences, first entry on ties.
-int NearestIndex(const std::vector<TColor32>& Palette, TColor32 c);
+// The nearest palette colour: the smallest sum of squared channel differences, the first entry of
+// the palette on ties. The palette is searched sorted by green, outwards from the colour's green,
+// each side stopping once the green difference alone is further than the best so far.
+class TNearestSearch {
+public:
+    explicit TNearestSearch(const std::vector<TColor32>& Palette);
+    int Index(TColor32 c) const;
+
+private:
+    struct TEntry {
+        int16_t G, R, B;
+        uint8_t Index;
+    };
+    std::vector<TEntry> FByGreen;   // sorted by green, then by palette index
+    std::array<uint16_t, 257> FStart{}; // first entry whose green is at least the subscript
+};
 
 class TColorLookup {
 public:
@@ -48,6 +63,7 @@ public:
 
 private:
     std::vector<TColor32> FPalette;
+    TNearestSearch FSearch;
     bool FFast, FAvoidBlack;
     std::vector<int16_t> FKeyCache;
     std::unordered_map<uint32_t, uint8_t> FExact;

@@ -49,7 +49,9 @@ public:
             return;
         }
         const uint32_t key = (uint32_t(FPrefix) << 8 | pixel) + 1;
-        size_t h = (key * 2654435761u) & (HashSize - 1);
+        // The product's top bits mix every bit of the key; its low bits would depend only on the
+        // key's low bits (the pixel), piling codes of one pixel value into long probe runs.
+        size_t h = (key * 2654435761u) >> (32 - HashBits);
         while (FKeys[h] != 0) {
             if (FKeys[h] == key) {
                 FPrefix = FCodes[h];
@@ -76,7 +78,8 @@ public:
     }
 
 private:
-    static constexpr size_t HashSize = 8192;
+    static constexpr int HashBits = 13;
+    static constexpr size_t HashSize = size_t(1) << HashBits;
     int FMin, FClear;
     std::string& FOut;
     std::vector<uint32_t> FKeys;

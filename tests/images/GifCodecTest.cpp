@@ -3,9 +3,11 @@
 #include "ImageToolsForTests.h"
 #include "images/EditableImage.h"
 #include "images/GifImage.h"
+#include "images/GifQuantize.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace vrln {
@@ -310,6 +312,95 @@ TEST(GifCodecTest, EveryDitherKernelKeepsTheMeanGrey) {
     const TReducedBitmap plain = ReduceColors(B, rmMonochrome, dmNearest, 8);
     EXPECT_EQ(plain.Indices[31], 0);
     EXPECT_EQ(plain.Indices[32], 1);
+}
+
+// The nearest palette entry by a plain scan: smallest squared distance, the first entry on ties.
+int ScanNearest(const std::vector<TColor32>& Palette, TColor32 c) {
+    int best = 0, bestD = INT32_MAX;
+    for (size_t i = 0; i < Palette.size(); ++i) {
+        const int dr = RedComponent(Palette[i]) - RedComponent(c), dg = GreenComponent(Palette[i]) - GreenComponent(c),
+                  db = BlueComponent(Palette[i]) - BlueComponent(c);
+        if (dr * dr + dg * dg + db * db < bestD) {
+            bestD = dr * dr + dg * dg + db * db;
+            best = int(i);
+        }
+    }
+    return best;
+}
+
+TEST(GifCodecTest, NearestColourSearchFindsWhatAFullScanFinds) {
+    std::mt19937 rng(7);
+    auto randomColor = [&] { return 0xFF000000u | (rng() & 0xFFFFFFu); };
+    std::vector<TColor32> random256, duplicates, oneGreen, greys;
+    for (int i = 0; i < 256; ++i) random256.push_back(randomColor());
+    for (int i = 0; i < 40; ++i) duplicates.push_back(i % 3 ? random256[i / 3] : Color32(uint8_t(i), 9, uint8_t(200 - i)));
+    for (int i = 0; i < 30; ++i) oneGreen.push_back(Color32(uint8_t(i * 8), 128, uint8_t(255 - i * 8)));
+    for (int i = 0; i < 256; ++i) greys.push_back(Color32(uint8_t(i), uint8_t(i), uint8_t(i)));
+    const std::vector<std::pair<const char*, std::vector<TColor32>>> palettes = {
+        {"random 256", random256}, {"repeated entries", duplicates}, {"one green", oneGreen},
+        {"grey ramp", greys},      {"single entry", {Color32(1, 2, 3)}}, {"black and white", {clBlack32, clWhite32}},
+        // Four entries as far from (100, 100, 100), the first of them the furthest in green.
+        {"equally near", {Color32(100, 110, 100), Color32(100, 100, 110), Color32(100, 90, 100), Color32(110, 100, 100)}}};
+    std::vector<TColor32> probes;
+    for (int r = 0; r < 256; r += 17)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 17) probes.push_back(Color32(uint8_t(r), uint8_t(g), uint8_t(b)));
+    for (int i = 0; i < 3000; ++i) probes.push_back(randomColor());
+    probes.push_back(Color32(100, 100, 100));
+    for (const auto& [name, palette] : palettes) {
+        const gif::TNearestSearch search(palette);
+        int wrong = 0;
+        for (TColor32 c : probes) wrong += search.Index(c) != ScanNearest(palette, c);
+        for (TColor32 c : palette) wrong += search.Index(c) != ScanNearest(palette, c); // exact hits and ties
+        EXPECT_EQ(wrong, 0) << name;
+    }
+}
+
+// Error diffusion as textbooks give it: each pixel's error spread to its neighbours with the
+// kernel's weights, divided and truncated towards zero, neighbours off the picture skipped.
+std::vector<uint8_t> TextbookDiffusion(const TBitmap32& B, const std::vector<TColor32>& Palette,
+                                       const std::vector<std::array<int, 3>>& Taps, int Divisor) {
+    const int w = B.Width(), h = B.Height();
+    std::vector<std::array<int, 3>> err(size_t(w) * h, {0, 0, 0});
+    std::vector<uint8_t> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const TColor32 c = B.Pixel(x, y);
+            const std::array<int, 3>& e = err[size_t(y) * w + x];
+            const int r = std::clamp(RedComponent(c) + e[0], 0, 255), g = std::clamp(GreenComponent(c) + e[1], 0, 255),
+                      b = std::clamp(BlueComponent(c) + e[2], 0, 255);
+            const int i = ScanNearest(Palette, Color32(uint8_t(r), uint8_t(g), uint8_t(b)));
+            out.push_back(uint8_t(i));
+            const int d[3] = {r - RedComponent(Palette[i]), g - GreenComponent(Palette[i]), b - BlueComponent(Palette[i])};
+            for (const auto& [dx, dy, weight] : Taps) {
+                if (x + dx < 0 || x + dx >= w || y + dy >= h) continue;
+                for (int ch = 0; ch < 3; ++ch) err[size_t(y + dy) * w + x + dx][ch] += d[ch] * weight / Divisor;
+            }
+        }
+    return out;
+}
+
+TEST(GifCodecTest, ErrorDiffusionMatchesTheTextbookForEveryReach) {
+    // Floyd-Steinberg reaches one pixel around, Stevenson-Arce three: pictures narrower and shorter
+    // than the reach put taps beside and below the picture.
+    const std::vector<std::array<int, 3>> floyd = {{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}};
+    const std::vector<std::array<int, 3>> stevensonArce = {
+        {2, 0, 32},  {-3, 1, 12}, {-1, 1, 26}, {1, 1, 30}, {3, 1, 16}, {-2, 2, 12},
+        {0, 2, 26},  {2, 2, 12},  {-3, 3, 5},  {-1, 3, 12}, {1, 3, 12}, {3, 3, 5}};
+    std::vector<TColor32> palette;
+    for (int i = 0; i < 12; ++i) palette.push_back(Color32(uint8_t(i * 23), uint8_t(255 - i * 21), uint8_t(i * 67 % 256)));
+    std::mt19937 rng(11);
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{37, 19}, {2, 2}, {1, 5}, {6, 1}}) {
+        TBitmap32 B(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) B.SetPixel(x, y, 0xFF000000u | (rng() & 0xFFFFFFu));
+        EXPECT_EQ(ReduceColors(B, rmPalette, dmFloydSteinberg, 8, &palette).Indices,
+                  TextbookDiffusion(B, palette, floyd, 16))
+            << w << " x " << h;
+        EXPECT_EQ(ReduceColors(B, rmPalette, dmSteveArche, 8, &palette).Indices,
+                  TextbookDiffusion(B, palette, stevensonArce, 200))
+            << w << " x " << h;
+    }
 }
 
 TEST(GifCodecTest, FullTableMakesRoomForNearBlackWithoutRecolouringBlindly) {
