@@ -47,22 +47,11 @@ void BM_BoxPrepareUnchanged(benchmark::State& state) {
     TBitmap32 img;
     box.GetImage(img, nullptr);
     for (auto _ : state) {
-        box.GetImage(img, nullptr); // the snapshot comparison, then a copy of the cached image
+        box.GetImage(img, nullptr); // the snapshot comparison; the image shares the cached pixels
         benchmark::DoNotOptimize(box.ImageRegenerated);
     }
 }
 BENCHMARK(BM_BoxPrepareUnchanged)->Unit(benchmark::kNanosecond);
-
-// The floor of the figure above: handing out the 160 x 40 image is a copy of its pixels.
-void BM_BoxImageCopy(benchmark::State& state) {
-    const TBitmap32 cached(160, 40);
-    TBitmap32 img(160, 40);
-    for (auto _ : state) {
-        img = cached;
-        benchmark::DoNotOptimize(img.Bits());
-    }
-}
-BENCHMARK(BM_BoxImageCopy)->Unit(benchmark::kNanosecond);
 
 // Ours: the rounded fill, border and gradient only (no shadow, no text).
 void BM_BoxShapeOurs(benchmark::State& state) {
@@ -121,11 +110,10 @@ public:
             if (r.run_name.str() == "BM_BoxShapeOurs") ours = r.GetAdjustedRealTime();
             if (r.run_name.str() == "BM_BoxShapeCairo") cairo = r.GetAdjustedRealTime();
             if (r.run_name.str() == "BM_BoxPrepareUnchanged") unchanged = r.GetAdjustedCPUTime();
-            if (r.run_name.str() == "BM_BoxImageCopy") copy = r.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double ours = 0, cairo = 0, unchanged = 0, copy = 0;
+    double ours = 0, cairo = 0, unchanged = 0;
 };
 
 } // namespace
@@ -136,9 +124,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.ours > 0 && reporter.cairo > 0)
         std::printf("box shape ratio ours/cairo: %.2f\n", reporter.ours / reporter.cairo);
-    if (reporter.unchanged > 0 && reporter.copy > 0)
-        std::printf("unchanged box preparation (CPU): %.0f ns (aim: 200 ns or less), of which copying its image: %.0f ns\n",
-                    reporter.unchanged, reporter.copy);
+    if (reporter.unchanged > 0)
+        std::printf("unchanged box preparation (CPU): %.0f ns (aim: 200 ns or less)\n", reporter.unchanged);
     benchmark::Shutdown();
     return 0;
 }

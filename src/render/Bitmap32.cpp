@@ -22,9 +22,20 @@ void TBitmap32::SetSize(int32_t width, int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     CheckBitmapSize(width, height);
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const bool reuse = FBits.use_count() == 1 && count == PixelCount();
     FWidth = width;
     FHeight = height;
-    FBits.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    if (reuse)
+        std::fill_n(FBits.get(), count, 0u);
+    else
+        FBits = count ? std::make_shared<TColor32[]>(count) : nullptr; // zero-filled
+}
+
+void TBitmap32::Unshare() {
+    auto own = std::make_shared_for_overwrite<TColor32[]>(PixelCount());
+    std::copy_n(FBits.get(), PixelCount(), own.get());
+    FBits = std::move(own);
 }
 
 void TBitmap32::SetSizeClamped(int64_t width, int64_t height) {
@@ -47,7 +58,11 @@ void TBitmap32::Resize(int64_t width, int64_t height, TColor32 ground) {
     old.DrawTo(*this, 0, 0, TDrawSettings{});
 }
 
-void TBitmap32::Clear(TColor32 c) { std::fill(FBits.begin(), FBits.end(), c); }
+void TBitmap32::Clear(TColor32 c) {
+    // Pixels shared with a copy are not copied only to be overwritten.
+    if (FBits.use_count() > 1) FBits = std::make_shared_for_overwrite<TColor32[]>(PixelCount());
+    std::fill_n(FBits.get(), PixelCount(), c);
+}
 
 void TBitmap32::FillSpan(int32_t x1, int32_t x2, int32_t y, TColor32 c, bool blend) {
     // [x1, x2) on row y, already clipped.
@@ -85,7 +100,8 @@ void TBitmap32::FrameRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor
 
 void TBitmap32::ResetAlpha(uint8_t alpha) {
     const TColor32 a = TColor32(alpha) << 24;
-    for (TColor32& p : FBits) p = (p & 0x00FFFFFF) | a;
+    TColor32* p = OwnBits();
+    for (size_t i = 0, n = PixelCount(); i < n; ++i) p[i] = (p[i] & 0x00FFFFFF) | a;
 }
 
 void TBitmap32::HorzLine(int32_t x1, int32_t y, int32_t x2, TColor32 c) {

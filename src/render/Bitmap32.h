@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vrln {
@@ -60,13 +61,17 @@ public:
     // Changes the size keeping every pixel where it is; uncovered pixels take the ground colour.
     void Resize(int64_t width, int64_t height, TColor32 ground);
 
-    // Pixels.
-    TColor32* Bits() { return FBits.data(); }
-    const TColor32* Bits() const { return FBits.data(); }
-    TColor32* ScanLine(int32_t y) { return FBits.data() + static_cast<size_t>(y) * FWidth; }
-    const TColor32* ScanLine(int32_t y) const { return FBits.data() + static_cast<size_t>(y) * FWidth; }
+    // Pixels. Copies of a bitmap share its pixels until one of them is changed: the non-const
+    // accessors first give this bitmap pixels of its own, so a copy costs nothing until then. A
+    // pointer they hand out must not be written through once the bitmap has been copied again.
+    TColor32* Bits() { return OwnBits(); }
+    const TColor32* Bits() const { return FBits.get(); }
+    TColor32* ScanLine(int32_t y) { return OwnBits() + static_cast<size_t>(y) * FWidth; }
+    const TColor32* ScanLine(int32_t y) const { return FBits.get() + static_cast<size_t>(y) * FWidth; }
     TColor32 Pixel(int32_t x, int32_t y) const { return FBits[static_cast<size_t>(y) * FWidth + x]; }
-    void SetPixel(int32_t x, int32_t y, TColor32 c) { FBits[static_cast<size_t>(y) * FWidth + x] = c; }
+    void SetPixel(int32_t x, int32_t y, TColor32 c) { OwnBits()[static_cast<size_t>(y) * FWidth + x] = c; }
+    // Whether both bitmaps show the very same pixels (one is an unchanged copy of the other).
+    bool SharesPixelsWith(const TBitmap32& Other) const { return FBits && FBits == Other.FBits; }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
     // Checked variants: reads outside give 0, writes outside do nothing.
     TColor32 PixelS(int32_t x, int32_t y) const { return Contains(x, y) ? Pixel(x, y) : 0; }
@@ -135,8 +140,14 @@ public:
 private:
     int32_t FWidth = 0;
     int32_t FHeight = 0;
-    std::vector<TColor32> FBits;
+    std::shared_ptr<TColor32[]> FBits; // FWidth x FHeight pixels; null when empty
 
+    size_t PixelCount() const { return static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight); }
+    TColor32* OwnBits() {
+        if (FBits.use_count() > 1) Unshare();
+        return FBits.get();
+    }
+    void Unshare();
     void FillSpan(int32_t x1, int32_t x2, int32_t y, TColor32 c, bool blend);
 };
 

@@ -15,32 +15,35 @@ void TBitmap32::FlipVert() {
         std::swap_ranges(ScanLine(y), ScanLine(y) + FWidth, ScanLine(FHeight - 1 - y));
 }
 
-void TBitmap32::Rotate180() { std::reverse(FBits.begin(), FBits.end()); }
+void TBitmap32::Rotate180() {
+    TColor32* p = OwnBits();
+    std::reverse(p, p + PixelCount());
+}
 
 void TBitmap32::Rotate90() {
     // Clockwise: the old left column becomes the new top row, read bottom to top.
-    std::vector<TColor32> rotated(FBits.size());
+    auto rotated = std::make_shared_for_overwrite<TColor32[]>(PixelCount());
     const int32_t newWidth = FHeight;
     for (int32_t y = 0; y < FHeight; ++y) {
-        const TColor32* row = ScanLine(y);
+        const TColor32* row = std::as_const(*this).ScanLine(y);
         for (int32_t x = 0; x < FWidth; ++x)
             rotated[static_cast<size_t>(x) * newWidth + (FHeight - 1 - y)] = row[x];
     }
     std::swap(FWidth, FHeight);
-    FBits.swap(rotated);
+    FBits = std::move(rotated);
 }
 
 void TBitmap32::Rotate270() {
     // Counter-clockwise: the old top row becomes the new left column, read bottom to top.
-    std::vector<TColor32> rotated(FBits.size());
+    auto rotated = std::make_shared_for_overwrite<TColor32[]>(PixelCount());
     const int32_t newWidth = FHeight;
     for (int32_t y = 0; y < FHeight; ++y) {
-        const TColor32* row = ScanLine(y);
+        const TColor32* row = std::as_const(*this).ScanLine(y);
         for (int32_t x = 0; x < FWidth; ++x)
             rotated[static_cast<size_t>(FWidth - 1 - x) * newWidth + y] = row[x];
     }
     std::swap(FWidth, FHeight);
-    FBits.swap(rotated);
+    FBits = std::move(rotated);
 }
 
 } // namespace vrln

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace vrln {
@@ -246,6 +247,58 @@ TEST(Bitmap32, FlipsAndRotations) {
     b.FlipHorz();
     b.FlipVert();
     EXPECT_EQ(b.Pixel(2, 0), orig.Pixel(2, 1));
+}
+
+bool SamePixels(const TBitmap32& a, const TBitmap32& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Bits(), a.Bits() + size_t(a.Width()) * a.Height(), b.Bits());
+}
+
+TEST(Bitmap32, ACopyAndItsOriginalChangeIndependently) {
+    // Every way of changing a bitmap, applied to the original and to a copy in turn: the other one
+    // keeps its pixels, and the changed one looks as a bitmap that was never copied would.
+    TBitmap32 stamp(2, 2);
+    stamp.Clear(0x80FF8000);
+    stamp.DrawMode = dmBlend;
+    const std::vector<std::pair<const char*, std::function<void(TBitmap32&)>>> changes = {
+        {"SetPixel", [](TBitmap32& b) { b.SetPixel(1, 1, 0xFF123456); }},
+        {"SetPixelS", [](TBitmap32& b) { b.SetPixelS(4, 3, 0xFF123456); }},
+        {"BlendPixel", [](TBitmap32& b) { b.BlendPixel(2, 2, 0x80123456); }},
+        {"ScanLine", [](TBitmap32& b) { b.ScanLine(2)[3] = 0xFF123456; }},
+        {"Bits", [](TBitmap32& b) { b.Bits()[7] = 0xFF123456; }},
+        {"Clear", [](TBitmap32& b) { b.Clear(0xFF00FF00); }},
+        {"FillRect", [](TBitmap32& b) { b.FillRect(1, 1, 3, 3, 0xFF00FF00); }},
+        {"FillRectBlend", [](TBitmap32& b) { b.FillRectBlend(0, 1, 4, 2, 0x8000FF00); }},
+        {"FrameRect", [](TBitmap32& b) { b.FrameRect(0, 0, 4, 3, 0xFF00FF00); }},
+        {"HorzLine", [](TBitmap32& b) { b.HorzLine(0, 2, 5, 0xFF00FF00); }},
+        {"VertLineBlend", [](TBitmap32& b) { b.VertLineBlend(3, 0, 4, 0x8000FF00); }},
+        {"Line", [](TBitmap32& b) { b.Line(0, 0, 4, 3, 0xFF00FF00, true); }},
+        {"LineAA", [](TBitmap32& b) { b.LineAA(0.2, 0.5, 4.7, 3.1, 0xFF00FF00); }},
+        {"ResetAlpha", [](TBitmap32& b) { b.ResetAlpha(7); }},
+        {"FlipHorz", [](TBitmap32& b) { b.FlipHorz(); }},
+        {"FlipVert", [](TBitmap32& b) { b.FlipVert(); }},
+        {"Rotate90", [](TBitmap32& b) { b.Rotate90(); }},
+        {"Rotate180", [](TBitmap32& b) { b.Rotate180(); }},
+        {"Rotate270", [](TBitmap32& b) { b.Rotate270(); }},
+        {"SetSize to the same size", [](TBitmap32& b) { b.SetSize(5, 4); }},
+        {"Resize", [](TBitmap32& b) { b.Resize(6, 3, 0xFF0000FF); }},
+        {"drawn onto", [&](TBitmap32& b) { stamp.DrawTo(b, 1, 1); }},
+        {"stretched onto", [&](TBitmap32& b) { stamp.StretchDrawTo(b, TRect{0, 0, 5, 3}, TResampler::Linear); }},
+        {"drawn onto itself", [](TBitmap32& b) { b.DrawTo(b, 1, 1, TDrawSettings{dmBlend, cmMerge, 200, {}}); }},
+    };
+    for (const auto& [name, change] : changes)
+        for (bool changeTheCopy : {false, true}) {
+            TBitmap32 original = Numbered(5, 4);
+            TBitmap32 copy = original;
+            TBitmap32& changed = changeTheCopy ? copy : original;
+            const TBitmap32& kept = changeTheCopy ? original : copy;
+            change(changed);
+            TBitmap32 never = Numbered(5, 4);
+            change(never);
+            EXPECT_TRUE(SamePixels(kept, Numbered(5, 4))) << name << (changeTheCopy ? " (copy changed)" : "");
+            EXPECT_TRUE(SamePixels(changed, never)) << name << (changeTheCopy ? " (copy changed)" : "");
+            EXPECT_FALSE(SamePixels(changed, kept)) << name << " changes nothing: the case shows no fault";
+        }
 }
 
 TEST(Bitmap32, ResizeKeepsPixelsInPlaceAndGroundsTheRest) {
