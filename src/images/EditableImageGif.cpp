@@ -3,6 +3,7 @@
 // every frame rendered as a browser shows it.
 #include "images/EditableImage.h"
 #include "images/GifImage.h"
+#include "render/DrawingAids.h"
 
 #include <algorithm>
 
@@ -14,11 +15,6 @@ constexpr TColor32 NearBlack = 0xFF000001;
 
 void Step(ISaveProgress* P) {
     if (P) P->SetPosition(P->GetPosition() + 1);
-}
-
-bool SamePixels(const TBitmap32& A, const TBitmap32& B) {
-    return A.Width() == B.Width() && A.Height() == B.Height() &&
-           std::equal(A.Bits(), A.Bits() + static_cast<size_t>(A.Width()) * A.Height(), B.Bits());
 }
 
 // Drops the entries no pixel uses, keeping the order of the others.
@@ -152,7 +148,7 @@ std::unique_ptr<TGIFImage> TEditableImage::ReturnSaveGif() {
     int last = -1;
     for (int k = 0; k < Count; ++k) {
         const int delay = Frames[k].AnimateInterval / 10;
-        if (k > 0 && SamePixels(Frames[k].B, Frames[last].B)) {
+        if (k > 0 && BitmapsEqual(&Frames[k].B, &Frames[last].B)) {
             // A repeat only makes the frame before it stay longer.
             TGIFGraphicControlExtension& g = Gif->Images.back()->NeedGraphicControlExtension();
             g.Delay = static_cast<uint16_t>(std::clamp(g.Delay + delay, 0, 0xFFFF));

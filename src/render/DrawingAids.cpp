@@ -62,6 +62,7 @@ bool BitmapsEqual(const TBitmap32* A, const TBitmap32* B) {
     if (A == B) return true;
     if (A == nullptr || B == nullptr) return false;
     if (A->Width() != B->Width() || A->Height() != B->Height()) return false;
+    if (A->SharesPixelsWith(*B)) return true; // an unchanged copy
     const size_t n = static_cast<size_t>(A->Width()) * static_cast<size_t>(A->Height());
     return std::equal(A->Bits(), A->Bits() + n, B->Bits());
 }
