@@ -1,6 +1,7 @@
 // The colour picker window.
 #include "app/ColorPicker.h"
 
+#include "app/BitmapImage.h"
 #include "app/ColorPickerScreen.h"
 #include "app/ColorPickerWidgets.h"
 #include "app/ColorSwatch.h"
@@ -36,11 +37,6 @@ int BoxValue(const QLineEdit* Box, int Unreadable) {
     bool ok = false;
     const int v = Box->text().toInt(&ok);
     return ok ? v : Unreadable;
-}
-
-QImage ToQImage(const TBitmap32& B) {
-    return QImage(reinterpret_cast<const uchar*>(B.Bits()), B.Width(), B.Height(), QImage::Format_ARGB32)
-        .copy();
 }
 
 TColor32 FaceColor(const QWidget* W) {
@@ -264,7 +260,7 @@ void TfmColorPickerEx::UpdateGui(const QString& CCode, bool UpdateColorText) {
         OldS = S;
         TBitmap32 strip;
         BuildLightnessStrip(strip, TLightnessStrip::StripWidth, TLightnessStrip::StripHeight, H, S);
-        imgStrip->Image = ToQImage(strip);
+        imgStrip->Image = BitmapToQImage(strip);
     }
     const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
     edR->setText(QString::number(r));
@@ -288,7 +284,7 @@ void TfmColorPickerEx::UpdateSVCircle() {
     if (!HSVMouseDownFlag || HSVCircleCache.isNull()) {
         TBitmap32 wheel;
         BuildHSVCircle(wheel, D, V, FaceColor(this));
-        HSVCircleCache = ToQImage(wheel);
+        HSVCircleCache = BitmapToQImage(wheel);
     }
     QImage shown = HSVCircleCache;
     if (S > 0 && H >= 0 && H <= 360) {

@@ -1,6 +1,7 @@
 // The colour selector: solid colour, gradient and advanced gradient pages with the project's swatches.
 #include "app/ColorSelector.h"
 
+#include "app/BitmapImage.h"
 #include "app/ColorPicker.h"
 #include "app/ColorPickerWidgets.h"
 #include "engine/MenuEditor.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr TColor32 Silver32 = 0xFFC0C0C0;
 constexpr int SwatchSide = 30, SwatchPitch = 40;
 
-QImage ToQImage(const TBitmap32& B) {
-    return QImage(reinterpret_cast<const uchar*>(B.Bits()), B.Width(), B.Height(), QImage::Format_ARGB32)
-        .copy();
-}
-
 TColor32 To32(TColor C) {
     return Color32FromColor(C);
 }
@@ -42,7 +38,7 @@ QImage GradientImage(int W, int H, TColor C1, TColor C2, bool Advanced, TColor M
     b.Clear(clWhite32);
     box.DrawBackground(b, W, H, true);
     b.FrameRect(0, 0, W, H, Silver32);
-    return ToQImage(b);
+    return BitmapToQImage(b);
 }
 
 QImage SolidImage(int W, int H, TColor C) {
@@ -60,7 +56,7 @@ QImage SolidImage(int W, int H, TColor C) {
 QImage TransparentSwatch() {
     TBitmap32 b(SwatchSide, SwatchSide);
     DrawHatchSwatch(b, true);
-    return ToQImage(b);
+    return BitmapToQImage(b);
 }
 
 // A swatch: chosen when the mouse is released over it.

@@ -1,5 +1,6 @@
 // The publishing commands: "Save Menu as HTML" and "Insert into Web Page" (the wizards), "Preview
 // in Browser", "Save Button as Image" and "Check Website for Errors".
+#include "app/BitmapImage.h"
 #include "app/DataMain.h"
 #include "app/InsertWizard.h"
 #include "app/MainWindow.h"
@@ -125,9 +126,7 @@ void TButtonMenuMain::ActSaveButtonAsImageExecute() {
     for (int k = 0; k < 3; ++k) {
         const TBitmap32* image = GeneratedImageOf(ME.Buttons[size_t(i)], states[k]).get();
         if (image && !image->Empty())
-            images[size_t(k)] = QImage(reinterpret_cast<const uchar*>(image->Bits()), image->Width(),
-                                       image->Height(), QImage::Format_ARGB32)
-                                    .copy();
+            images[size_t(k)] = BitmapToQImage(*image);
     }
     std::array<bool, 3> checked = {true, false, false};
     const bool chosen = FPrompts->AskButtonStates(images, names, checked);
