@@ -5,4 +5,5 @@ vrln_add_fuzzer(fuzz_gif
           ${CMAKE_SOURCE_DIR}/src/images/GifFiles.cpp ${CMAKE_SOURCE_DIR}/src/images/EditableImageGif.cpp
           ${CMAKE_SOURCE_DIR}/src/images/EditableImage.cpp
           ${VRLN_RENDER_DIR}/Bitmap32.cpp ${VRLN_RENDER_DIR}/BitmapTransfer.cpp ${VRLN_RENDER_DIR}/BitmapTransform.cpp
+          ${VRLN_RENDER_DIR}/DrawingAids.cpp
           ${VRLN_BASE_DIR}/FileIO.cpp ${VRLN_RENDER_DIR}/Color.cpp)
