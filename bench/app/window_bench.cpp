@@ -2,12 +2,12 @@
 // the window to the sample's menu loaded in the preview, a command's round trip (Duplicate on a
 // ten-button menu, through the window's action to the reloaded page), a caption keystroke to the
 // new text in the page, and a change that redraws everything to the reloaded page. Runs offscreen.
-#include "app/DataMain.h"
-#include "app/ButtonPanel.h"
-#include "app/MainWindow.h"
-#include "app/PreviewBrowser.h"
-#include "app/Prompts.h"
-#include "app/VoraluneApplication.h"
+#include "app/core/DataMain.h"
+#include "app/panels/ButtonPanel.h"
+#include "app/window/MainWindow.h"
+#include "app/browser/PreviewBrowser.h"
+#include "app/core/Prompts.h"
+#include "app/core/VoraluneApplication.h"
 
 #include <benchmark/benchmark.h>
 

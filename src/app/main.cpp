@@ -1,9 +1,9 @@
 // voralune: the designer window. Start-up order: the application with its title, the settings
 // module (product data, language, messages), then the main window; `voralune FILE` opens a project
 // (or a CSS template as a new project).
-#include "app/DataMain.h"
-#include "app/MainWindow.h"
-#include "app/VoraluneApplication.h"
+#include "app/core/DataMain.h"
+#include "app/window/MainWindow.h"
+#include "app/core/VoraluneApplication.h"
 #include "cli/SupportFolder.h"
 
 #include <QFileInfo>

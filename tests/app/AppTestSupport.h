@@ -2,10 +2,10 @@
 // support folder and a temporary folder.
 #pragma once
 
-#include "app/DataMain.h"
-#include "app/MainWindow.h"
-#include "app/Prompts.h"
-#include "app/VoraluneApplication.h"
+#include "app/core/DataMain.h"
+#include "app/window/MainWindow.h"
+#include "app/core/Prompts.h"
+#include "app/core/VoraluneApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,218 @@
+// Projects from the window's side: opening, templates, saving, the save prompt, recent projects,
+// dropped files and the window caption.
+#include "app/core/AppSettings.h"
+#include "app/window/Backstage.h"
+#include "app/core/DataMain.h"
+#include "app/window/GalleryPanel.h"
+#include "app/window/MainWindow.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace vrln::app {
+
+namespace {
+
+const char* ProjectFilter() {
+    return QT_TRANSLATE_NOOP("vrln::app::TButtonMenuMain", "Button and Menu Project (*.vrlp)");
+}
+
+bool IsProjectFile(const QString& FileName) {
+    return QFileInfo(FileName).suffix().compare("vrlp", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool TButtonMenuMain::CheckSaveChanges() {
+    if (!ME.Modified) return true;
+    switch (FPrompts->AskYesNoCancel(FData.Messages.strSaveChanges)) {
+    case paYes:
+        return ActSaveProjectExecute();
+    case paNo:
+        return true;
+    case paCancel:
+        return false;
+    }
+    return false;
+}
+
+// Resets the project and reads the file into it. A file that cannot be read leaves the project,
+// its history and its modified state exactly as they were, and says why.
+void TButtonMenuMain::LoadOpenedProject(const QString& FileName, bool MakeCurrent) {
+    if (!ME.SaveToFile("")) throw std::runtime_error(ME.LastFileError);
+    const std::string backup = ME.LastXML;
+    const bool wasModified = ME.Modified;
+    ME.ApplyNewProjectDefaults();
+    if (!ME.OpenFromFile(FileName.toStdString(), 1)) {
+        const std::string reason = ME.LastFileError;
+        ME.ApplyNewProjectDefaults();
+        ME.LastXML = backup;
+        ME.OpenFromFile("", 1);
+        InstallDefaultArrows();
+        ME.Modified = wasModified;
+        ME.DrawButtons(true);
+        throw std::runtime_error(reason);
+    }
+    // A new document starts a new history: undoing into the previous project would mix the two.
+    ME.UndoItems.clear();
+    ME.UndoPos = -1;
+    InstallDefaultArrows();
+    ME.Modified = false;
+    ME.DrawButtons(true);
+    ReloadAllPanels();
+    ChooseGalleryByMode();
+    if (MakeCurrent) {
+        CurrentFileName = FileName;
+        AddToRecent(FileName);
+    }
+    RefreshCaption();
+}
+
+bool TButtonMenuMain::OpenProjectFile(const QString& FileName) {
+    try {
+        LoadOpenedProject(QFileInfo(FileName).absoluteFilePath(), true);
+    } catch (const std::exception& e) {
+        FPrompts->ShowError(tr("Cannot open \"%1\": %2").arg(FileName, QString::fromStdString(e.what())));
+        return false;
+    }
+    return true;
+}
+
+bool TButtonMenuMain::OpenTemplateFile(const QString& FileName) {
+    try {
+        LoadTemplate(FileName);
+    } catch (const std::exception& e) {
+        FPrompts->ShowError(tr("Cannot open \"%1\": %2").arg(FileName, QString::fromStdString(e.what())));
+        return false;
+    }
+    return true;
+}
+
+void TButtonMenuMain::LoadTemplate(const QString& FileName) {
+    if (IsProjectFile(FileName)) {
+        LoadOpenedProject(FileName, false);
+    } else {
+        // A styled-box template becomes a sample project. It is read into a scratch engine first,
+        // so that a damaged template leaves the project as it was.
+        {
+            TMenuEditor probe;
+            probe.ImportCSSTemplate(FileName.toStdString(), false, 1);
+        }
+        ME.ApplyNewProjectDefaults();
+        ME.MakeSampleProjectFromCSSTempate(FileName.toStdString(), 1);
+        ME.FixCSSBackgrounds();
+        ME.MenuShadowEffect = bceNone;
+        ME.UndoItems.clear();
+        ME.UndoPos = -1;
+        InstallDefaultArrows();
+        ME.Modified = false;
+        ME.RearrangeButtons(true, true);
+        ReloadAllPanels();
+        ChooseGalleryByMode();
+    }
+    CurrentFileName.clear();
+    RefreshCaption();
+}
+
+bool TButtonMenuMain::SaveProjectTo(const QString& FileName) {
+    if (!ME.SaveToFile(FileName.toStdString())) {
+        FPrompts->ShowError(
+            tr("Cannot save \"%1\": %2").arg(FileName, QString::fromStdString(ME.LastFileError)));
+        return false;
+    }
+    ME.Modified = false;
+    CurrentFileName = FileName;
+    AddToRecent(FileName);
+    RefreshCaption();
+    return true;
+}
+
+void TButtonMenuMain::ActNewExecute() {
+    ShowBackstage(true);
+    FBackstage->ShowPage(bpNew);
+}
+
+void TButtonMenuMain::ActOpenProjectExecute() {
+    if (!CheckSaveChanges()) return;
+    const QString folder = CurrentFileName.isEmpty() ? QString() : QFileInfo(CurrentFileName).absolutePath();
+    const QString file = FPrompts->GetOpenFileName(tr("Open Project"), folder, tr(ProjectFilter()));
+    if (file.isEmpty()) return;
+    ShowBackstage(false);
+    OpenProjectFile(file);
+}
+
+void TButtonMenuMain::ActOpenTemplateExecute() {
+    if (!CheckSaveChanges()) return;
+    const QString samples = QString::fromStdString((FData.SupportFolder() / "samples").string());
+    const QString file = FPrompts->GetOpenFileName(tr("Open Template"), samples,
+                                                   tr(ProjectFilter()) + ";;" + tr("CSS Template (*.cbc)"));
+    if (file.isEmpty()) return;
+    ShowBackstage(false);
+    OpenTemplateFile(file);
+}
+
+bool TButtonMenuMain::ActSaveProjectExecute() {
+    if (CurrentFileName.isEmpty() || !QFileInfo::exists(CurrentFileName)) return ActSaveProjectAsExecute();
+    return SaveProjectTo(CurrentFileName);
+}
+
+bool TButtonMenuMain::ActSaveProjectAsExecute() {
+    const QString suggested =
+        CurrentFileName.isEmpty() ? FData.Messages.strUntitled + ".vrlp" : CurrentFileName;
+    QString file = FPrompts->GetSaveFileName(tr("Save Project"), suggested, tr(ProjectFilter()));
+    if (file.isEmpty()) return false;
+    if (QFileInfo(file).suffix().isEmpty()) file += ".vrlp";
+    return SaveProjectTo(file);
+}
+
+void TButtonMenuMain::AddToRecent(const QString& FileName) {
+    MRUItems.removeAll(FileName);
+    MRUItems.prepend(FileName);
+    while (MRUItems.size() > MaxRecentProjects)
+        MRUItems.removeLast();
+    RefreshRecentList();
+}
+
+void TButtonMenuMain::RefreshRecentList() {
+    if (FBackstage) FBackstage->SetRecent(MRUItems);
+}
+
+QString TButtonMenuMain::WindowCaption() const {
+    const QString name = CurrentFileName.isEmpty() ? FData.Messages.strUntitled
+                                                   : QFileInfo(CurrentFileName).completeBaseName();
+    return name + " - " + QApplication::applicationDisplayName();
+}
+
+void TButtonMenuMain::RefreshCaption() {
+    setWindowTitle(WindowCaption());
+}
+
+void TButtonMenuMain::ChooseGalleryByMode() {
+    FGalleries->SetCurrentTab(ME.UseCSS ? gtCSSTemplates : gtButtonTemplates);
+}
+
+void TButtonMenuMain::dragEnterEvent(QDragEnterEvent* Event) {
+    if (Event->mimeData()->hasUrls()) Event->acceptProposedAction();
+}
+
+// Exactly one dropped project file is opened; every other drop is ignored.
+void TButtonMenuMain::dropEvent(QDropEvent* Event) {
+    const QList<QUrl> urls = Event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    const QString file = urls.front().toLocalFile();
+    if (!IsProjectFile(file)) return;
+    Event->acceptProposedAction();
+    RunCommand([this, file] {
+        if (!CheckSaveChanges()) return;
+        ShowBackstage(false);
+        OpenProjectFile(file);
+        raise();
+        activateWindow();
+    });
+}
+
+} // namespace vrln::app

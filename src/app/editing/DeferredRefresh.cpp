@@ -1,0 +1,180 @@
+// Keeping the window in step with the engine: the engine's events, the deferred work they ask for,
+// the enabled state of the commands and which property pages are shown.
+#include "app/panels/ButtonPanel.h"
+#include "app/panels/ButtonStylePanel.h"
+#include "app/window/CanvasView.h"
+#include "app/panels/CornersPanel.h"
+#include "app/panels/GeneralPanels.h"
+#include "app/panels/ItemPanel.h"
+#include "app/window/MainWindow.h"
+#include "app/browser/PreviewBrowser.h"
+#include "app/panels/StylePanels.h"
+#include "app/panels/SubmenuStylePanel.h"
+#include "web/PreviewPages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QIcon>
+#include <QMenu>
+#include <QSpinBox>
+
+namespace vrln::app {
+
+void TButtonMenuMain::ConnectEngineEvents() {
+    // Engine events only note what is to be done; the deferred-work timer does it once the engine
+    // operation that raised them has finished.
+    TimerMustUpdateControls.setSingleShot(true);
+    TimerMustUpdateControls.setInterval(1);
+    auto schedule = [this] { ScheduleDeferredWork(); };
+    ME.OnDraw = [this](TMenuEditor&) {
+        MenuImgView->Invalidate();
+        RefreshCommandStates();
+    };
+    ME.OnSelectionChanged = [this, schedule](TMenuEditor&) {
+        MustUpdateControls = true;
+        schedule();
+    };
+    ME.OnButtonSizeChanged = [this, schedule](TMenuEditor&) {
+        MustUpdateButtonSize = true;
+        schedule();
+    };
+    ME.OnButtonSizeBeingChanged = [this, schedule](int32_t w, int32_t h) {
+        MustShowButtonSize = true;
+        NewButtonSizeW = w;
+        NewButtonSizeH = h;
+        schedule();
+    };
+    ME.OnTempFileCreated = [this](const std::string& FileName, const std::string& DirName) {
+        if (!FileName.empty()) TempFiles.append(QString::fromStdString(FileName));
+        if (!DirName.empty()) TempDirs.append(QString::fromStdString(DirName));
+    };
+    ME.OnTempFileReleased = [this](const std::string& FileName, const std::string& DirName) {
+        GarbageFilesDirs.push_back(
+            {QString::fromStdString(FileName), QString::fromStdString(DirName), Clock()});
+    };
+}
+
+void TButtonMenuMain::RefreshCommandStates() {
+    MustUpdateControls = false;
+    const bool buttons = !ME.SelectedBtns.empty(), items = !ME.SelectedItems.empty();
+    const bool any = buttons || items;
+    Action("ActAddSeparator")->setEnabled(items);
+    for (const char* name : {"ActAddSubmenu", "ActDelete", "ActDuplicate", "ActCopy"})
+        Action(name)->setEnabled(any);
+    Action("ActMoveBack")->setEnabled(ME.CanMoveSelectedBtns(true) || ME.CanMoveSelectedMenuItems(true));
+    Action("ActMoveForward")->setEnabled(ME.CanMoveSelectedBtns(false) || ME.CanMoveSelectedMenuItems(false));
+    Action("ActUndo")->setEnabled(ME.CanUndo());
+    Action("ActRedo")->setEnabled(ME.CanRedo());
+    Action("ActSaveButtonAsImage")->setEnabled(ME.SelectedBtns.size() == 1 && !items);
+    Action("ActPaste")->setEnabled(ME.CanPaste());
+    RefreshMoveActionIcons();
+
+    const bool propertiesChanged = ME.HasButtonPropertiesChanged();
+    const bool selectionChanged = ME.HasSelectionChanged();
+    if (selectionChanged) UserSelectedTabGroup = -1;
+    const TPropertyGroup group = UserSelectedTabGroup >= 0 ? static_cast<TPropertyGroup>(UserSelectedTabGroup)
+                                 : buttons                 ? pgTopMenu
+                                 : items                   ? pgSubmenu
+                                                           : pgGeneral;
+    PropertyPanel->ShowGroup(group, ME.UseCSS, buttons, items);
+    if (buttons && (propertiesChanged || selectionChanged)) {
+        const TPropertyPage active = PropertyPanel->ActivePage();
+        if (active != ppButtonStyle && active != ppOther) PropertyPanel->ActivatePage(ppButton);
+        ReloadButtonPages();
+    } else if (items && selectionChanged) {
+        PropertyPanel->ActivatePage(ppSubmenuItem);
+        FItemPanel->Load();
+    }
+}
+
+void TButtonMenuMain::RefreshMoveActionIcons() {
+    // Left and right for the buttons of a horizontal menu (or nothing), up and down otherwise.
+    const bool sideways = ME.SelectedItems.empty() && (ME.SelectedBtns.empty() || !ME.Vertical);
+    Action("ActMoveBack")->setIcon(QIcon(sideways ? ":/icons/move-left.svg" : ":/icons/move-up.svg"));
+    Action("ActMoveForward")->setIcon(QIcon(sideways ? ":/icons/move-right.svg" : ":/icons/move-down.svg"));
+    Action("ActMoveBack")->setProperty("direction", sideways ? "left" : "up");
+    Action("ActMoveForward")->setProperty("direction", sideways ? "right" : "down");
+}
+
+void TButtonMenuMain::ReloadButtonPages() {
+    FButtonPanel->Load();
+    FButtonStylePanel->Load();
+    UpdatingControls = true;
+    if (!ME.SelectedBtns.empty() && ME.IsButtonIndexValid(ME.SelectedBtns.front())) {
+        const TMenuEditorButton& first = ME.Buttons[size_t(ME.SelectedBtns.front())];
+        bool mixedAuto = false;
+        for (int32_t i : ME.SelectedBtns)
+            if (ME.IsButtonIndexValid(i) && ME.Buttons[size_t(i)].FixedSize != first.FixedSize)
+                mixedAuto = true;
+        for (TButtonSizeControls* c : {&FBitmapSize, &FCSSSize}) {
+            c->cbAutoSize->setTristate(mixedAuto);
+            c->cbAutoSize->setCheckState(mixedAuto         ? Qt::PartiallyChecked
+                                         : first.FixedSize ? Qt::Unchecked
+                                                           : Qt::Checked);
+            c->edWidth->setValue(first.FixedWidth);
+            c->edHeight->setValue(first.FixedHeight);
+        }
+    }
+    UpdatingControls = false;
+}
+
+void TButtonMenuMain::ReloadAllPanels() {
+    UpdatingControls = true;
+    cbxLayout->setCurrentIndex(!ME.Vertical ? 0 : ME.MenuAlign() == bmaRight ? 2 : 1);
+    Action("ActSizeIndicators")->setChecked(ME.GuideLinesVisible);
+    UpdatingControls = false;
+    FItemPanel->Load();
+    FCornersPanel->Load();
+    FMiscPanel->Load();
+    FHamburgerPanel->Load();
+    FCSSStylePanel->Load();
+    FSubmenuStylePanel->Load();
+    FMenuStylePanel->Load();
+    ReloadButtonPages();
+    RefreshCommandStates();
+}
+
+void TButtonMenuMain::DoDeferredWork() {
+    if (MustUpdateControls) RefreshCommandStates();
+    if (MustUpdateButtonSize) {
+        MustUpdateButtonSize = false;
+        PropertyPanel->ActivatePage(TPropertyPanel::ButtonSizePage(ME.UseCSS));
+        ME.RegenerateButtonBitmaps(true, true, false);
+        RefreshCommandStates();
+        ME.DrawButtons(true);
+    }
+    if (MustShowButtonSize) {
+        MustShowButtonSize = false;
+        PropertyPanel->ActivatePage(TPropertyPanel::ButtonSizePage(ME.UseCSS));
+        ShowSizeInControls(NewButtonSizeW, NewButtonSizeH, true);
+    }
+    if (MustShowPopup) {
+        MustShowPopup = false;
+        ShowItemContextMenu(Chromium->mapToGlobal(QPoint(MustShowPopupX, MustShowPopupY)));
+    }
+    if (MustSendMenuCodeToChrome) {
+        MustSendMenuCodeToChrome = false;
+        FPreviewPages->SendNewMenuCodeToChrome(ME);
+    }
+    if (MustSendButtonCodeToChrome) {
+        MustSendButtonCodeToChrome = false;
+        ME.RegenerateButtonBitmaps(true, true, true);
+        SendButtonTextsToChrome(ME);
+    }
+    if (MustSendSelectedItemCodeToChrome) {
+        MustSendSelectedItemCodeToChrome = false;
+        SendSelectedSubmenuItemTextsToChrome(ME);
+    }
+}
+
+void TButtonMenuMain::ScheduleDeferredWork() {
+    if (!TimerMustUpdateControls.isActive()) TimerMustUpdateControls.start();
+}
+
+void TButtonMenuMain::ShowItemContextMenu(QPoint GlobalPos) {
+    Action("ActPaste")->setEnabled(ME.CanPaste());
+    FItemMenu->popup(GlobalPos);
+}
+
+} // namespace vrln::app

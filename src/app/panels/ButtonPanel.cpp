@@ -1,0 +1,300 @@
+// The "Button" page: building its controls, filling them from the selected buttons, and writing
+// each change back.
+#include "app/panels/ButtonPanel.h"
+
+#include "app/color/ColorSwatch.h"
+#include "app/core/DataMain.h"
+#include "app/panels/IconFileBox.h"
+#include "app/window/MainWindow.h"
+#include "app/editing/SelectionValues.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <optional>
+
+namespace vrln::app {
+
+namespace {
+
+void SetText(QLineEdit* Edit, const std::optional<std::string>& Value) {
+    const QString text = Value ? QString::fromStdString(*Value) : QString();
+    if (Edit->text() != text) Edit->setText(text);
+}
+
+void SetCombo(QComboBox* Combo, int Index) {
+    Combo->setCurrentIndex(Index);
+}
+
+} // namespace
+
+TButtonPanel::TButtonPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window), FPage(Page) {
+    Build();
+    Retranslate();
+}
+
+void TButtonPanel::Build() {
+    auto* grid = new QGridLayout(FPage);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    auto label = [&](QLabel*& L) {
+        L = new QLabel(FPage);
+        grid->addWidget(L, row, 0, Qt::AlignTop | Qt::AlignLeft);
+    };
+    label(lbCaption);
+    edCaption = new QPlainTextEdit(FPage);
+    edCaption->setObjectName("edCaption");
+    edCaption->setFixedHeight(54);
+    edCaption->setTabChangesFocus(true);
+    grid->addWidget(edCaption, row++, 1, 1, 3);
+    label(lbLink);
+    edLink = new QLineEdit(FPage);
+    edLink->setObjectName("edLink");
+    grid->addWidget(edLink, row++, 1, 1, 3);
+    label(lbHint);
+    edHint = new QLineEdit(FPage);
+    edHint->setObjectName("edHint");
+    grid->addWidget(edHint, row++, 1, 1, 3);
+    label(lbTarget);
+    cbxTarget = new QComboBox(FPage);
+    cbxTarget->setObjectName("cbxTarget");
+    cbxTarget->setEditable(true);
+    cbxTarget->addItems({"", "_blank", "_self", "_parent", "_top"});
+    grid->addWidget(cbxTarget, row++, 1, 1, 3);
+
+    label(lbIcon);
+    FIconBox = new TIconFileBox(W.Prompts(), FPage, grid, row, "edIcon");
+    edIcon = FIconBox->edIcon;
+    btnSelectIcon = FIconBox->btnSelect;
+    btnClearIcon = FIconBox->btnClear;
+    FIconBox->IsUpdating = [this] { return W.UpdatingControls; };
+    FIconBox->BrowsePictures = [this] { return W.RunPictureBrowser(); };
+    FIconBox->OnChosen = [this](const TBitmap32& icon) {
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Img = std::make_unique<TBitmap32>(icon); },
+                                esRegenerate);
+    };
+    FIconBox->OnCleared = [this] {
+        W.ChangeSelectedButtons([](TButtonProperties& p) { p.Img.reset(); }, esRegenerate);
+    };
+    label(lbIconAlign);
+    cbxIconAlign = new QComboBox(FPage);
+    cbxIconAlign->setObjectName("cbxIconAlign");
+    cbxIconAlign->addItems({"", "", "", ""});
+    grid->addWidget(cbxIconAlign, row, 1, 1, 3);
+    cbStickToText = new QCheckBox(FPage);
+    cbStickToText->setObjectName("cbStickToText");
+    grid->addWidget(cbStickToText, ++row, 1, 1, 3);
+    ++row;
+
+    label(lbFont);
+    cbxFontName = NewFontNameCombo(FPage, W.SupportFolder());
+    cbxFontName->setObjectName("cbxFontName");
+    grid->addWidget(cbxFontName, row, 1);
+    cbxFontSize = NewFontSizeCombo(FPage);
+    cbxFontSize->setObjectName("cbxFontSize");
+    grid->addWidget(cbxFontSize, row++, 2, 1, 2);
+    for (int r = 0; r < 2; ++r)
+        FontRows[r] = AddFontRow(FPage, grid, row++, 3);
+    label(lbTextAlign);
+    auto* aligns = new QHBoxLayout;
+    FTextAlignGroup = new QButtonGroup(this);
+    const char* icons[] = {"", "align-left", "align-center", "align-right"};
+    for (int a = 0; a < 4; ++a) {
+        btnTextAlign[a] = new QToolButton(FPage);
+        btnTextAlign[a]->setCheckable(true);
+        btnTextAlign[a]->setAutoRaise(true);
+        if (*icons[a]) btnTextAlign[a]->setIcon(QIcon(QString(":/icons/%1.svg").arg(icons[a])));
+        FTextAlignGroup->addButton(btnTextAlign[a], a);
+        aligns->addWidget(btnTextAlign[a]);
+    }
+    aligns->addStretch(1);
+    grid->addLayout(aligns, row++, 1, 1, 3);
+    grid->setRowStretch(row, 1);
+
+    // Typing applies the caption at once; one undo step covers one stretch of typing.
+    connect(edCaption, &QPlainTextEdit::textChanged, this, &TButtonPanel::ApplyCaption);
+    connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Link = t.toStdString(); }, esNone);
+    });
+    connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
+        W.ChangeSelectedButtons(
+            [&](TButtonProperties& p) {
+                p.Hint = t.toStdString();
+                W.MustSendMenuCodeToChrome = true;
+            },
+            esNone);
+    });
+    connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.LinkTarget = t.toStdString(); }, esNone);
+    });
+    connect(cbxIconAlign, &QComboBox::activated, this, [this](int a) {
+        W.ChangeSelectedButtons([a](TButtonProperties& p) { p.ImgAlign = static_cast<TImgAlign>(a); },
+                                esRegenerate);
+    });
+    connect(cbStickToText, &QCheckBox::clicked, this, [this](bool on) {
+        cbStickToText->setTristate(false);
+        W.ChangeSelectedButtons([on](TButtonProperties& p) { p.IconStick = on; }, esRegenerate);
+    });
+    connect(cbxFontName, &QComboBox::textActivated, this, [this](const QString& name) {
+        const std::string list = name.toStdString();
+        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.FontNameList = p.FontHotNameList = list; },
+                                esRegenerate);
+    });
+    connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString& text) {
+        const int size = FontSizeFromText(text);
+        W.ChangeSelectedButtons(
+            [size](TButtonProperties& p) {
+                if (p.Font) p.Font->Size = size;
+                if (p.FontHot) p.FontHot->Size = size;
+            },
+            esRegenerate);
+    });
+    for (int r = 0; r < 2; ++r) {
+        TFontRowControls& c = FontRows[r];
+        auto font = [r](TButtonProperties& p) -> TFont* { return r == 0 ? p.Font.get() : p.FontHot.get(); };
+        connect(c.imgColor, &TColorSwatch::clicked, this, [this, &c, font] {
+            const QColor chosen =
+                W.Prompts().GetColor(ToQColor(c.imgColor->IsMixed() ? 0 : c.imgColor->Color()));
+            if (!chosen.isValid()) return;
+            const TColor color = FromQColor(chosen);
+            c.imgColor->SetColor(color);
+            W.ChangeSelectedButtons(
+                [&](TButtonProperties& p) {
+                    if (TFont* f = font(p)) f->Color = color;
+                },
+                esRegenerate);
+        });
+        auto style = [this, font](QToolButton* Button, bool TFont::*Flag) {
+            connect(Button, &QToolButton::clicked, this, [this, font, Flag](bool on) {
+                W.ChangeSelectedButtons(
+                    [&](TButtonProperties& p) {
+                        if (TFont* f = font(p)) f->*Flag = on;
+                    },
+                    esRegenerate);
+            });
+        };
+        style(c.btnBold, &TFont::Bold);
+        style(c.btnItalic, &TFont::Italic);
+        style(c.btnUnderline, &TFont::Underline);
+    }
+    connect(FTextAlignGroup, &QButtonGroup::idClicked, this, [this](int a) {
+        W.ChangeSelectedButtons([a](TButtonProperties& p) { p.TextAlign = static_cast<TButtonTextAlign>(a); },
+                                esRegenerate);
+    });
+}
+
+void TButtonPanel::ApplyCaption() {
+    if (W.UpdatingControls || W.ME.SelectedBtns.empty()) return;
+    const std::string caption = edCaption->toPlainText().toStdString();
+    W.RunCommand([&] {
+        // One undo step covers one stretch of typing into the same buttons.
+        if (FCaptionTypedInto != W.ME.SelectedBtns) {
+            W.ME.CreateUndoSnapshot();
+            FCaptionTypedInto = W.ME.SelectedBtns;
+        }
+        for (int32_t i : W.ME.SelectedBtns)
+            if (W.ME.IsButtonIndexValid(i)) W.ME.Buttons[size_t(i)].Caption = caption;
+        W.ME.Modified = true;
+        W.ME.ButtonPropertiesChanged = true;
+        // The caption's new size changes the layout; the preview takes the new text in place, so
+        // nothing is drawn (a redraw would reload the page).
+        W.ME.RegenerateButtonBitmaps(true, true, true);
+        W.ME.RearrangeButtons(false, false);
+        if (W.ME.UseCSS)
+            W.MustSendButtonCodeToChrome = true;
+        else
+            W.MustSendMenuCodeToChrome = true;
+    });
+}
+
+bool TButtonPanel::ApplyIconFile(const QString& FileName) {
+    return FIconBox->LoadFile(FileName);
+}
+
+void TButtonPanel::Load() {
+    const TMenuEditor& ME = W.ME;
+    if (ME.SelectedBtns.empty()) return;
+    const bool was = W.UpdatingControls;
+    W.UpdatingControls = true;
+    using B = TMenuEditorButton;
+    const auto caption = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Caption; });
+    const QString captionText = caption ? QString::fromStdString(*caption) : QString();
+    if (edCaption->toPlainText() != captionText) {
+        // The caption changed elsewhere (undo, another selection): typing starts a new undo step.
+        edCaption->setPlainText(captionText);
+        FCaptionTypedInto.clear();
+    }
+    SetText(edLink, CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Link; }));
+    SetText(edHint, CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Hint; }));
+    const auto target = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.LinkTarget; });
+    cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
+    const auto align = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.ImgAlign); });
+    SetCombo(cbxIconAlign, align ? *align : -1);
+    const auto stick = CommonOfSelectedButtons<bool>(ME, [](const B& b) { return b.IconStick; });
+    ShowCheck(cbStickToText, stick);
+    edIcon->clear();
+    const auto fontName = CommonOfSelectedButtons<std::string>(ME, [](const B& b) {
+        return b.ButtonFontNameList.empty() ? b.ButtonFont.Name : b.ButtonFontNameList;
+    });
+    cbxFontName->setCurrentIndex(-1);
+    cbxFontName->setEditText(fontName ? QString::fromStdString(*fontName) : QString());
+    cbxFontName->lineEdit()->setCursorPosition(0); // the list's first family shows
+    const auto fontSize = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.ButtonFont.Size); });
+    cbxFontSize->setCurrentIndex(-1);
+    cbxFontSize->setEditText(fontSize ? QString::number(*fontSize) : QString());
+    for (int r = 0; r < 2; ++r) {
+        auto fontOf = [r](const B& b) -> const TFont& { return r == 0 ? b.ButtonFont : b.ButtonHotFont; };
+        TFontRowControls& c = FontRows[r];
+        const auto color = CommonOfSelectedButtons<TColor>(ME, [&](const B& b) { return fontOf(b).Color; });
+        if (color)
+            c.imgColor->SetColor(*color);
+        else
+            c.imgColor->SetMixed();
+        c.btnBold->setChecked(
+            CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Bold; }).value_or(false));
+        c.btnItalic->setChecked(
+            CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Italic; }).value_or(false));
+        c.btnUnderline->setChecked(CommonOfSelectedButtons<bool>(ME, [&](const B& b) {
+                                       return fontOf(b).Underline;
+                                   }).value_or(false));
+    }
+    const auto textAlign = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.TextAlign); });
+    FTextAlignGroup->setExclusive(false);
+    for (int a = 0; a < 4; ++a)
+        btnTextAlign[a]->setChecked(textAlign && *textAlign == a);
+    FTextAlignGroup->setExclusive(true);
+    W.UpdatingControls = was;
+}
+
+void TButtonPanel::Retranslate() {
+    lbCaption->setText(tr("Caption:"));
+    lbLink->setText(tr("Link:"));
+    lbHint->setText(tr("Hint:"));
+    lbTarget->setText(tr("Target:"));
+    lbIcon->setText(tr("Icon:"));
+    FIconBox->Retranslate();
+    lbIconAlign->setText(tr("Alignment:"));
+    const QStringList aligns{tr("Left"), tr("Right"), tr("Top"), tr("Bottom")};
+    for (int a = 0; a < 4; ++a)
+        cbxIconAlign->setItemText(a, aligns[a]);
+    cbStickToText->setText(tr("Stick to Text"));
+    lbFont->setText(tr("Font:"));
+    RetranslateFontRow(FontRows[0], tr("Normal:"));
+    RetranslateFontRow(FontRows[1], tr("Mouse over:"));
+    lbTextAlign->setText(tr("Text alignment:"));
+    btnTextAlign[0]->setText(tr("Auto"));
+    btnTextAlign[1]->setToolTip(tr("Left"));
+    btnTextAlign[2]->setToolTip(tr("Center"));
+    btnTextAlign[3]->setToolTip(tr("Right"));
+}
+
+} // namespace vrln::app

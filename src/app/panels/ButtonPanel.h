@@ -1,0 +1,62 @@
+// TButtonPanel: the "Button" page. Caption, link, hint and target, the icon with its alignment, the
+// fonts of the normal and mouse-over states and the text alignment of the selected buttons. With
+// several buttons selected a control whose value differs among them shows a mixed state, and a
+// change writes only that property to every selected button.
+#pragma once
+
+#include "app/panels/FontRow.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class QWidget;
+
+namespace vrln::app {
+
+class TButtonMenuMain;
+class TIconFileBox;
+
+class TButtonPanel : public QObject {
+    Q_OBJECT
+  public:
+    TButtonPanel(TButtonMenuMain& Window, QWidget* Page);
+    // Shows the selected buttons' properties.
+    void Load();
+    void Retranslate();
+
+    QPlainTextEdit* edCaption;
+    QLineEdit *edLink, *edHint, *edIcon;
+    QComboBox *cbxTarget, *cbxIconAlign, *cbxFontName, *cbxFontSize;
+    QCheckBox* cbStickToText;
+    QToolButton *btnSelectIcon, *btnClearIcon;
+    std::array<TFontRowControls, 2> FontRows;   // normal, mouse-over
+    std::array<QToolButton*, 4> btnTextAlign{}; // Auto, left, centre, right
+
+    // Loads the icon from a file (nothing for an empty name); false with the reason shown when the
+    // file cannot be read.
+    bool ApplyIconFile(const QString& FileName);
+
+  private:
+    TButtonMenuMain& W;
+    QWidget* FPage;
+    QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon, *lbIconAlign, *lbFont, *lbTextAlign;
+    QButtonGroup* FTextAlignGroup;
+    TIconFileBox* FIconBox;
+    // The buttons the caption was last typed into.
+    std::vector<int32_t> FCaptionTypedInto;
+
+    void Build();
+    void ApplyCaption();
+};
+
+} // namespace vrln::app

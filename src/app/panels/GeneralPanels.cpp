@@ -1,0 +1,271 @@
+// The "Misc" and "Hamburger" pages.
+#include "app/panels/GeneralPanels.h"
+
+#include "app/panels/IconFileBox.h"
+#include "app/window/MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vrln::app {
+
+namespace {
+
+// "Menu shadow:" entries: None, Template Default, then the shadow presets in order.
+TCSSShadowEffect ShadowOfEntry(int Index) {
+    if (Index <= 0) return bceClear;
+    if (Index == 1) return bceNone;
+    return static_cast<TCSSShadowEffect>(bceShadowSmall + (Index - 2));
+}
+
+int EntryOfShadow(TCSSShadowEffect E) {
+    if (E == bceClear) return 0;
+    if (E == bceNone) return 1;
+    if (E >= bceShadowSmall && E <= bceShadowDirectLarge) return 2 + (E - bceShadowSmall);
+    return -1;
+}
+
+// "Automatic:" entries: Auto fit (-1), then screens narrower than 500 … 800 pixels.
+constexpr int AutomaticWidths[] = {-1, 500, 600, 700, 800};
+
+} // namespace
+
+TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+    auto* form = new QFormLayout(Page);
+    lbSpacing = new QLabel(Page);
+    edSpacing = new QSpinBox(Page);
+    edSpacing->setObjectName("edSpacing");
+    edSpacing->setRange(0, 100);
+    edSpacing->setKeyboardTracking(false);
+    form->addRow(lbSpacing, edSpacing);
+    lbShadow = new QLabel(Page);
+    cbxMenuShadow = new QComboBox(Page);
+    cbxMenuShadow->setObjectName("cbxMenuShadow");
+    for (int k = 0; k < 2 + (bceShadowDirectLarge - bceShadowSmall + 1); ++k)
+        cbxMenuShadow->addItem(QString());
+    form->addRow(lbShadow, cbxMenuShadow);
+    lbPopup = new QLabel(Page);
+    cbxPopupEffect = new QComboBox(Page);
+    cbxPopupEffect->setObjectName("cbxPopupEffect");
+    for (int k = 0; k <= mseGrowSide; ++k)
+        cbxPopupEffect->addItem(QString());
+    form->addRow(lbPopup, cbxPopupEffect);
+    // The long preset names must not widen the page beyond the panel.
+    for (QComboBox* combo : {cbxMenuShadow, cbxPopupEffect}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+    }
+    lbTransparency = new QLabel(Page);
+    edTransparency = new QSpinBox(Page);
+    edTransparency->setObjectName("edTransparency");
+    edTransparency->setRange(0, 100);
+    edTransparency->setSuffix(" %");
+    edTransparency->setKeyboardTracking(false);
+    form->addRow(lbTransparency, edTransparency);
+    cbFade = new QCheckBox(Page);
+    cbFade->setObjectName("cbFade");
+    form->addRow(cbFade);
+    // Each arrow switch with its custom image below it.
+    auto* arrows = new QGridLayout;
+    arrows->setColumnStretch(1, 1);
+    int row = 0;
+    auto arrowRows = [&](QCheckBox*& Box, const char* Name, QLabel*& FileLabel, TIconFileBox*& File,
+                         const char* FileName) {
+        Box = new QCheckBox(Page);
+        Box->setObjectName(Name);
+        arrows->addWidget(Box, row++, 0, 1, 4);
+        FileLabel = new QLabel(Page);
+        arrows->addWidget(FileLabel, row, 0);
+        File = new TIconFileBox(W.Prompts(), Page, arrows, row, FileName);
+        File->IsUpdating = [this] { return W.UpdatingControls; };
+        // The arrows that come with the program.
+        File->DefaultFolder = QString::fromStdString((W.SupportFolder() / "clipart" / "arrows").string());
+    };
+    arrowRows(cbButtonArrows, "cbButtonArrows", lbButtonArrowFile, ButtonArrowFile, "edButtonArrowFile");
+    arrowRows(cbSubmenuArrows, "cbSubmenuArrows", lbSubmenuArrowFile, SubmenuArrowFile, "edSubmenuArrowFile");
+    form->addRow(arrows);
+    // A custom button arrow changes the button images; an item arrow only the submenus.
+    ButtonArrowFile->OnChosen = [this](const TBitmap32& Arrow) {
+        W.ChangeProject([&] { W.ME.ButArrowB = std::make_unique<TBitmap32>(Arrow); }, esRegenerate);
+        Load();
+    };
+    ButtonArrowFile->OnCleared = [this] {
+        W.ChangeProject([&] { W.ME.ButArrowB.reset(); }, esRegenerate);
+        Load();
+    };
+    SubmenuArrowFile->OnChosen = [this](const TBitmap32& Arrow) {
+        W.ChangeProject(
+            [&] {
+                W.ME.ArrowB = std::make_unique<TBitmap32>(Arrow);
+                W.ME.ClearAllCaches();
+            },
+            esRearrange);
+        Load();
+    };
+    SubmenuArrowFile->OnCleared = [this] {
+        W.ChangeProject(
+            [&] {
+                W.ME.ArrowB.reset();
+                W.ME.ClearAllCaches();
+            },
+            esRearrange);
+        Load();
+    };
+    lbProjectName = new QLabel(Page);
+    edProjectName = new QLineEdit(Page);
+    edProjectName->setObjectName("edProjectName");
+    form->addRow(lbProjectName, edProjectName);
+
+    connect(edSpacing, &QSpinBox::valueChanged, this, [this](int v) {
+        W.ChangeProject([&] { W.ME.ButtonSeparateWidth = W.ME.ButtonSeparateHeight = v; }, esRearrange);
+    });
+    connect(cbxMenuShadow, &QComboBox::activated, this, [this](int i) {
+        W.ChangeProject([&] { W.ME.MenuShadowEffect = ShadowOfEntry(i); }, esRearrange);
+    });
+    // The popup effect, transparency and fading show in the preview only: no undo step, a redraw.
+    connect(cbxPopupEffect, &QComboBox::activated, this, [this](int i) {
+        W.ChangeProject([&] { W.ME.MenuShowEffect = static_cast<TMenuShowEffect>(i); }, esDraw, false);
+    });
+    connect(edTransparency, &QSpinBox::valueChanged, this,
+            [this](int v) { W.ChangeProject([&] { W.ME.TransparencyLevel = v; }, esDraw, false); });
+    connect(cbFade, &QCheckBox::clicked, this,
+            [this](bool on) { W.ChangeProject([&] { W.ME.MenuItemsFadeOnMouseOver = on; }, esDraw, false); });
+    connect(cbButtonArrows, &QCheckBox::clicked, this,
+            [this](bool on) { W.ChangeProject([&] { W.ME.UseButArrow = on; }, esRegenerate); });
+    connect(cbSubmenuArrows, &QCheckBox::clicked, this,
+            [this](bool on) { W.ChangeProject([&] { W.ME.UseSubArrow = on; }, esRearrange); });
+    connect(edProjectName, &QLineEdit::editingFinished, this, [this] {
+        const std::string name = edProjectName->text().trimmed().toStdString();
+        if (name != W.ME.ProjectName) W.ChangeProject([&] { W.ME.ProjectName = name; }, esNone);
+    });
+    Retranslate();
+}
+
+void TMiscPanel::Load() {
+    const bool was = W.UpdatingControls;
+    W.UpdatingControls = true;
+    edSpacing->setValue(W.ME.ButtonSeparateWidth);
+    cbxMenuShadow->setCurrentIndex(EntryOfShadow(W.ME.MenuShadowEffect));
+    cbxPopupEffect->setCurrentIndex(W.ME.MenuShowEffect);
+    edTransparency->setValue(W.ME.TransparencyLevel);
+    cbFade->setChecked(W.ME.MenuItemsFadeOnMouseOver);
+    cbFade->setEnabled(W.ME.CanHoverFadeMenuButtonsOrItems());
+    cbButtonArrows->setChecked(W.ME.UseButArrow);
+    cbSubmenuArrows->setChecked(W.ME.UseSubArrow);
+    edProjectName->setText(QString::fromStdString(W.ME.ProjectName));
+    edProjectName->setCursorPosition(0);
+    // The engine keeps the arrow pictures, not their files: a name shows only until the arrow is
+    // gone (cleared, undone, another project).
+    for (auto [file, arrow] :
+         {std::pair{ButtonArrowFile, W.ME.ButArrowB.get()}, std::pair{SubmenuArrowFile, W.ME.ArrowB.get()}}) {
+        if (!arrow) file->edIcon->clear();
+        file->btnClear->setEnabled(arrow != nullptr);
+    }
+    W.UpdatingControls = was;
+}
+
+void TMiscPanel::Retranslate() {
+    lbSpacing->setText(tr("Spacing between buttons:"));
+    lbShadow->setText(tr("Menu shadow:"));
+    const QStringList shadows{
+        tr("None"),       tr("Template Default"),    tr("Shadow Small"),         tr("Shadow Medium"),
+        tr("Shadow Big"), tr("Shadow Direct Small"), tr("Shadow Direct Medium"), tr("Shadow Direct Big")};
+    for (int k = 0; k < shadows.size(); ++k)
+        cbxMenuShadow->setItemText(k, shadows[k]);
+    lbPopup->setText(tr("Popup effect:"));
+    const QStringList effects{tr("None"),          tr("Fade in"),        tr("Fade from corner"),
+                              tr("Fade from top"), tr("Fade from side"), tr("Grow from corner"),
+                              tr("Grow from top"), tr("Grow from side")};
+    for (int k = 0; k < effects.size(); ++k)
+        cbxPopupEffect->setItemText(k, effects[k]);
+    lbTransparency->setText(tr("Menu transparency:"));
+    cbFade->setText(tr("Fade on mouse-over"));
+    cbButtonArrows->setText(tr("Button arrows"));
+    cbSubmenuArrows->setText(tr("Submenu arrows"));
+    lbButtonArrowFile->setText(tr("Image:"));
+    lbSubmenuArrowFile->setText(tr("Image:"));
+    ButtonArrowFile->Retranslate();
+    SubmenuArrowFile->Retranslate();
+    lbProjectName->setText(tr("Unique menu ID:"));
+}
+
+THamburgerPanel::THamburgerPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+    auto* column = new QVBoxLayout(Page);
+    rbDisabled = new QRadioButton(Page);
+    rbDisabled->setObjectName("rbHamburgerDisabled");
+    rbEnabled = new QRadioButton(Page);
+    rbEnabled->setObjectName("rbHamburgerEnabled");
+    rbAutomatic = new QRadioButton(Page);
+    rbAutomatic->setObjectName("rbHamburgerAutomatic");
+    cbxScreenWidth = new QComboBox(Page);
+    cbxScreenWidth->setObjectName("cbxHamburgerWidth");
+    for (size_t k = 0; k < std::size(AutomaticWidths); ++k)
+        cbxScreenWidth->addItem(QString());
+    cbBelowButton = new QCheckBox(Page);
+    cbBelowButton->setObjectName("cbHamburgerBelow");
+    column->addWidget(rbDisabled);
+    column->addWidget(rbEnabled);
+    column->addWidget(rbAutomatic);
+    column->addWidget(cbxScreenWidth);
+    column->addSpacing(8);
+    column->addWidget(cbBelowButton);
+    column->addStretch(1);
+    for (QRadioButton* r : {rbDisabled, rbEnabled, rbAutomatic})
+        connect(r, &QRadioButton::clicked, this, &THamburgerPanel::Apply);
+    connect(cbxScreenWidth, &QComboBox::activated, this, [this] {
+        rbAutomatic->setChecked(true);
+        Apply();
+    });
+    connect(cbBelowButton, &QCheckBox::clicked, this,
+            [this](bool on) { W.ChangeProject([&] { W.ME.HamburgerBelowButton = on; }, esNone); });
+    Retranslate();
+}
+
+void THamburgerPanel::Apply() {
+    const bool enabled = !rbDisabled->isChecked();
+    const int width =
+        rbEnabled->isChecked() ? 0 : AutomaticWidths[std::max(0, cbxScreenWidth->currentIndex())];
+    cbxScreenWidth->setEnabled(rbAutomatic->isChecked());
+    W.ChangeProject(
+        [&] {
+            W.ME.HamburgerEnabled = enabled;
+            if (enabled) W.ME.HamburgerScreenWidth = width;
+        },
+        esNone);
+}
+
+void THamburgerPanel::Load() {
+    const bool was = W.UpdatingControls;
+    W.UpdatingControls = true;
+    const int width = W.ME.HamburgerScreenWidth;
+    rbDisabled->setChecked(!W.ME.HamburgerEnabled);
+    rbEnabled->setChecked(W.ME.HamburgerEnabled && width == 0);
+    rbAutomatic->setChecked(W.ME.HamburgerEnabled && width != 0);
+    const auto* at = std::find(std::begin(AutomaticWidths), std::end(AutomaticWidths), width);
+    cbxScreenWidth->setCurrentIndex(at == std::end(AutomaticWidths) ? 0
+                                                                    : int(at - std::begin(AutomaticWidths)));
+    cbxScreenWidth->setEnabled(rbAutomatic->isChecked());
+    cbBelowButton->setChecked(W.ME.HamburgerBelowButton);
+    W.UpdatingControls = was;
+}
+
+void THamburgerPanel::Retranslate() {
+    rbDisabled->setText(tr("Disabled"));
+    rbEnabled->setText(tr("Enabled"));
+    rbAutomatic->setText(tr("Automatic:"));
+    const QStringList widths{tr("Auto fit"), tr("Screen width < 500px"), tr("Screen width < 600px"),
+                             tr("Screen width < 700px"), tr("Screen width < 800px")};
+    for (int k = 0; k < widths.size(); ++k)
+        cbxScreenWidth->setItemText(k, widths[k]);
+    cbBelowButton->setText(tr("Open menu below the hamburger button"));
+}
+
+} // namespace vrln::app

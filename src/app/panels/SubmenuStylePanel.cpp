@@ -1,0 +1,219 @@
+// The submenu "Style" page.
+#include "app/panels/SubmenuStylePanel.h"
+
+#include "app/panels/BoxGrid.h"
+#include "app/color/ColorSwatch.h"
+#include "app/window/MainWindow.h"
+#include "render/CssReader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vrln::app {
+
+namespace {
+
+TFont& ItemFontOf(TMenuEditor& ME, int Row) {
+    return Row == 0 ? ME.ItemFont : ME.ItemHotFont;
+}
+
+TColor32& TextColorOf(TMenuEditor& ME, int Row) {
+    return Row == 0 ? ME.SubmenuItemTextCol : ME.SubmenuItemTextHotCol;
+}
+
+// Separator colours: clNone is the automatic colour.
+TColor SeparatorSwatch(TColor32 C) {
+    return C == TColor32(clNone) ? clNone : WinColor(C);
+}
+
+} // namespace
+
+TSubmenuStylePanel::TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+    auto* column = new QVBoxLayout(Page);
+    auto* boxes = new QGridLayout;
+    Boxes = new TBoxGrid(W, Page, boxes, {pbMenu, pbMenuItem}, TBoxGrid::grMetrics, "Submenu");
+    column->addLayout(boxes);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    lbItemSpacing = new QLabel(Page);
+    lbItemSpacing->setWordWrap(true);
+    edItemSpacing = new QSpinBox(Page);
+    edItemSpacing->setObjectName("edItemSpacing");
+    edItemSpacing->setRange(0, 100);
+    edItemSpacing->setKeyboardTracking(false);
+    grid->addWidget(lbItemSpacing, row, 0, 1, 2);
+    grid->addWidget(edItemSpacing, row++, 2);
+    grid->addItem(new QSpacerItem(0, 8), row++, 0);
+
+    lbFont = new QLabel(Page);
+    grid->addWidget(lbFont, row, 0);
+    cbxFontName = NewFontNameCombo(Page, W.SupportFolder());
+    cbxFontName->setObjectName("cbxItemFontName");
+    grid->addWidget(cbxFontName, row, 1);
+    cbxFontSize = NewFontSizeCombo(Page);
+    cbxFontSize->setObjectName("cbxItemFontSize");
+    grid->addWidget(cbxFontSize, row++, 2);
+    for (int r = 0; r < 2; ++r)
+        FontRows[r] = AddFontRow(Page, grid, row++, 2);
+    grid->addItem(new QSpacerItem(0, 8), row++, 0);
+
+    lbSeparator1 = new QLabel(Page);
+    grid->addWidget(lbSeparator1, row, 0);
+    imgSeparator1 = new TColorSwatch(Page);
+    imgSeparator1->setObjectName("imgColorSeparator1");
+    grid->addWidget(imgSeparator1, row++, 1, Qt::AlignLeft);
+    lbSeparator2 = new QLabel(Page);
+    grid->addWidget(lbSeparator2, row, 0);
+    auto* shadow = new QHBoxLayout;
+    imgSeparator2 = new TColorSwatch(Page);
+    imgSeparator2->setObjectName("imgColorSeparator2");
+    cbSeparatorShadow = new QCheckBox(Page);
+    cbSeparatorShadow->setObjectName("cbSeparatorShadow");
+    shadow->addWidget(imgSeparator2);
+    shadow->addWidget(cbSeparatorShadow);
+    shadow->addStretch(1);
+    grid->addLayout(shadow, row++, 1, 1, 2);
+    for (TColorSwatch* s : {imgSeparator1, imgSeparator2})
+        s->setCursor(Qt::PointingHandCursor);
+    column->addSpacing(8);
+    column->addLayout(grid);
+    column->addStretch(1);
+
+    connect(edItemSpacing, &QSpinBox::valueChanged, this,
+            [this](int v) { W.ChangeProject([&] { W.ME.SubmenuItemSeparateHeight = v; }, esRearrange); });
+    connect(cbxFontName, &QComboBox::textActivated, this, [this](const QString& Name) {
+        const std::string list = Name.toStdString();
+        W.ChangeProject(
+            [&] {
+                W.ME.ItemFontNameList = W.ME.ItemHotFontNameList = list;
+                W.ME.ItemFont.Name = W.ME.ItemHotFont.Name = ResolveFontFamily(list);
+                W.ME.ClearAllCaches();
+            },
+            esRearrange);
+    });
+    connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString& Text) {
+        const int size = FontSizeFromText(Text);
+        W.ChangeProject(
+            [&] {
+                W.ME.ItemFont.Size = W.ME.ItemHotFont.Size = size;
+                W.ME.ClearAllCaches();
+            },
+            esRearrange);
+    });
+    for (int r = 0; r < 2; ++r) {
+        TFontRowControls& c = FontRows[r];
+        connect(c.imgColor, &TColorSwatch::clicked, this, [this, r] { ChooseTextColor(r); });
+        for (auto [button, flag] :
+             {std::pair{c.btnBold, &TFont::Bold}, std::pair{c.btnItalic, &TFont::Italic},
+              std::pair{c.btnUnderline, &TFont::Underline}})
+            connect(button, &QToolButton::clicked, this, [this, r, flag = flag](bool on) {
+                W.ChangeProject(
+                    [&] {
+                        ItemFontOf(W.ME, r).*flag = on;
+                        W.ME.ClearAllCaches();
+                    },
+                    esRearrange);
+            });
+    }
+    connect(imgSeparator1, &TColorSwatch::clicked, this,
+            [this] { ChooseSeparatorColor(imgSeparator1, &TMenuEditor::SubmenuSeparatorColor1); });
+    connect(imgSeparator2, &TColorSwatch::clicked, this,
+            [this] { ChooseSeparatorColor(imgSeparator2, &TMenuEditor::SubmenuSeparatorColor2); });
+    connect(cbSeparatorShadow, &QCheckBox::clicked, this, [this](bool on) {
+        W.ChangeProject(
+            [&] {
+                W.ME.SubmenuSeparatorHasShadow = on;
+                W.ME.ClearAllCaches();
+            },
+            esRearrange);
+    });
+    Retranslate();
+}
+
+void TSubmenuStylePanel::ChooseTextColor(int Row) {
+    if (W.UpdatingControls) return;
+    const QColor chosen = W.Prompts().GetColor(ToQColor(WinColor(TextColorOf(W.ME, Row))));
+    if (!chosen.isValid()) return;
+    const TColor color = FromQColor(chosen);
+    FontRows[Row].imgColor->SetColor(color);
+    W.ChangeProject(
+        [&] {
+            TextColorOf(W.ME, Row) = Color32FromColor(color);
+            ItemFontOf(W.ME, Row).Color = color;
+            // The default item arrows take the text colours.
+            W.ME.SubmenuArrowsChanged();
+            W.ME.ClearAllCaches();
+        },
+        esRearrange);
+}
+
+void TSubmenuStylePanel::ChooseSeparatorColor(TColorSwatch* Swatch, TColor32 TMenuEditor::*Field) {
+    if (W.UpdatingControls) return;
+    const TColor32 current = W.ME.*Field;
+    // The automatic colour starts the picker from the colour it stands for.
+    const TColor32 shown = current != TColor32(clNone) ? current
+                           : Field == &TMenuEditor::SubmenuSeparatorColor1
+                               ? W.ME.GetSubmenuSeparatorReccomendedColor()
+                               : W.ME.GetSubmenuSeparatorReccomendedShadowColor();
+    const QColor chosen = W.Prompts().GetColor(ToQColor(WinColor(shown)));
+    if (!chosen.isValid()) return;
+    const TColor color = FromQColor(chosen);
+    Swatch->SetColor(color);
+    W.ChangeProject(
+        [&] {
+            W.ME.*Field = Color32FromColor(color);
+            W.ME.ClearAllCaches();
+        },
+        esRearrange);
+}
+
+void TSubmenuStylePanel::Load() {
+    Boxes->Load();
+    const bool was = W.UpdatingControls;
+    W.UpdatingControls = true;
+    TMenuEditor& ME = W.ME;
+    edItemSpacing->setValue(ME.SubmenuItemSeparateHeight);
+    const std::string names = ME.ItemFontNameList.empty() ? ME.ItemFont.Name : ME.ItemFontNameList;
+    cbxFontName->setCurrentIndex(-1);
+    cbxFontName->setEditText(QString::fromStdString(names));
+    cbxFontName->lineEdit()->setCursorPosition(0);
+    cbxFontSize->setCurrentIndex(-1);
+    cbxFontSize->setEditText(QString::number(ME.ItemFont.Size));
+    for (int r = 0; r < 2; ++r) {
+        TFontRowControls& c = FontRows[r];
+        const TFont& font = ItemFontOf(ME, r);
+        c.imgColor->SetColor(WinColor(TextColorOf(ME, r)));
+        c.btnBold->setChecked(font.Bold);
+        c.btnItalic->setChecked(font.Italic);
+        c.btnUnderline->setChecked(font.Underline);
+    }
+    imgSeparator1->SetColor(SeparatorSwatch(ME.SubmenuSeparatorColor1));
+    imgSeparator2->SetColor(SeparatorSwatch(ME.SubmenuSeparatorColor2));
+    cbSeparatorShadow->setChecked(ME.SubmenuSeparatorHasShadow);
+    W.UpdatingControls = was;
+}
+
+void TSubmenuStylePanel::Retranslate() {
+    Boxes->Retranslate({tr("Menu Box"), tr("Items")});
+    lbItemSpacing->setText(tr("Spacing between menu items:"));
+    lbFont->setText(tr("Font:"));
+    RetranslateFontRow(FontRows[0], tr("Normal:"));
+    RetranslateFontRow(FontRows[1], tr("Mouse over:"));
+    lbSeparator1->setText(tr("Separator:"));
+    lbSeparator2->setText(tr("Shadow:"));
+    cbSeparatorShadow->setText(tr("&Show"));
+    const QString automatic = tr("Click to choose the color (crossed out: automatic)");
+    imgSeparator1->setToolTip(automatic);
+    imgSeparator2->setToolTip(automatic);
+}
+
+} // namespace vrln::app
