@@ -3,6 +3,7 @@
 
 #include "app/color/ColorPicker.h"
 #include "app/color/ColorPickerWidgets.h"
+#include "app/core/ControlsUpdate.h"
 #include "engine/MenuEditor.h"
 #include "render/ColorAdjust.h"
 #include "render/ColorPickerMath.h"
@@ -130,11 +131,11 @@ const QImage& TfmColorAdjust::PreviewImage() const {
 }
 
 void TfmColorAdjust::UpdateBoxes() {
-    UpdatingControls = true;
+    TControlsUpdate filling(UpdatingControls);
     edHue->setText(QString::number(trackHue->value()));
     edSaturation->setText(QString::number(trackSaturation->value()));
     edBrightness->setText(QString::number(trackBrightness->value()));
-    UpdatingControls = false;
+    filling.End();
     FHint->setVisible(MustGrayscale);
 }
 
@@ -144,9 +145,9 @@ void TfmColorAdjust::BoxEdited(QLineEdit* Box, QSlider* Slider) {
     const int v = Box->text().trimmed().toInt(&ok);
     // Other text waits until the box loses the focus.
     if (!ok || v < Slider->minimum() || v > Slider->maximum()) return;
-    UpdatingControls = true;
+    TControlsUpdate filling(UpdatingControls);
     Slider->setValue(v);
-    UpdatingControls = false;
+    filling.End();
     UpdatePreview();
 }
 

@@ -3,6 +3,7 @@
 #include "app/window/AboutDialog.h"
 #include "app/window/CanvasView.h"
 #include "app/core/DataMain.h"
+#include "app/editing/DocumentController.h"
 #include "app/window/MainWindow.h"
 #include "app/window/OptionsDialog.h"
 
@@ -20,32 +21,22 @@ TColor32 ToColor32(const QColor& C) {
 
 } // namespace
 
+void TButtonMenuMain::CreateDocumentController() {
+    FDocument = std::make_unique<TDocumentController>(ME, *FPrompts, FData.SupportFolder());
+    FDocument->DialogOwner = this;
+    FDocument->RunPictureBrowser = [this] { return RunPictureBrowser(); };
+    FDocument->RunCustomButtonImages = [this] { RunCustomButtonImages(); };
+    FDocument->OnProjectRestored = [this] { InstallDefaultArrows(); };
+    FDocument->AfterCommand = [this](bool RefreshStates) {
+        if (RefreshStates) RefreshCommandStates();
+        if (MustUpdateControls || MustUpdateButtonSize || MustShowButtonSize || MustShowPopup ||
+            FDocument->HasPreviewRequests())
+            ScheduleDeferredWork();
+    };
+}
+
 void TButtonMenuMain::RunCommand(const std::function<void()>& Command, bool RefreshStates) {
-    const size_t undoCount = ME.UndoItems.size();
-    const int32_t undoPos = ME.UndoPos;
-    const bool wasModified = ME.Modified;
-    try {
-        Command();
-    } catch (const std::exception& e) {
-        // A snapshot the failed command took is the project as it was before it: put it back and
-        // forget the snapshot, so the command leaves no trace.
-        if (ME.UndoPos == undoPos + 1 && ME.UndoItems.size() > 0 && ME.UndoPos >= 0 &&
-            size_t(ME.UndoPos) < ME.UndoItems.size() && ME.UndoItems.size() <= undoCount + 1) {
-            ME.LastXML = ME.UndoItems[size_t(ME.UndoPos)];
-            if (ME.OpenFromFile("", 1)) {
-                ME.UndoItems.pop_back();
-                ME.UndoPos = undoPos;
-                ME.Modified = wasModified;
-                InstallDefaultArrows();
-                ME.DrawButtons(true);
-            }
-        }
-        FPrompts->ShowError(QString::fromStdString(e.what()));
-    }
-    if (RefreshStates) RefreshCommandStates();
-    if (MustUpdateControls || MustUpdateButtonSize || MustShowButtonSize || MustShowPopup ||
-        MustSendMenuCodeToChrome || MustSendButtonCodeToChrome || MustSendSelectedItemCodeToChrome)
-        ScheduleDeferredWork();
+    FDocument->RunCommand(Command, RefreshStates);
 }
 
 void TButtonMenuMain::ActAddItemExecute() {

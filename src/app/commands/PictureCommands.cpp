@@ -2,6 +2,7 @@
 // images of "Use My Own Button Images...".
 #include "app/pictures/ClipartBrowser.h"
 #include "app/pictures/CustomButtonDialog.h"
+#include "app/editing/DocumentController.h"
 #include "app/window/MainWindow.h"
 
 #include "app/core/DataMain.h"
@@ -17,7 +18,7 @@ QString TButtonMenuMain::RunPictureBrowser() {
 }
 
 void TButtonMenuMain::RunCustomButtonImages() {
-    if (UpdatingControls || ME.SelectedBtns.empty()) return;
+    if (FDocument->IsUpdatingControls() || ME.SelectedBtns.empty()) return;
     TfmCustomButton dialog(this, *FPrompts, LastClipboardCustomPath);
     if (dialog.exec() != QDialog::Accepted) return;
     const TCustomButtonFiles files = dialog.Files();

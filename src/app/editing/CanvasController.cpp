@@ -2,6 +2,7 @@
 // button resize gesture and the selection marks.
 #include "app/window/CanvasView.h"
 #include "app/core/DataMain.h"
+#include "app/editing/DocumentController.h"
 #include "app/window/GalleryPanel.h"
 #include "app/window/MainWindow.h"
 #include "engine/DesignFiles.h"
@@ -146,14 +147,13 @@ void TButtonMenuMain::CanvasEscape() {
 
 void TButtonMenuMain::ShowSizeInControls(int Width, int Height, bool UncheckAutoSize) {
     const TButtonSizeControls& c = SizeControls(ME.UseCSS);
-    UpdatingControls = true;
+    const TControlsUpdate filling = FDocument->FillingControls();
     c.edWidth->setValue(std::max(4, Width));
     c.edHeight->setValue(std::max(4, Height));
     if (UncheckAutoSize) {
         c.cbAutoSize->setTristate(false);
         c.cbAutoSize->setChecked(false);
     }
-    UpdatingControls = false;
 }
 
 void TButtonMenuMain::ApplySizeToSelectedButtons(int Width, int Height) {
@@ -167,7 +167,7 @@ void TButtonMenuMain::ApplySizeToSelectedButtons(int Width, int Height) {
 
 // "Auto Size", width and height typed or toggled on a size page.
 void TButtonMenuMain::OnSizeControlsEdited(bool UseCSS) {
-    if (UpdatingControls || ME.SelectedBtns.empty()) return;
+    if (FDocument->IsUpdatingControls() || ME.SelectedBtns.empty()) return;
     const TButtonSizeControls& c = SizeControls(UseCSS);
     RunCommand([this, &c] {
         ME.CreateUndoSnapshot();

@@ -4,6 +4,7 @@
 #include "app/panels/ButtonStylePanel.h"
 #include "app/window/CanvasView.h"
 #include "app/panels/CornersPanel.h"
+#include "app/editing/DocumentController.h"
 #include "app/panels/GeneralPanels.h"
 #include "app/panels/ItemPanel.h"
 #include "app/window/MainWindow.h"
@@ -100,7 +101,7 @@ void TButtonMenuMain::RefreshMoveActionIcons() {
 void TButtonMenuMain::ReloadButtonPages() {
     FButtonPanel->Load();
     FButtonStylePanel->Load();
-    UpdatingControls = true;
+    const TControlsUpdate filling = FDocument->FillingControls();
     if (!ME.SelectedBtns.empty() && ME.IsButtonIndexValid(ME.SelectedBtns.front())) {
         const TMenuEditorButton& first = ME.Buttons[size_t(ME.SelectedBtns.front())];
         bool mixedAuto = false;
@@ -116,14 +117,13 @@ void TButtonMenuMain::ReloadButtonPages() {
             c->edHeight->setValue(first.FixedHeight);
         }
     }
-    UpdatingControls = false;
 }
 
 void TButtonMenuMain::ReloadAllPanels() {
-    UpdatingControls = true;
+    TControlsUpdate filling = FDocument->FillingControls();
     cbxLayout->setCurrentIndex(!ME.Vertical ? 0 : ME.MenuAlign() == bmaRight ? 2 : 1);
     Action("ActSizeIndicators")->setChecked(ME.GuideLinesVisible);
-    UpdatingControls = false;
+    filling.End();
     FItemPanel->Load();
     FCornersPanel->Load();
     FMiscPanel->Load();
@@ -153,17 +153,17 @@ void TButtonMenuMain::DoDeferredWork() {
         MustShowPopup = false;
         ShowItemContextMenu(Chromium->mapToGlobal(QPoint(MustShowPopupX, MustShowPopupY)));
     }
-    if (MustSendMenuCodeToChrome) {
-        MustSendMenuCodeToChrome = false;
+    if (FDocument->MustSendMenuCodeToChrome) {
+        FDocument->MustSendMenuCodeToChrome = false;
         FPreviewPages->SendNewMenuCodeToChrome(ME);
     }
-    if (MustSendButtonCodeToChrome) {
-        MustSendButtonCodeToChrome = false;
+    if (FDocument->MustSendButtonCodeToChrome) {
+        FDocument->MustSendButtonCodeToChrome = false;
         ME.RegenerateButtonBitmaps(true, true, true);
         SendButtonTextsToChrome(ME);
     }
-    if (MustSendSelectedItemCodeToChrome) {
-        MustSendSelectedItemCodeToChrome = false;
+    if (FDocument->MustSendSelectedItemCodeToChrome) {
+        FDocument->MustSendSelectedItemCodeToChrome = false;
         SendSelectedSubmenuItemTextsToChrome(ME);
     }
 }

@@ -122,8 +122,8 @@ TColor BoxBorderSwatch(const TMenuEditor& ME, TProjectBox Box) {
     return SwatchColor(UsesFields(ME, Box) ? ME.*FieldsOf(Box).Border : StyledBox(ME, Box).BorderTopColor());
 }
 
-bool ChooseBoxBackground(TButtonMenuMain& W, TProjectBox Box) {
-    TMenuEditor& ME = W.ME;
+bool ChooseBoxBackground(TDocumentController& Doc, TProjectBox Box) {
+    TMenuEditor& ME = Doc.ME;
     TBoxPaint paint;
     if (UsesFields(ME, Box)) {
         // The fields go through a styled box made from them, and come back from it.
@@ -131,9 +131,9 @@ bool ChooseBoxBackground(TButtonMenuMain& W, TProjectBox Box) {
         TCSSBlockStyle temporary;
         temporary.SetBackgroundColor(ME.*f.Background);
         temporary.SetFill(ME.*f.Gradient);
-        if (!SelectBoxBackground(&W, ME, temporary, paint)) return false;
+        if (!SelectBoxBackground(Doc.DialogOwner, ME, temporary, paint)) return false;
         ApplyBoxBackgroundPaint(temporary, paint);
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
                 ME.*f.Background = temporary.BackgroundColor();
                 ME.*f.Gradient = temporary.BackgroundFill();
@@ -141,8 +141,8 @@ bool ChooseBoxBackground(TButtonMenuMain& W, TProjectBox Box) {
             BoxStep(Box));
         return true;
     }
-    if (!SelectBoxBackground(&W, ME, StyledBox(ME, Box), paint)) return false;
-    W.ChangeProject(
+    if (!SelectBoxBackground(Doc.DialogOwner, ME, StyledBox(ME, Box), paint)) return false;
+    Doc.ChangeProject(
         [&] {
             if (IsSubmenuBox(Box)) ME.ClearAllCaches();
             ForEachStyledBox(ME, Box, false, [&](TCSSBlockStyle& B) { ApplyBoxBackgroundPaint(B, paint); });
@@ -151,12 +151,12 @@ bool ChooseBoxBackground(TButtonMenuMain& W, TProjectBox Box) {
     return true;
 }
 
-bool ChooseBoxBorderColor(TButtonMenuMain& W, TProjectBox Box) {
-    TMenuEditor& ME = W.ME;
+bool ChooseBoxBorderColor(TDocumentController& Doc, TProjectBox Box) {
+    TMenuEditor& ME = Doc.ME;
     const bool fields = UsesFields(ME, Box);
     TColor32 border = fields ? ME.*FieldsOf(Box).Border : StyledBox(ME, Box).BorderTopColor();
-    if (!SelectBorderColor(&W, ME, border)) return false;
-    W.ChangeProject(
+    if (!SelectBorderColor(Doc.DialogOwner, ME, border)) return false;
+    Doc.ChangeProject(
         [&] {
             if (fields) {
                 ME.*FieldsOf(Box).Border = border;

@@ -5,7 +5,7 @@
 // box-paint or border-colour dialog and, after OK, write the choice as one undo step.
 #pragma once
 
-#include "app/window/MainWindow.h"
+#include "app/editing/DocumentController.h"
 
 namespace vrln::app {
 
@@ -27,7 +27,7 @@ TColor BoxBackgroundSwatch(const TMenuEditor& ME, TProjectBox Box);
 TColor BoxBorderSwatch(const TMenuEditor& ME, TProjectBox Box);
 
 // The swatch commands; true when the project changed.
-bool ChooseBoxBackground(TButtonMenuMain& W, TProjectBox Box);
-bool ChooseBoxBorderColor(TButtonMenuMain& W, TProjectBox Box);
+bool ChooseBoxBackground(TDocumentController& Doc, TProjectBox Box);
+bool ChooseBoxBorderColor(TDocumentController& Doc, TProjectBox Box);
 
 } // namespace vrln::app

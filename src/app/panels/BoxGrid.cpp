@@ -10,9 +10,9 @@
 
 namespace vrln::app {
 
-TBoxGrid::TBoxGrid(TButtonMenuMain& Window, QWidget* Page, QGridLayout* Grid, std::vector<TProjectBox> Boxes,
-                   int Rows, const char* Name)
-    : QObject(Page), W(Window), FBoxes(std::move(Boxes)) {
+TBoxGrid::TBoxGrid(TDocumentController& Document, QWidget* Page, QGridLayout* Grid,
+                   std::vector<TProjectBox> Boxes, int Rows, const char* Name)
+    : QObject(Page), Doc(Document), FBoxes(std::move(Boxes)) {
     int row = 0;
     for (size_t c = 0; c < FBoxes.size(); ++c) {
         auto* header = new QLabel(Page);
@@ -39,7 +39,7 @@ TBoxGrid::TBoxGrid(TButtonMenuMain& Window, QWidget* Page, QGridLayout* Grid, st
             Grid->addWidget(swatch, row, int(c) + 1, Qt::AlignHCenter);
             Backgrounds.push_back(swatch);
             connect(swatch, &TColorSwatch::clicked, this, [this, c] {
-                if (!W.UpdatingControls && ChooseBoxBackground(W, FBoxes[c])) Load();
+                if (!Doc.IsUpdatingControls() && ChooseBoxBackground(Doc, FBoxes[c])) Load();
             });
         }
         ++row;
@@ -51,7 +51,7 @@ TBoxGrid::TBoxGrid(TButtonMenuMain& Window, QWidget* Page, QGridLayout* Grid, st
             Grid->addWidget(swatch, row, int(c) + 1, Qt::AlignHCenter);
             Borders.push_back(swatch);
             connect(swatch, &TColorSwatch::clicked, this, [this, c] {
-                if (!W.UpdatingControls && ChooseBoxBorderColor(W, FBoxes[c])) Load();
+                if (!Doc.IsUpdatingControls() && ChooseBoxBorderColor(Doc, FBoxes[c])) Load();
             });
         }
         ++row;
@@ -79,28 +79,26 @@ TBoxGrid::TBoxGrid(TButtonMenuMain& Window, QWidget* Page, QGridLayout* Grid, st
 
 void TBoxGrid::MetricEdited(size_t Column, TBoxMetric Metric, const QString& Text) {
     // An emptied edit keeps the value: the user is about to type another.
-    if (W.UpdatingControls || Text.trimmed().isEmpty()) return;
+    if (Doc.IsUpdatingControls() || Text.trimmed().isEmpty()) return;
     const int32_t value = Text.toInt();
     const TProjectBox box = FBoxes[Column];
     const QLineEdit* edit = (Metric == bmBorderWidth ? BorderWidths : Paddings)[Column];
     const bool snapshot = FTypingInto != edit;
     FTypingInto = edit;
-    W.ChangeProject([&] { SetBoxMetric(W.ME, box, Metric, value); }, BoxStep(box), snapshot);
+    Doc.ChangeProject([&] { SetBoxMetric(Doc.ME, box, Metric, value); }, BoxStep(box), snapshot);
 }
 
 void TBoxGrid::Load() {
     FTypingInto = nullptr;
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
+    const TControlsUpdate filling = Doc.FillingControls();
     for (size_t c = 0; c < FBoxes.size(); ++c) {
-        if (c < Backgrounds.size()) Backgrounds[c]->SetColor(BoxBackgroundSwatch(W.ME, FBoxes[c]));
-        if (c < Borders.size()) Borders[c]->SetColor(BoxBorderSwatch(W.ME, FBoxes[c]));
+        if (c < Backgrounds.size()) Backgrounds[c]->SetColor(BoxBackgroundSwatch(Doc.ME, FBoxes[c]));
+        if (c < Borders.size()) Borders[c]->SetColor(BoxBorderSwatch(Doc.ME, FBoxes[c]));
         if (c < BorderWidths.size())
-            BorderWidths[c]->setText(QString::number(GetBoxMetric(W.ME, FBoxes[c], bmBorderWidth)));
+            BorderWidths[c]->setText(QString::number(GetBoxMetric(Doc.ME, FBoxes[c], bmBorderWidth)));
         if (c < Paddings.size())
-            Paddings[c]->setText(QString::number(GetBoxMetric(W.ME, FBoxes[c], bmPadding)));
+            Paddings[c]->setText(QString::number(GetBoxMetric(Doc.ME, FBoxes[c], bmPadding)));
     }
-    W.UpdatingControls = was;
 }
 
 void TBoxGrid::Retranslate(const QStringList& Headers) {

@@ -26,7 +26,7 @@ class TBoxGrid : public QObject {
   public:
     enum TRows { grColors = 1, grMetrics = 2 };
     // Adds a header row and the rows asked for (TRows flags) to Grid from row 0.
-    TBoxGrid(TButtonMenuMain& Window, QWidget* Page, QGridLayout* Grid, std::vector<TProjectBox> Boxes,
+    TBoxGrid(TDocumentController& Document, QWidget* Page, QGridLayout* Grid, std::vector<TProjectBox> Boxes,
              int Rows, const char* Name);
     void Load();
     // Headers: one column title per box.
@@ -37,7 +37,7 @@ class TBoxGrid : public QObject {
     std::vector<QLineEdit*> BorderWidths, Paddings;
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     std::vector<TProjectBox> FBoxes;
     std::vector<QLabel*> FHeaders;
     QLabel *lbBackground = nullptr, *lbBorder = nullptr, *lbBorderWidth = nullptr, *lbPadding = nullptr;

@@ -5,7 +5,8 @@
 #include "app/color/ColorSwatch.h"
 #include "app/core/DataMain.h"
 #include "app/panels/IconFileBox.h"
-#include "app/window/MainWindow.h"
+#include "app/core/Prompts.h"
+#include "app/editing/DocumentController.h"
 #include "app/editing/SelectionValues.h"
 
 #include <QButtonGroup>
@@ -37,7 +38,8 @@ void SetCombo(QComboBox* Combo, int Index) {
 
 } // namespace
 
-TButtonPanel::TButtonPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window), FPage(Page) {
+TButtonPanel::TButtonPanel(TDocumentController& Document, QWidget* Page)
+    : QObject(Page), Doc(Document), FPage(Page) {
     Build();
     Retranslate();
 }
@@ -72,18 +74,18 @@ void TButtonPanel::Build() {
     grid->addWidget(cbxTarget, row++, 1, 1, 3);
 
     label(lbIcon);
-    FIconBox = new TIconFileBox(W.Prompts(), FPage, grid, row, "edIcon");
+    FIconBox = new TIconFileBox(Doc.Prompts(), FPage, grid, row, "edIcon");
     edIcon = FIconBox->edIcon;
     btnSelectIcon = FIconBox->btnSelect;
     btnClearIcon = FIconBox->btnClear;
-    FIconBox->IsUpdating = [this] { return W.UpdatingControls; };
-    FIconBox->BrowsePictures = [this] { return W.RunPictureBrowser(); };
+    FIconBox->IsUpdating = [this] { return Doc.IsUpdatingControls(); };
+    FIconBox->BrowsePictures = Doc.RunPictureBrowser;
     FIconBox->OnChosen = [this](const TBitmap32& icon) {
-        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Img = std::make_unique<TBitmap32>(icon); },
-                                esRegenerate);
+        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.Img = std::make_unique<TBitmap32>(icon); },
+                                  esRegenerate);
     };
     FIconBox->OnCleared = [this] {
-        W.ChangeSelectedButtons([](TButtonProperties& p) { p.Img.reset(); }, esRegenerate);
+        Doc.ChangeSelectedButtons([](TButtonProperties& p) { p.Img.reset(); }, esRegenerate);
     };
     label(lbIconAlign);
     cbxIconAlign = new QComboBox(FPage);
@@ -96,7 +98,7 @@ void TButtonPanel::Build() {
     ++row;
 
     label(lbFont);
-    cbxFontName = NewFontNameCombo(FPage, W.SupportFolder());
+    cbxFontName = NewFontNameCombo(FPage, Doc.SupportFolder());
     cbxFontName->setObjectName("cbxFontName");
     grid->addWidget(cbxFontName, row, 1);
     cbxFontSize = NewFontSizeCombo(FPage);
@@ -123,35 +125,35 @@ void TButtonPanel::Build() {
     // Typing applies the caption at once; one undo step covers one stretch of typing.
     connect(edCaption, &QPlainTextEdit::textChanged, this, &TButtonPanel::ApplyCaption);
     connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
-        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.Link = t.toStdString(); }, esNone);
+        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.Link = t.toStdString(); }, esNone);
     });
     connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
-        W.ChangeSelectedButtons(
+        Doc.ChangeSelectedButtons(
             [&](TButtonProperties& p) {
                 p.Hint = t.toStdString();
-                W.MustSendMenuCodeToChrome = true;
+                Doc.MustSendMenuCodeToChrome = true;
             },
             esNone);
     });
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.LinkTarget = t.toStdString(); }, esNone);
+        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.LinkTarget = t.toStdString(); }, esNone);
     });
     connect(cbxIconAlign, &QComboBox::activated, this, [this](int a) {
-        W.ChangeSelectedButtons([a](TButtonProperties& p) { p.ImgAlign = static_cast<TImgAlign>(a); },
-                                esRegenerate);
+        Doc.ChangeSelectedButtons([a](TButtonProperties& p) { p.ImgAlign = static_cast<TImgAlign>(a); },
+                                  esRegenerate);
     });
     connect(cbStickToText, &QCheckBox::clicked, this, [this](bool on) {
         cbStickToText->setTristate(false);
-        W.ChangeSelectedButtons([on](TButtonProperties& p) { p.IconStick = on; }, esRegenerate);
+        Doc.ChangeSelectedButtons([on](TButtonProperties& p) { p.IconStick = on; }, esRegenerate);
     });
     connect(cbxFontName, &QComboBox::textActivated, this, [this](const QString& name) {
         const std::string list = name.toStdString();
-        W.ChangeSelectedButtons([&](TButtonProperties& p) { p.FontNameList = p.FontHotNameList = list; },
-                                esRegenerate);
+        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.FontNameList = p.FontHotNameList = list; },
+                                  esRegenerate);
     });
     connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString& text) {
         const int size = FontSizeFromText(text);
-        W.ChangeSelectedButtons(
+        Doc.ChangeSelectedButtons(
             [size](TButtonProperties& p) {
                 if (p.Font) p.Font->Size = size;
                 if (p.FontHot) p.FontHot->Size = size;
@@ -163,11 +165,11 @@ void TButtonPanel::Build() {
         auto font = [r](TButtonProperties& p) -> TFont* { return r == 0 ? p.Font.get() : p.FontHot.get(); };
         connect(c.imgColor, &TColorSwatch::clicked, this, [this, &c, font] {
             const QColor chosen =
-                W.Prompts().GetColor(ToQColor(c.imgColor->IsMixed() ? 0 : c.imgColor->Color()));
+                Doc.Prompts().GetColor(ToQColor(c.imgColor->IsMixed() ? 0 : c.imgColor->Color()));
             if (!chosen.isValid()) return;
             const TColor color = FromQColor(chosen);
             c.imgColor->SetColor(color);
-            W.ChangeSelectedButtons(
+            Doc.ChangeSelectedButtons(
                 [&](TButtonProperties& p) {
                     if (TFont* f = font(p)) f->Color = color;
                 },
@@ -175,7 +177,7 @@ void TButtonPanel::Build() {
         });
         auto style = [this, font](QToolButton* Button, bool TFont::*Flag) {
             connect(Button, &QToolButton::clicked, this, [this, font, Flag](bool on) {
-                W.ChangeSelectedButtons(
+                Doc.ChangeSelectedButtons(
                     [&](TButtonProperties& p) {
                         if (TFont* f = font(p)) f->*Flag = on;
                     },
@@ -187,32 +189,32 @@ void TButtonPanel::Build() {
         style(c.btnUnderline, &TFont::Underline);
     }
     connect(FTextAlignGroup, &QButtonGroup::idClicked, this, [this](int a) {
-        W.ChangeSelectedButtons([a](TButtonProperties& p) { p.TextAlign = static_cast<TButtonTextAlign>(a); },
-                                esRegenerate);
+        Doc.ChangeSelectedButtons(
+            [a](TButtonProperties& p) { p.TextAlign = static_cast<TButtonTextAlign>(a); }, esRegenerate);
     });
 }
 
 void TButtonPanel::ApplyCaption() {
-    if (W.UpdatingControls || W.ME.SelectedBtns.empty()) return;
+    if (Doc.IsUpdatingControls() || Doc.ME.SelectedBtns.empty()) return;
     const std::string caption = edCaption->toPlainText().toStdString();
-    W.RunCommand([&] {
+    Doc.RunCommand([&] {
         // One undo step covers one stretch of typing into the same buttons.
-        if (FCaptionTypedInto != W.ME.SelectedBtns) {
-            W.ME.CreateUndoSnapshot();
-            FCaptionTypedInto = W.ME.SelectedBtns;
+        if (FCaptionTypedInto != Doc.ME.SelectedBtns) {
+            Doc.ME.CreateUndoSnapshot();
+            FCaptionTypedInto = Doc.ME.SelectedBtns;
         }
-        for (int32_t i : W.ME.SelectedBtns)
-            if (W.ME.IsButtonIndexValid(i)) W.ME.Buttons[size_t(i)].Caption = caption;
-        W.ME.Modified = true;
-        W.ME.ButtonPropertiesChanged = true;
+        for (int32_t i : Doc.ME.SelectedBtns)
+            if (Doc.ME.IsButtonIndexValid(i)) Doc.ME.Buttons[size_t(i)].Caption = caption;
+        Doc.ME.Modified = true;
+        Doc.ME.ButtonPropertiesChanged = true;
         // The caption's new size changes the layout; the preview takes the new text in place, so
         // nothing is drawn (a redraw would reload the page).
-        W.ME.RegenerateButtonBitmaps(true, true, true);
-        W.ME.RearrangeButtons(false, false);
-        if (W.ME.UseCSS)
-            W.MustSendButtonCodeToChrome = true;
+        Doc.ME.RegenerateButtonBitmaps(true, true, true);
+        Doc.ME.RearrangeButtons(false, false);
+        if (Doc.ME.UseCSS)
+            Doc.MustSendButtonCodeToChrome = true;
         else
-            W.MustSendMenuCodeToChrome = true;
+            Doc.MustSendMenuCodeToChrome = true;
     });
 }
 
@@ -221,10 +223,9 @@ bool TButtonPanel::ApplyIconFile(const QString& FileName) {
 }
 
 void TButtonPanel::Load() {
-    const TMenuEditor& ME = W.ME;
+    const TMenuEditor& ME = Doc.ME;
     if (ME.SelectedBtns.empty()) return;
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
+    const TControlsUpdate filling = Doc.FillingControls();
     using B = TMenuEditorButton;
     const auto caption = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Caption; });
     const QString captionText = caption ? QString::fromStdString(*caption) : QString();
@@ -272,7 +273,6 @@ void TButtonPanel::Load() {
     for (int a = 0; a < 4; ++a)
         btnTextAlign[a]->setChecked(textAlign && *textAlign == a);
     FTextAlignGroup->setExclusive(true);
-    W.UpdatingControls = was;
 }
 
 void TButtonPanel::Retranslate() {

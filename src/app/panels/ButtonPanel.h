@@ -23,13 +23,13 @@ class QWidget;
 
 namespace vrln::app {
 
-class TButtonMenuMain;
+class TDocumentController;
 class TIconFileBox;
 
 class TButtonPanel : public QObject {
     Q_OBJECT
   public:
-    TButtonPanel(TButtonMenuMain& Window, QWidget* Page);
+    TButtonPanel(TDocumentController& Document, QWidget* Page);
     // Shows the selected buttons' properties.
     void Load();
     void Retranslate();
@@ -47,7 +47,7 @@ class TButtonPanel : public QObject {
     bool ApplyIconFile(const QString& FileName);
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     QWidget* FPage;
     QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon, *lbIconAlign, *lbFont, *lbTextAlign;
     QButtonGroup* FTextAlignGroup;

@@ -2,7 +2,7 @@
 #include "app/panels/ButtonStylePanel.h"
 
 #include "app/color/ColorAdjustDialog.h"
-#include "app/window/MainWindow.h"
+#include "app/editing/DocumentController.h"
 #include "app/editing/SelectionValues.h"
 
 #include <QCheckBox>
@@ -28,7 +28,8 @@ constexpr int AnimationCount = baeShrink + 1;
 
 } // namespace
 
-TButtonStylePanel::TButtonStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+TButtonStylePanel::TButtonStylePanel(TDocumentController& Document, QWidget* Page)
+    : QObject(Page), Doc(Document) {
     auto* form = static_cast<QFormLayout*>(Page->layout());
     cbMouseOver = new QCheckBox(Page);
     cbMouseOver->setObjectName("cbEnableMouseOver");
@@ -58,13 +59,13 @@ TButtonStylePanel::TButtonStylePanel(TButtonMenuMain& Window, QWidget* Page) : Q
         const auto state = static_cast<TButtonState>(s);
         connect(cbxAnimation[s], &QComboBox::activated, this, [this, s](int Index) {
             const auto effect = static_cast<TButtonAnimationEffect>(Index);
-            W.ChangeSelectedButtons([&](TButtonProperties& p) { p.*PropertyAnimation[s] = effect; },
-                                    esRegenerate);
+            Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.*PropertyAnimation[s] = effect; },
+                                      esRegenerate);
         });
         connect(btnColor[s], &QPushButton::clicked, this, [this, state] {
-            if (W.UpdatingControls || W.ME.SelectedBtns.empty()) return;
+            if (Doc.IsUpdatingControls() || Doc.ME.SelectedBtns.empty()) return;
             // The dialog takes its own undo snapshot after OK and regenerates the buttons.
-            W.RunCommand([&] { RunButtonTintDialog(&W, W.ME, state); });
+            Doc.RunCommand([&] { RunButtonTintDialog(Doc.DialogOwner, Doc.ME, state); });
         });
     }
     form->addItem(new QSpacerItem(0, 8));
@@ -73,24 +74,25 @@ TButtonStylePanel::TButtonStylePanel(TButtonMenuMain& Window, QWidget* Page) : Q
     btnOwnImages->setObjectName("btnOwnImages");
     form->addItem(new QSpacerItem(0, 8));
     form->addRow(btnOwnImages);
-    connect(btnOwnImages, &QPushButton::clicked, this, [this] { W.RunCustomButtonImages(); });
+    connect(btnOwnImages, &QPushButton::clicked, this, [this] {
+        if (Doc.RunCustomButtonImages) Doc.RunCustomButtonImages();
+    });
 
     connect(cbMouseOver, &QCheckBox::clicked, this, [this](bool on) {
         cbMouseOver->setTristate(false);
-        W.ChangeSelectedButtons([on](TButtonProperties& p) { p.MouseOverDisabled = !on; }, esRegenerate);
+        Doc.ChangeSelectedButtons([on](TButtonProperties& p) { p.MouseOverDisabled = !on; }, esRegenerate);
     });
     connect(cbPushed, &QCheckBox::clicked, this, [this](bool on) {
         cbPushed->setTristate(false);
-        W.ChangeSelectedButtons([on](TButtonProperties& p) { p.MouseDownDisabled = !on; }, esRegenerate);
+        Doc.ChangeSelectedButtons([on](TButtonProperties& p) { p.MouseDownDisabled = !on; }, esRegenerate);
     });
     Retranslate();
 }
 
 void TButtonStylePanel::Load() {
-    const TMenuEditor& ME = W.ME;
+    const TMenuEditor& ME = Doc.ME;
     if (ME.SelectedBtns.empty()) return;
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
+    const TControlsUpdate filling = Doc.FillingControls();
     using B = TMenuEditorButton;
     const auto over = CommonOfSelectedButtons<bool>(ME, [](const B& b) { return !b.MouseOverDisabled; });
     const auto down = CommonOfSelectedButtons<bool>(ME, [](const B& b) { return !b.MouseDownDisabled; });
@@ -101,7 +103,6 @@ void TButtonStylePanel::Load() {
             CommonOfSelectedButtons<int>(ME, [s](const B& b) { return int(b.*ButtonAnimation[s]); });
         cbxAnimation[s]->setCurrentIndex(effect ? *effect : -1);
     }
-    W.UpdatingControls = was;
 }
 
 void TButtonStylePanel::Retranslate() {

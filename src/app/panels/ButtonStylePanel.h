@@ -17,13 +17,13 @@ class QWidget;
 
 namespace vrln::app {
 
-class TButtonMenuMain;
+class TDocumentController;
 
 class TButtonStylePanel : public QObject {
     Q_OBJECT
   public:
     // Adds its rows to the page's form, below the size controls already there.
-    TButtonStylePanel(TButtonMenuMain& Window, QWidget* Page);
+    TButtonStylePanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
 
@@ -33,7 +33,7 @@ class TButtonStylePanel : public QObject {
     QPushButton* btnOwnImages;
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     QLabel* lbAnimation;
     std::array<QLabel*, 3> lbState{};
 };

@@ -1,7 +1,7 @@
 // The corner schemes: combo entries mapped to rounding effects, and the radius edits.
 #include "app/panels/CornersPanel.h"
 
-#include "app/window/MainWindow.h"
+#include "app/editing/DocumentController.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -58,8 +58,8 @@ TEngineStep StepOf(TCornersPanel::TScheme S) {
 
 } // namespace
 
-TCornersPanel::TCornersPanel(TButtonMenuMain& Window, QWidget* TopMenuPage, QWidget* SubmenuPage)
-    : QObject(TopMenuPage), W(Window) {
+TCornersPanel::TCornersPanel(TDocumentController& Document, QWidget* TopMenuPage, QWidget* SubmenuPage)
+    : QObject(TopMenuPage), Doc(Document) {
     auto* top = new QFormLayout(TopMenuPage);
     auto* sub = new QFormLayout(SubmenuPage);
     const char* names[] = {"cbxWrapperCorners", "cbxButtonCorners", "cbxMenuCorners", "cbxMenuItemCorners"};
@@ -86,47 +86,43 @@ TCornersPanel::TCornersPanel(TButtonMenuMain& Window, QWidget* TopMenuPage, QWid
 }
 
 void TCornersPanel::SchemeChosen(TScheme S, int Index) {
-    if (W.UpdatingControls || Index < 0 || size_t(Index) >= SchemeValues[S].size()) return;
+    if (Doc.IsUpdatingControls() || Index < 0 || size_t(Index) >= SchemeValues[S].size()) return;
     const TCornerRoundingEffect effect = SchemeValues[S][size_t(Index)];
     // The radius means something only for the schemes that round corners; an edit that comes into
     // use showing 0 starts at 4.
     const bool rounds = effect > creSquare;
     const bool startAtFour = rounds && !FRadii[S]->isEnabled() && FRadii[S]->text().trimmed() == "0";
-    W.ChangeProject(
+    Doc.ChangeProject(
         [&] {
-            EffectOf(W.ME, S) = effect;
-            if (startAtFour) RadiusOf(W.ME, S) = 4;
+            EffectOf(Doc.ME, S) = effect;
+            if (startAtFour) RadiusOf(Doc.ME, S) = 4;
         },
         StepOf(S));
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
+    const TControlsUpdate filling = Doc.FillingControls();
     if (startAtFour) FRadii[S]->setText("4");
     FRadii[S]->setEnabled(rounds);
-    W.UpdatingControls = was;
 }
 
 void TCornersPanel::RadiusEdited(TScheme S) {
-    if (W.UpdatingControls) return;
+    if (Doc.IsUpdatingControls()) return;
     const QString text = FRadii[S]->text().trimmed();
     // An empty edit keeps the template's own radii.
     const int32_t radius = text.isEmpty() ? -1 : text.toInt();
-    W.ChangeProject([&] { RadiusOf(W.ME, S) = radius; }, esRegenerate);
+    Doc.ChangeProject([&] { RadiusOf(Doc.ME, S) = radius; }, esRegenerate);
 }
 
 void TCornersPanel::Load() {
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
+    const TControlsUpdate filling = Doc.FillingControls();
     for (int s = 0; s < 4; ++s) {
         const auto scheme = static_cast<TScheme>(s);
-        const TCornerRoundingEffect effect = EffectOf(W.ME, scheme);
+        const TCornerRoundingEffect effect = EffectOf(Doc.ME, scheme);
         const auto& values = SchemeValues[s];
         const auto at = std::find(values.begin(), values.end(), effect);
         FCombos[s]->setCurrentIndex(at == values.end() ? -1 : int(at - values.begin()));
-        const int32_t radius = RadiusOf(W.ME, scheme);
+        const int32_t radius = RadiusOf(Doc.ME, scheme);
         FRadii[s]->setText(radius < 0 ? QString() : QString::number(radius));
         FRadii[s]->setEnabled(effect > creSquare);
     }
-    W.UpdatingControls = was;
 }
 
 void TCornersPanel::Retranslate() {

@@ -16,20 +16,20 @@ class QWidget;
 
 namespace vrln::app {
 
-class TButtonMenuMain;
+class TDocumentController;
 
 class TCornersPanel : public QObject {
     Q_OBJECT
   public:
     enum TScheme { csWrapper, csButton, csMenu, csMenuItem };
-    TCornersPanel(TButtonMenuMain& Window, QWidget* TopMenuPage, QWidget* SubmenuPage);
+    TCornersPanel(TDocumentController& Document, QWidget* TopMenuPage, QWidget* SubmenuPage);
     void Load();
     void Retranslate();
     QComboBox* Combo(TScheme S) const { return FCombos[S]; }
     QLineEdit* Radius(TScheme S) const { return FRadii[S]; }
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     std::array<QComboBox*, 4> FCombos{};
     std::array<QLineEdit*, 4> FRadii{};
     std::array<QLabel*, 4> FLabels{};

@@ -2,7 +2,7 @@
 #include "app/panels/GeneralPanels.h"
 
 #include "app/panels/IconFileBox.h"
-#include "app/window/MainWindow.h"
+#include "app/editing/DocumentController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +38,7 @@ constexpr int AutomaticWidths[] = {-1, 500, 600, 700, 800};
 
 } // namespace
 
-TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+TMiscPanel::TMiscPanel(TDocumentController& Document, QWidget* Page) : QObject(Page), Doc(Document) {
     auto* form = new QFormLayout(Page);
     lbSpacing = new QLabel(Page);
     edSpacing = new QSpinBox(Page);
@@ -84,37 +84,37 @@ TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
         arrows->addWidget(Box, row++, 0, 1, 4);
         FileLabel = new QLabel(Page);
         arrows->addWidget(FileLabel, row, 0);
-        File = new TIconFileBox(W.Prompts(), Page, arrows, row, FileName);
-        File->IsUpdating = [this] { return W.UpdatingControls; };
+        File = new TIconFileBox(Doc.Prompts(), Page, arrows, row, FileName);
+        File->IsUpdating = [this] { return Doc.IsUpdatingControls(); };
         // The arrows that come with the program.
-        File->DefaultFolder = QString::fromStdString((W.SupportFolder() / "clipart" / "arrows").string());
+        File->DefaultFolder = QString::fromStdString((Doc.SupportFolder() / "clipart" / "arrows").string());
     };
     arrowRows(cbButtonArrows, "cbButtonArrows", lbButtonArrowFile, ButtonArrowFile, "edButtonArrowFile");
     arrowRows(cbSubmenuArrows, "cbSubmenuArrows", lbSubmenuArrowFile, SubmenuArrowFile, "edSubmenuArrowFile");
     form->addRow(arrows);
     // A custom button arrow changes the button images; an item arrow only the submenus.
     ButtonArrowFile->OnChosen = [this](const TBitmap32& Arrow) {
-        W.ChangeProject([&] { W.ME.ButArrowB = std::make_unique<TBitmap32>(Arrow); }, esRegenerate);
+        Doc.ChangeProject([&] { Doc.ME.ButArrowB = std::make_unique<TBitmap32>(Arrow); }, esRegenerate);
         Load();
     };
     ButtonArrowFile->OnCleared = [this] {
-        W.ChangeProject([&] { W.ME.ButArrowB.reset(); }, esRegenerate);
+        Doc.ChangeProject([&] { Doc.ME.ButArrowB.reset(); }, esRegenerate);
         Load();
     };
     SubmenuArrowFile->OnChosen = [this](const TBitmap32& Arrow) {
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
-                W.ME.ArrowB = std::make_unique<TBitmap32>(Arrow);
-                W.ME.ClearAllCaches();
+                Doc.ME.ArrowB = std::make_unique<TBitmap32>(Arrow);
+                Doc.ME.ClearAllCaches();
             },
             esRearrange);
         Load();
     };
     SubmenuArrowFile->OnCleared = [this] {
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
-                W.ME.ArrowB.reset();
-                W.ME.ClearAllCaches();
+                Doc.ME.ArrowB.reset();
+                Doc.ME.ClearAllCaches();
             },
             esRearrange);
         Load();
@@ -125,51 +125,50 @@ TMiscPanel::TMiscPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     form->addRow(lbProjectName, edProjectName);
 
     connect(edSpacing, &QSpinBox::valueChanged, this, [this](int v) {
-        W.ChangeProject([&] { W.ME.ButtonSeparateWidth = W.ME.ButtonSeparateHeight = v; }, esRearrange);
+        Doc.ChangeProject([&] { Doc.ME.ButtonSeparateWidth = Doc.ME.ButtonSeparateHeight = v; }, esRearrange);
     });
     connect(cbxMenuShadow, &QComboBox::activated, this, [this](int i) {
-        W.ChangeProject([&] { W.ME.MenuShadowEffect = ShadowOfEntry(i); }, esRearrange);
+        Doc.ChangeProject([&] { Doc.ME.MenuShadowEffect = ShadowOfEntry(i); }, esRearrange);
     });
     // The popup effect, transparency and fading show in the preview only: no undo step, a redraw.
     connect(cbxPopupEffect, &QComboBox::activated, this, [this](int i) {
-        W.ChangeProject([&] { W.ME.MenuShowEffect = static_cast<TMenuShowEffect>(i); }, esDraw, false);
+        Doc.ChangeProject([&] { Doc.ME.MenuShowEffect = static_cast<TMenuShowEffect>(i); }, esDraw, false);
     });
     connect(edTransparency, &QSpinBox::valueChanged, this,
-            [this](int v) { W.ChangeProject([&] { W.ME.TransparencyLevel = v; }, esDraw, false); });
-    connect(cbFade, &QCheckBox::clicked, this,
-            [this](bool on) { W.ChangeProject([&] { W.ME.MenuItemsFadeOnMouseOver = on; }, esDraw, false); });
+            [this](int v) { Doc.ChangeProject([&] { Doc.ME.TransparencyLevel = v; }, esDraw, false); });
+    connect(cbFade, &QCheckBox::clicked, this, [this](bool on) {
+        Doc.ChangeProject([&] { Doc.ME.MenuItemsFadeOnMouseOver = on; }, esDraw, false);
+    });
     connect(cbButtonArrows, &QCheckBox::clicked, this,
-            [this](bool on) { W.ChangeProject([&] { W.ME.UseButArrow = on; }, esRegenerate); });
+            [this](bool on) { Doc.ChangeProject([&] { Doc.ME.UseButArrow = on; }, esRegenerate); });
     connect(cbSubmenuArrows, &QCheckBox::clicked, this,
-            [this](bool on) { W.ChangeProject([&] { W.ME.UseSubArrow = on; }, esRearrange); });
+            [this](bool on) { Doc.ChangeProject([&] { Doc.ME.UseSubArrow = on; }, esRearrange); });
     connect(edProjectName, &QLineEdit::editingFinished, this, [this] {
         const std::string name = edProjectName->text().trimmed().toStdString();
-        if (name != W.ME.ProjectName) W.ChangeProject([&] { W.ME.ProjectName = name; }, esNone);
+        if (name != Doc.ME.ProjectName) Doc.ChangeProject([&] { Doc.ME.ProjectName = name; }, esNone);
     });
     Retranslate();
 }
 
 void TMiscPanel::Load() {
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
-    edSpacing->setValue(W.ME.ButtonSeparateWidth);
-    cbxMenuShadow->setCurrentIndex(EntryOfShadow(W.ME.MenuShadowEffect));
-    cbxPopupEffect->setCurrentIndex(W.ME.MenuShowEffect);
-    edTransparency->setValue(W.ME.TransparencyLevel);
-    cbFade->setChecked(W.ME.MenuItemsFadeOnMouseOver);
-    cbFade->setEnabled(W.ME.CanHoverFadeMenuButtonsOrItems());
-    cbButtonArrows->setChecked(W.ME.UseButArrow);
-    cbSubmenuArrows->setChecked(W.ME.UseSubArrow);
-    edProjectName->setText(QString::fromStdString(W.ME.ProjectName));
+    const TControlsUpdate filling = Doc.FillingControls();
+    edSpacing->setValue(Doc.ME.ButtonSeparateWidth);
+    cbxMenuShadow->setCurrentIndex(EntryOfShadow(Doc.ME.MenuShadowEffect));
+    cbxPopupEffect->setCurrentIndex(Doc.ME.MenuShowEffect);
+    edTransparency->setValue(Doc.ME.TransparencyLevel);
+    cbFade->setChecked(Doc.ME.MenuItemsFadeOnMouseOver);
+    cbFade->setEnabled(Doc.ME.CanHoverFadeMenuButtonsOrItems());
+    cbButtonArrows->setChecked(Doc.ME.UseButArrow);
+    cbSubmenuArrows->setChecked(Doc.ME.UseSubArrow);
+    edProjectName->setText(QString::fromStdString(Doc.ME.ProjectName));
     edProjectName->setCursorPosition(0);
     // The engine keeps the arrow pictures, not their files: a name shows only until the arrow is
     // gone (cleared, undone, another project).
-    for (auto [file, arrow] :
-         {std::pair{ButtonArrowFile, W.ME.ButArrowB.get()}, std::pair{SubmenuArrowFile, W.ME.ArrowB.get()}}) {
+    for (auto [file, arrow] : {std::pair{ButtonArrowFile, Doc.ME.ButArrowB.get()},
+                               std::pair{SubmenuArrowFile, Doc.ME.ArrowB.get()}}) {
         if (!arrow) file->edIcon->clear();
         file->btnClear->setEnabled(arrow != nullptr);
     }
-    W.UpdatingControls = was;
 }
 
 void TMiscPanel::Retranslate() {
@@ -197,7 +196,8 @@ void TMiscPanel::Retranslate() {
     lbProjectName->setText(tr("Unique menu ID:"));
 }
 
-THamburgerPanel::THamburgerPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+THamburgerPanel::THamburgerPanel(TDocumentController& Document, QWidget* Page)
+    : QObject(Page), Doc(Document) {
     auto* column = new QVBoxLayout(Page);
     rbDisabled = new QRadioButton(Page);
     rbDisabled->setObjectName("rbHamburgerDisabled");
@@ -225,7 +225,7 @@ THamburgerPanel::THamburgerPanel(TButtonMenuMain& Window, QWidget* Page) : QObje
         Apply();
     });
     connect(cbBelowButton, &QCheckBox::clicked, this,
-            [this](bool on) { W.ChangeProject([&] { W.ME.HamburgerBelowButton = on; }, esNone); });
+            [this](bool on) { Doc.ChangeProject([&] { Doc.ME.HamburgerBelowButton = on; }, esNone); });
     Retranslate();
 }
 
@@ -234,27 +234,25 @@ void THamburgerPanel::Apply() {
     const int width =
         rbEnabled->isChecked() ? 0 : AutomaticWidths[std::max(0, cbxScreenWidth->currentIndex())];
     cbxScreenWidth->setEnabled(rbAutomatic->isChecked());
-    W.ChangeProject(
+    Doc.ChangeProject(
         [&] {
-            W.ME.HamburgerEnabled = enabled;
-            if (enabled) W.ME.HamburgerScreenWidth = width;
+            Doc.ME.HamburgerEnabled = enabled;
+            if (enabled) Doc.ME.HamburgerScreenWidth = width;
         },
         esNone);
 }
 
 void THamburgerPanel::Load() {
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
-    const int width = W.ME.HamburgerScreenWidth;
-    rbDisabled->setChecked(!W.ME.HamburgerEnabled);
-    rbEnabled->setChecked(W.ME.HamburgerEnabled && width == 0);
-    rbAutomatic->setChecked(W.ME.HamburgerEnabled && width != 0);
+    const TControlsUpdate filling = Doc.FillingControls();
+    const int width = Doc.ME.HamburgerScreenWidth;
+    rbDisabled->setChecked(!Doc.ME.HamburgerEnabled);
+    rbEnabled->setChecked(Doc.ME.HamburgerEnabled && width == 0);
+    rbAutomatic->setChecked(Doc.ME.HamburgerEnabled && width != 0);
     const auto* at = std::find(std::begin(AutomaticWidths), std::end(AutomaticWidths), width);
     cbxScreenWidth->setCurrentIndex(at == std::end(AutomaticWidths) ? 0
                                                                     : int(at - std::begin(AutomaticWidths)));
     cbxScreenWidth->setEnabled(rbAutomatic->isChecked());
-    cbBelowButton->setChecked(W.ME.HamburgerBelowButton);
-    W.UpdatingControls = was;
+    cbBelowButton->setChecked(Doc.ME.HamburgerBelowButton);
 }
 
 void THamburgerPanel::Retranslate() {

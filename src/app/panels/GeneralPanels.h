@@ -14,13 +14,13 @@ class QWidget;
 
 namespace vrln::app {
 
-class TButtonMenuMain;
+class TDocumentController;
 class TIconFileBox;
 
 class TMiscPanel : public QObject {
     Q_OBJECT
   public:
-    TMiscPanel(TButtonMenuMain& Window, QWidget* Page);
+    TMiscPanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
 
@@ -32,7 +32,7 @@ class TMiscPanel : public QObject {
     TIconFileBox *ButtonArrowFile, *SubmenuArrowFile;
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     QLabel *lbSpacing, *lbShadow, *lbPopup, *lbTransparency, *lbProjectName, *lbButtonArrowFile,
         *lbSubmenuArrowFile;
 };
@@ -40,7 +40,7 @@ class TMiscPanel : public QObject {
 class THamburgerPanel : public QObject {
     Q_OBJECT
   public:
-    THamburgerPanel(TButtonMenuMain& Window, QWidget* Page);
+    THamburgerPanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
 
@@ -49,7 +49,7 @@ class THamburgerPanel : public QObject {
     QCheckBox* cbBelowButton;
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     void Apply();
 };
 

@@ -2,7 +2,7 @@
 #include "app/panels/ItemPanel.h"
 
 #include "app/panels/IconFileBox.h"
-#include "app/window/MainWindow.h"
+#include "app/editing/DocumentController.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -32,7 +32,7 @@ std::optional<std::string> Common(const TMenuEditor& ME, std::string TMenuEditor
 
 } // namespace
 
-TItemPanel::TItemPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page) : QObject(Page), Doc(Document) {
     auto* grid = new QGridLayout(Page);
     grid->setColumnStretch(1, 1);
     int row = 0;
@@ -51,48 +51,48 @@ TItemPanel::TItemPanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), 
     add(lbTarget, cbxTarget, "cbxItemTarget");
     lbIcon = new QLabel(Page);
     grid->addWidget(lbIcon, row, 0);
-    FIconBox = new TIconFileBox(W.Prompts(), Page, grid, row, "edItemIcon");
-    FIconBox->BrowsePictures = [this] { return W.RunPictureBrowser(); };
+    FIconBox = new TIconFileBox(Doc.Prompts(), Page, grid, row, "edItemIcon");
+    FIconBox->BrowsePictures = Doc.RunPictureBrowser;
     edIcon = FIconBox->edIcon;
     btnSelectIcon = FIconBox->btnSelect;
     btnClearIcon = FIconBox->btnClear;
-    FIconBox->IsUpdating = [this] { return W.UpdatingControls; };
+    FIconBox->IsUpdating = [this] { return Doc.IsUpdatingControls(); };
     FIconBox->OnChosen = [this](const TBitmap32& icon) {
-        W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { W.ME.SetSubmenuImage(&i, &icon, false); },
-                              esRearrange);
+        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { Doc.ME.SetSubmenuImage(&i, &icon, false); },
+                                esRearrange);
     };
     FIconBox->OnCleared = [this] {
-        W.ChangeSelectedItems([this](TMenuEditorSubmenuItem& i) { W.ME.SetSubmenuImage(&i, nullptr, false); },
-                              esRearrange);
+        Doc.ChangeSelectedItems(
+            [this](TMenuEditorSubmenuItem& i) { Doc.ME.SetSubmenuImage(&i, nullptr, false); }, esRearrange);
     };
     grid->setRowStretch(row, 1);
 
     connect(edCaption, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (W.UpdatingControls || W.ME.SelectedItems.empty()) return;
+        if (Doc.IsUpdatingControls() || Doc.ME.SelectedItems.empty()) return;
         // One undo step for one stretch of typing.
         const bool snapshot = !FCaptionSnapshotTaken;
         FCaptionSnapshotTaken = true;
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
-                for (TMenuEditorSubmenuItem* item : W.ME.SelectedItems)
+                for (TMenuEditorSubmenuItem* item : Doc.ME.SelectedItems)
                     item->Caption = t.toStdString();
-                W.MustSendSelectedItemCodeToChrome = true;
+                Doc.MustSendSelectedItemCodeToChrome = true;
             },
             esRelayout, snapshot);
     });
     connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
-        W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.Link = t.toStdString(); }, esNone);
+        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.Link = t.toStdString(); }, esNone);
     });
     connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
-        W.ChangeSelectedItems(
+        Doc.ChangeSelectedItems(
             [&](TMenuEditorSubmenuItem& i) {
                 i.Hint = t.toStdString();
-                W.MustSendSelectedItemCodeToChrome = true;
+                Doc.MustSendSelectedItemCodeToChrome = true;
             },
             esNone);
     });
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        W.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.LinkTarget = t.toStdString(); }, esNone);
+        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.LinkTarget = t.toStdString(); }, esNone);
     });
     Retranslate();
 }
@@ -102,26 +102,24 @@ bool TItemPanel::ApplyIconFile(const QString& FileName) {
 }
 
 void TItemPanel::Load() {
-    if (W.ME.SelectedItems.empty()) return;
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
+    if (Doc.ME.SelectedItems.empty()) return;
+    const TControlsUpdate filling = Doc.FillingControls();
     FCaptionSnapshotTaken = false;
     auto set = [](QLineEdit* Edit, const std::optional<std::string>& Value) {
         const QString text = Value ? QString::fromStdString(*Value) : QString();
         if (Edit->text() != text) Edit->setText(text);
     };
-    set(edCaption, Common(W.ME, &TMenuEditorSubmenuItem::Caption));
-    set(edLink, Common(W.ME, &TMenuEditorSubmenuItem::Link));
-    set(edHint, Common(W.ME, &TMenuEditorSubmenuItem::Hint));
-    const auto target = Common(W.ME, &TMenuEditorSubmenuItem::LinkTarget);
+    set(edCaption, Common(Doc.ME, &TMenuEditorSubmenuItem::Caption));
+    set(edLink, Common(Doc.ME, &TMenuEditorSubmenuItem::Link));
+    set(edHint, Common(Doc.ME, &TMenuEditorSubmenuItem::Hint));
+    const auto target = Common(Doc.ME, &TMenuEditorSubmenuItem::LinkTarget);
     cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
     edIcon->clear();
     // A separator has no text of its own.
-    const bool separators = W.ME.SelectedItems.front()->IsSeparator;
+    const bool separators = Doc.ME.SelectedItems.front()->IsSeparator;
     for (QWidget* w : std::initializer_list<QWidget*>{edCaption, edLink, edHint, cbxTarget, edIcon,
                                                       btnSelectIcon, btnClearIcon})
         w->setEnabled(!separators);
-    W.UpdatingControls = was;
 }
 
 void TItemPanel::Retranslate() {

@@ -11,13 +11,13 @@ class QWidget;
 
 namespace vrln::app {
 
-class TButtonMenuMain;
+class TDocumentController;
 class TIconFileBox;
 
 class TItemPanel : public QObject {
     Q_OBJECT
   public:
-    TItemPanel(TButtonMenuMain& Window, QWidget* Page);
+    TItemPanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
     // Loads the icon of the selected items from a file; false with the reason shown when unreadable.
@@ -28,7 +28,7 @@ class TItemPanel : public QObject {
     QToolButton *btnSelectIcon, *btnClearIcon;
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon;
     bool FCaptionSnapshotTaken = false;
     TIconFileBox* FIconBox;

@@ -2,7 +2,7 @@
 #include "app/panels/StylePanels.h"
 
 #include "app/panels/BoxGrid.h"
-#include "app/window/MainWindow.h"
+#include "app/editing/DocumentController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,10 +41,10 @@ TCSSShadowEffect& EffectField(TMenuEditor& ME, TCSSStylePanel::TEffect E) {
 
 } // namespace
 
-TCSSStylePanel::TCSSStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+TCSSStylePanel::TCSSStylePanel(TDocumentController& Document, QWidget* Page) : QObject(Page), Doc(Document) {
     auto* column = new QVBoxLayout(Page);
     auto* grid = new QGridLayout;
-    Boxes = new TBoxGrid(W, Page, grid, {pbWrapper, pbButton, pbButtonHot},
+    Boxes = new TBoxGrid(Doc, Page, grid, {pbWrapper, pbButton, pbButtonHot},
                          TBoxGrid::grColors | TBoxGrid::grMetrics, "Top");
     column->addLayout(grid);
     column->addSpacing(10);
@@ -62,7 +62,7 @@ TCSSStylePanel::TCSSStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject
         form->addRow(lbEffect[e], cbxEffect[e]);
         const auto effect = static_cast<TEffect>(e);
         connect(cbxEffect[e], &QComboBox::activated, this, [this, effect](int Index) {
-            W.ChangeProject([&] { EffectField(W.ME, effect) = EffectOfEntry(Index); }, esRegenerate);
+            Doc.ChangeProject([&] { EffectField(Doc.ME, effect) = EffectOfEntry(Index); }, esRegenerate);
         });
     }
     column->addLayout(form);
@@ -73,10 +73,10 @@ TCSSStylePanel::TCSSStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject
     column->addStretch(1);
     // The full-width menu bar shows in the page's code only: the canvas stays as it is.
     connect(cbFullWidth, &QCheckBox::clicked, this, [this](bool on) {
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
-                W.ME.WrapperFullWidth = on;
-                W.MustSendMenuCodeToChrome = true;
+                Doc.ME.WrapperFullWidth = on;
+                Doc.MustSendMenuCodeToChrome = true;
             },
             esNone);
     });
@@ -85,12 +85,10 @@ TCSSStylePanel::TCSSStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject
 
 void TCSSStylePanel::Load() {
     Boxes->Load();
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
+    const TControlsUpdate filling = Doc.FillingControls();
     for (int e = 0; e < 3; ++e)
-        cbxEffect[e]->setCurrentIndex(EntryOfEffect(EffectField(W.ME, static_cast<TEffect>(e))));
-    cbFullWidth->setChecked(W.ME.WrapperFullWidth);
-    W.UpdatingControls = was;
+        cbxEffect[e]->setCurrentIndex(EntryOfEffect(EffectField(Doc.ME, static_cast<TEffect>(e))));
+    cbFullWidth->setChecked(Doc.ME.WrapperFullWidth);
 }
 
 void TCSSStylePanel::Retranslate() {
@@ -129,10 +127,11 @@ void TCSSStylePanel::Retranslate() {
     cbFullWidth->setText(tr("Full width"));
 }
 
-TMenuStylePanel::TMenuStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page) {
+TMenuStylePanel::TMenuStylePanel(TDocumentController& Document, QWidget* Page) : QObject(Page) {
     auto* column = new QVBoxLayout(Page);
     auto* grid = new QGridLayout;
-    Boxes = new TBoxGrid(Window, Page, grid, {pbMenu, pbMenuItem, pbMenuItemHot}, TBoxGrid::grColors, "Menu");
+    Boxes =
+        new TBoxGrid(Document, Page, grid, {pbMenu, pbMenuItem, pbMenuItemHot}, TBoxGrid::grColors, "Menu");
     column->addLayout(grid);
     column->addSpacing(10);
     lbHint = new QLabel(Page);

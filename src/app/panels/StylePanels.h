@@ -15,14 +15,14 @@ class QWidget;
 
 namespace vrln::app {
 
-class TButtonMenuMain;
+class TDocumentController;
 class TBoxGrid;
 
 class TCSSStylePanel : public QObject {
     Q_OBJECT
   public:
     enum TEffect { efWrapper, efButton, efButtonHot };
-    TCSSStylePanel(TButtonMenuMain& Window, QWidget* Page);
+    TCSSStylePanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
 
@@ -31,7 +31,7 @@ class TCSSStylePanel : public QObject {
     QCheckBox* cbFullWidth;
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     std::array<QLabel*, 3> lbEffect{};
     QLabel* lbEffects;
 };
@@ -39,7 +39,7 @@ class TCSSStylePanel : public QObject {
 class TMenuStylePanel : public QObject {
     Q_OBJECT
   public:
-    TMenuStylePanel(TButtonMenuMain& Window, QWidget* Page);
+    TMenuStylePanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
 

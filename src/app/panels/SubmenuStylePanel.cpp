@@ -3,7 +3,8 @@
 
 #include "app/panels/BoxGrid.h"
 #include "app/color/ColorSwatch.h"
-#include "app/window/MainWindow.h"
+#include "app/core/Prompts.h"
+#include "app/editing/DocumentController.h"
 #include "render/CssReader.h"
 
 #include <QCheckBox>
@@ -35,10 +36,11 @@ TColor SeparatorSwatch(TColor32 C) {
 
 } // namespace
 
-TSubmenuStylePanel::TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page) : QObject(Page), W(Window) {
+TSubmenuStylePanel::TSubmenuStylePanel(TDocumentController& Document, QWidget* Page)
+    : QObject(Page), Doc(Document) {
     auto* column = new QVBoxLayout(Page);
     auto* boxes = new QGridLayout;
-    Boxes = new TBoxGrid(W, Page, boxes, {pbMenu, pbMenuItem}, TBoxGrid::grMetrics, "Submenu");
+    Boxes = new TBoxGrid(Doc, Page, boxes, {pbMenu, pbMenuItem}, TBoxGrid::grMetrics, "Submenu");
     column->addLayout(boxes);
 
     auto* grid = new QGridLayout;
@@ -56,7 +58,7 @@ TSubmenuStylePanel::TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page) :
 
     lbFont = new QLabel(Page);
     grid->addWidget(lbFont, row, 0);
-    cbxFontName = NewFontNameCombo(Page, W.SupportFolder());
+    cbxFontName = NewFontNameCombo(Page, Doc.SupportFolder());
     cbxFontName->setObjectName("cbxItemFontName");
     grid->addWidget(cbxFontName, row, 1);
     cbxFontSize = NewFontSizeCombo(Page);
@@ -89,23 +91,23 @@ TSubmenuStylePanel::TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page) :
     column->addStretch(1);
 
     connect(edItemSpacing, &QSpinBox::valueChanged, this,
-            [this](int v) { W.ChangeProject([&] { W.ME.SubmenuItemSeparateHeight = v; }, esRearrange); });
+            [this](int v) { Doc.ChangeProject([&] { Doc.ME.SubmenuItemSeparateHeight = v; }, esRearrange); });
     connect(cbxFontName, &QComboBox::textActivated, this, [this](const QString& Name) {
         const std::string list = Name.toStdString();
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
-                W.ME.ItemFontNameList = W.ME.ItemHotFontNameList = list;
-                W.ME.ItemFont.Name = W.ME.ItemHotFont.Name = ResolveFontFamily(list);
-                W.ME.ClearAllCaches();
+                Doc.ME.ItemFontNameList = Doc.ME.ItemHotFontNameList = list;
+                Doc.ME.ItemFont.Name = Doc.ME.ItemHotFont.Name = ResolveFontFamily(list);
+                Doc.ME.ClearAllCaches();
             },
             esRearrange);
     });
     connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString& Text) {
         const int size = FontSizeFromText(Text);
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
-                W.ME.ItemFont.Size = W.ME.ItemHotFont.Size = size;
-                W.ME.ClearAllCaches();
+                Doc.ME.ItemFont.Size = Doc.ME.ItemHotFont.Size = size;
+                Doc.ME.ClearAllCaches();
             },
             esRearrange);
     });
@@ -116,10 +118,10 @@ TSubmenuStylePanel::TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page) :
              {std::pair{c.btnBold, &TFont::Bold}, std::pair{c.btnItalic, &TFont::Italic},
               std::pair{c.btnUnderline, &TFont::Underline}})
             connect(button, &QToolButton::clicked, this, [this, r, flag = flag](bool on) {
-                W.ChangeProject(
+                Doc.ChangeProject(
                     [&] {
-                        ItemFontOf(W.ME, r).*flag = on;
-                        W.ME.ClearAllCaches();
+                        ItemFontOf(Doc.ME, r).*flag = on;
+                        Doc.ME.ClearAllCaches();
                     },
                     esRearrange);
             });
@@ -129,10 +131,10 @@ TSubmenuStylePanel::TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page) :
     connect(imgSeparator2, &TColorSwatch::clicked, this,
             [this] { ChooseSeparatorColor(imgSeparator2, &TMenuEditor::SubmenuSeparatorColor2); });
     connect(cbSeparatorShadow, &QCheckBox::clicked, this, [this](bool on) {
-        W.ChangeProject(
+        Doc.ChangeProject(
             [&] {
-                W.ME.SubmenuSeparatorHasShadow = on;
-                W.ME.ClearAllCaches();
+                Doc.ME.SubmenuSeparatorHasShadow = on;
+                Doc.ME.ClearAllCaches();
             },
             esRearrange);
     });
@@ -140,47 +142,46 @@ TSubmenuStylePanel::TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page) :
 }
 
 void TSubmenuStylePanel::ChooseTextColor(int Row) {
-    if (W.UpdatingControls) return;
-    const QColor chosen = W.Prompts().GetColor(ToQColor(WinColor(TextColorOf(W.ME, Row))));
+    if (Doc.IsUpdatingControls()) return;
+    const QColor chosen = Doc.Prompts().GetColor(ToQColor(WinColor(TextColorOf(Doc.ME, Row))));
     if (!chosen.isValid()) return;
     const TColor color = FromQColor(chosen);
     FontRows[Row].imgColor->SetColor(color);
-    W.ChangeProject(
+    Doc.ChangeProject(
         [&] {
-            TextColorOf(W.ME, Row) = Color32FromColor(color);
-            ItemFontOf(W.ME, Row).Color = color;
+            TextColorOf(Doc.ME, Row) = Color32FromColor(color);
+            ItemFontOf(Doc.ME, Row).Color = color;
             // The default item arrows take the text colours.
-            W.ME.SubmenuArrowsChanged();
-            W.ME.ClearAllCaches();
+            Doc.ME.SubmenuArrowsChanged();
+            Doc.ME.ClearAllCaches();
         },
         esRearrange);
 }
 
 void TSubmenuStylePanel::ChooseSeparatorColor(TColorSwatch* Swatch, TColor32 TMenuEditor::*Field) {
-    if (W.UpdatingControls) return;
-    const TColor32 current = W.ME.*Field;
+    if (Doc.IsUpdatingControls()) return;
+    const TColor32 current = Doc.ME.*Field;
     // The automatic colour starts the picker from the colour it stands for.
     const TColor32 shown = current != TColor32(clNone) ? current
                            : Field == &TMenuEditor::SubmenuSeparatorColor1
-                               ? W.ME.GetSubmenuSeparatorReccomendedColor()
-                               : W.ME.GetSubmenuSeparatorReccomendedShadowColor();
-    const QColor chosen = W.Prompts().GetColor(ToQColor(WinColor(shown)));
+                               ? Doc.ME.GetSubmenuSeparatorReccomendedColor()
+                               : Doc.ME.GetSubmenuSeparatorReccomendedShadowColor();
+    const QColor chosen = Doc.Prompts().GetColor(ToQColor(WinColor(shown)));
     if (!chosen.isValid()) return;
     const TColor color = FromQColor(chosen);
     Swatch->SetColor(color);
-    W.ChangeProject(
+    Doc.ChangeProject(
         [&] {
-            W.ME.*Field = Color32FromColor(color);
-            W.ME.ClearAllCaches();
+            Doc.ME.*Field = Color32FromColor(color);
+            Doc.ME.ClearAllCaches();
         },
         esRearrange);
 }
 
 void TSubmenuStylePanel::Load() {
     Boxes->Load();
-    const bool was = W.UpdatingControls;
-    W.UpdatingControls = true;
-    TMenuEditor& ME = W.ME;
+    const TControlsUpdate filling = Doc.FillingControls();
+    TMenuEditor& ME = Doc.ME;
     edItemSpacing->setValue(ME.SubmenuItemSeparateHeight);
     const std::string names = ME.ItemFontNameList.empty() ? ME.ItemFont.Name : ME.ItemFontNameList;
     cbxFontName->setCurrentIndex(-1);
@@ -199,7 +200,6 @@ void TSubmenuStylePanel::Load() {
     imgSeparator1->SetColor(SeparatorSwatch(ME.SubmenuSeparatorColor1));
     imgSeparator2->SetColor(SeparatorSwatch(ME.SubmenuSeparatorColor2));
     cbSeparatorShadow->setChecked(ME.SubmenuSeparatorHasShadow);
-    W.UpdatingControls = was;
 }
 
 void TSubmenuStylePanel::Retranslate() {

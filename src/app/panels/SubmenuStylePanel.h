@@ -23,14 +23,14 @@ class TMenuEditor;
 
 namespace vrln::app {
 
-class TButtonMenuMain;
+class TDocumentController;
 class TBoxGrid;
 class TColorSwatch;
 
 class TSubmenuStylePanel : public QObject {
     Q_OBJECT
   public:
-    TSubmenuStylePanel(TButtonMenuMain& Window, QWidget* Page);
+    TSubmenuStylePanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
 
@@ -42,7 +42,7 @@ class TSubmenuStylePanel : public QObject {
     QCheckBox* cbSeparatorShadow;
 
   private:
-    TButtonMenuMain& W;
+    TDocumentController& Doc;
     QLabel *lbItemSpacing, *lbFont, *lbSeparator1, *lbSeparator2;
 
     void ChooseTextColor(int Row);

@@ -4,6 +4,7 @@
 #include "app/core/AppSettings.h"
 #include "app/window/Backstage.h"
 #include "app/core/DpiUtils.h"
+#include "app/editing/DocumentController.h"
 #include "app/panels/ButtonPanel.h"
 #include "app/panels/ButtonStylePanel.h"
 #include "app/window/CanvasView.h"
@@ -53,6 +54,8 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     setObjectName("ButtonMenuMain");
     setAcceptDrops(true);
     Clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    // The pages are built on the document controller.
+    CreateDocumentController();
     BuildRegions();
     CreateActions();
     BuildRibbon();
@@ -175,19 +178,19 @@ void TButtonMenuMain::BuildRegions() {
     FCentralStack->addWidget(FSplitter);
     setCentralWidget(central);
 
-    FButtonPanel = new TButtonPanel(*this, PropertyPanel->Page(ppButton));
-    FItemPanel = new TItemPanel(*this, PropertyPanel->Page(ppSubmenuItem));
+    FButtonPanel = new TButtonPanel(*FDocument, PropertyPanel->Page(ppButton));
+    FItemPanel = new TItemPanel(*FDocument, PropertyPanel->Page(ppSubmenuItem));
     FCornersPanel =
-        new TCornersPanel(*this, PropertyPanel->Page(ppCorners), PropertyPanel->Page(ppSubmenuCorners));
-    FMiscPanel = new TMiscPanel(*this, PropertyPanel->Page(ppMisc));
-    FHamburgerPanel = new THamburgerPanel(*this, PropertyPanel->Page(ppHamburger));
+        new TCornersPanel(*FDocument, PropertyPanel->Page(ppCorners), PropertyPanel->Page(ppSubmenuCorners));
+    FMiscPanel = new TMiscPanel(*FDocument, PropertyPanel->Page(ppMisc));
+    FHamburgerPanel = new THamburgerPanel(*FDocument, PropertyPanel->Page(ppHamburger));
     BuildSizeControls(FBitmapSize, PropertyPanel->Page(ppButtonStyle));
     BuildSizeControls(FCSSSize, PropertyPanel->Page(ppOther));
     // The rest of "Button Style" goes below its size controls.
-    FButtonStylePanel = new TButtonStylePanel(*this, PropertyPanel->Page(ppButtonStyle));
-    FCSSStylePanel = new TCSSStylePanel(*this, PropertyPanel->Page(ppCSSStyle));
-    FSubmenuStylePanel = new TSubmenuStylePanel(*this, PropertyPanel->Page(ppSubmenuStyle));
-    FMenuStylePanel = new TMenuStylePanel(*this, PropertyPanel->Page(ppMenuStyle));
+    FButtonStylePanel = new TButtonStylePanel(*FDocument, PropertyPanel->Page(ppButtonStyle));
+    FCSSStylePanel = new TCSSStylePanel(*FDocument, PropertyPanel->Page(ppCSSStyle));
+    FSubmenuStylePanel = new TSubmenuStylePanel(*FDocument, PropertyPanel->Page(ppSubmenuStyle));
+    FMenuStylePanel = new TMenuStylePanel(*FDocument, PropertyPanel->Page(ppMenuStyle));
     connect(PropertyPanel, &TPropertyPanel::GroupClicked, this, [this](TPropertyGroup g) {
         UserSelectedTabGroup = g;
         RefreshCommandStates();

@@ -8,7 +8,7 @@
 //   commands/PublishCommands.cpp  the wizards, preview in browser, button images, website check
 //   commands/PictureCommands.cpp  the picture browser and the custom button images
 //   commands/TemplateCommands.cpp clicks in the template and design galleries
-//   editing/EditTransactions.cpp  changes from the property pages, one undo step each
+//   editing/DocumentController.*  the editing path the property pages change the project through
 //   editing/DeferredRefresh.cpp   engine events, deferred work, command states, page visibility
 //   editing/CanvasController.cpp  canvas mouse, resize gesture, selection marks, button gallery
 //   editing/PreviewController.cpp the live preview's page writer and the page's calls
@@ -62,16 +62,7 @@ struct TGarbageResource {
     qint64 Released = 0; // milliseconds of the window's clock
 };
 
-// The lightest engine step that shows a change.
-enum TEngineStep {
-    esNone,       // nothing to redraw (the preview is updated separately)
-    esRelayout,   // RearrangeButtons (false, false): laid out without drawing; the preview is updated in place
-    esDraw,       // DrawButtons
-    esRearrange,  // RearrangeButtons (false, true)
-    esRegenerate, // RegenerateButtonBitmaps (true, true, false)
-    esRegenerateAndDraw
-};
-
+class TDocumentController;
 class TButtonPanel;
 class TItemPanel;
 class TCornersPanel;
@@ -104,10 +95,8 @@ class TButtonMenuMain : public QMainWindow {
     QStringList TempFiles, TempDirs;
     std::vector<TGarbageResource> GarbageFilesDirs;
     std::vector<std::string> GoogleFonts;
-    bool UpdatingControls = false;
     bool MustUpdateControls = false, MustUpdateButtonSize = false, MustShowButtonSize = false,
-         MustShowPopup = false, MustSendMenuCodeToChrome = false, MustSendButtonCodeToChrome = false,
-         MustSendSelectedItemCodeToChrome = false;
+         MustShowPopup = false;
     int NewButtonSizeW = 0, NewButtonSizeH = 0;
     int MustShowPopupX = 0, MustShowPopupY = 0;
     bool ResizingButton = false;
@@ -157,8 +146,9 @@ class TButtonMenuMain : public QMainWindow {
     void ActCheckWebsiteExecute();
     // The "Preview in Browser" page written last (empty before the first).
     QString LastBrowserPreview;
-    // Runs a command; an unexpected error is shown and the project is put back as it was. The
-    // command states are refreshed afterwards unless RefreshStates is false (mouse moves).
+    // Runs a command through the document controller; an unexpected error is shown and the project
+    // is put back as it was. The command states are refreshed afterwards unless RefreshStates is
+    // false (mouse moves).
     void RunCommand(const std::function<void()>& Command, bool RefreshStates = true);
     // Applies the gallery's selected design to the selected buttons.
     void ApplyButtonDesignFromGallery();
@@ -170,15 +160,8 @@ class TButtonMenuMain : public QMainWindow {
     // What the picture browser remembers while the program runs.
     TClipartRunState ClipartState;
 
-    // --- Changes from the property pages (MainWindowPanels.cpp) --------------------------------
-    // Each does nothing while the panels are being filled (UpdatingControls). Otherwise it takes one
-    // undo snapshot (unless Snapshot is false), writes the change, marks the project modified and
-    // takes the engine step.
-    // Change edits the properties read from each selected button; they are stored back.
-    void ChangeSelectedButtons(const std::function<void(TButtonProperties&)>& Change, TEngineStep Step);
-    void ChangeSelectedItems(const std::function<void(TMenuEditorSubmenuItem&)>& Change, TEngineStep Step);
-    void ChangeProject(const std::function<void()>& Change, TEngineStep Step, bool Snapshot = true);
-    void ShowChange(TEngineStep Step);
+    // The editing path of ME, which the property pages change the project through.
+    TDocumentController& Document() const { return *FDocument; }
 
     // --- Projects ----------------------------------------------------------------------------
     // The save prompt: false when the operation that asked must stop.
@@ -245,6 +228,7 @@ class TButtonMenuMain : public QMainWindow {
   private:
     TDataMain& FData;
     std::unique_ptr<IPrompts> FPrompts;
+    std::unique_ptr<TDocumentController> FDocument;
     QTemporaryDir FTempDir;
     std::unique_ptr<TQtClipboard> FClipboard;
     std::unique_ptr<TBadgeImage> CSSBadge;
@@ -326,6 +310,8 @@ class TButtonMenuMain : public QMainWindow {
     void ChooseGalleryByMode();
     void RefreshRecentList();
     void InstallDefaultArrows();
+    // The document controller and the window's part of its commands (EditCommands.cpp).
+    void CreateDocumentController();
     // Refresh (MainWindowRefresh.cpp).
     void ConnectEngineEvents();
     void ConnectPreview();

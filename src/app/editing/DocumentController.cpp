@@ -1,0 +1,102 @@
+// The editing path: commands that put the project back when they fail, and the property pages'
+// changes, each one undo step shown with the lightest engine step.
+#include "app/editing/DocumentController.h"
+
+#include "app/core/Prompts.h"
+
+namespace vrln::app {
+
+TDocumentController::TDocumentController(TMenuEditor& Engine, IPrompts& Prompts,
+                                         std::filesystem::path SupportFolder)
+    : ME(Engine), FPrompts(Prompts), FSupportFolder(std::move(SupportFolder)) {}
+
+void TDocumentController::RunCommand(const std::function<void()>& Command, bool RefreshStates) {
+    const size_t undoCount = ME.UndoItems.size();
+    const int32_t undoPos = ME.UndoPos;
+    const bool wasModified = ME.Modified;
+    try {
+        Command();
+    } catch (const std::exception& e) {
+        // A snapshot the failed command took is the project as it was before it: put it back and
+        // forget the snapshot, so the command leaves no trace.
+        if (ME.UndoPos == undoPos + 1 && ME.UndoItems.size() > 0 && ME.UndoPos >= 0 &&
+            size_t(ME.UndoPos) < ME.UndoItems.size() && ME.UndoItems.size() <= undoCount + 1) {
+            ME.LastXML = ME.UndoItems[size_t(ME.UndoPos)];
+            if (ME.OpenFromFile("", 1)) {
+                ME.UndoItems.pop_back();
+                ME.UndoPos = undoPos;
+                ME.Modified = wasModified;
+                if (OnProjectRestored) OnProjectRestored();
+                ME.DrawButtons(true);
+            }
+        }
+        FPrompts.ShowError(QString::fromStdString(e.what()));
+    }
+    if (AfterCommand) AfterCommand(RefreshStates);
+}
+
+void TDocumentController::ShowChange(TEngineStep Step) {
+    switch (Step) {
+    case esNone:
+        break;
+    case esRelayout:
+        ME.RearrangeButtons(false, false);
+        break;
+    case esDraw:
+        ME.DrawButtons(true);
+        break;
+    case esRearrange:
+        ME.RearrangeButtons(false, true);
+        break;
+    case esRegenerate:
+        ME.RegenerateButtonBitmaps(true, true, false);
+        break;
+    case esRegenerateAndDraw:
+        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.DrawButtons(true);
+        break;
+    }
+}
+
+void TDocumentController::ChangeSelectedButtons(const std::function<void(TButtonProperties&)>& Change,
+                                                TEngineStep Step) {
+    if (FUpdatingControls || ME.SelectedBtns.empty()) return;
+    RunCommand([&] {
+        ME.CreateUndoSnapshot();
+        // Only the changed property is replaced: each button keeps the rest of its own.
+        for (int32_t i : ME.SelectedBtns) {
+            if (!ME.IsButtonIndexValid(i)) continue;
+            TButtonProperties p;
+            ME.GetButtonProperties(i, p);
+            Change(p);
+            ME.SetButtonProperties(i, p);
+        }
+        ME.Modified = true;
+        ShowChange(Step);
+    });
+}
+
+void TDocumentController::ChangeSelectedItems(const std::function<void(TMenuEditorSubmenuItem&)>& Change,
+                                              TEngineStep Step) {
+    if (FUpdatingControls || ME.SelectedItems.empty()) return;
+    RunCommand([&] {
+        ME.CreateUndoSnapshot();
+        for (TMenuEditorSubmenuItem* item : ME.SelectedItems)
+            if (item) Change(*item);
+        ME.Modified = true;
+        ShowChange(Step);
+    });
+}
+
+void TDocumentController::ChangeProject(const std::function<void()>& Change, TEngineStep Step,
+                                        bool Snapshot) {
+    if (FUpdatingControls) return;
+    RunCommand([&] {
+        if (Snapshot) ME.CreateUndoSnapshot();
+        Change();
+        ME.Modified = true;
+        ShowChange(Step);
+    });
+}
+
+} // namespace vrln::app
