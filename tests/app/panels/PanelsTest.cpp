@@ -5,7 +5,8 @@
 #include "app/panels/ButtonPanel.h"
 #include "app/pictures/ClipartBrowser.h"
 #include "app/panels/CornersPanel.h"
-#include "app/panels/GeneralPanels.h"
+#include "app/panels/HamburgerPanel.h"
+#include "app/panels/MiscPanel.h"
 #include "app/panels/ItemPanel.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,10 @@
 #include "app/color/ColorAdjustDialog.h"
 #include "app/color/ColorSelector.h"
 #include "app/color/ColorSwatch.h"
-#include "app/panels/GeneralPanels.h"
+#include "app/panels/MiscPanel.h"
 #include "app/panels/IconFileBox.h"
-#include "app/panels/StylePanels.h"
+#include "app/panels/CSSStylePanel.h"
+#include "app/panels/MenuStylePanel.h"
 #include "app/panels/SubmenuStylePanel.h"
 
 #include <gtest/gtest.h>

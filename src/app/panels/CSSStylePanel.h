@@ -1,7 +1,5 @@
-// The box pages: " Style" of the styled-box top menu (the menu bar's and the buttons' colours,
-// borders and paddings, their effect presets, "Full width") and the submenu's "Menu Style" (the
-// paint and border colour of the submenu box and of the normal and mouse-over item boxes, in both
-// modes).
+// TCSSStylePanel: the " Style" page of the styled-box top menu: the menu bar's and the buttons'
+// colours, borders and paddings, their effect presets, and "Full width".
 #pragma once
 
 #include <QObject>
@@ -34,19 +32,6 @@ class TCSSStylePanel : public QObject {
     TDocumentController& Doc;
     std::array<QLabel*, 3> lbEffect{};
     QLabel* lbEffects;
-};
-
-class TMenuStylePanel : public QObject {
-    Q_OBJECT
-  public:
-    TMenuStylePanel(TDocumentController& Document, QWidget* Page);
-    void Load();
-    void Retranslate();
-
-    TBoxGrid* Boxes;
-
-  private:
-    QLabel* lbHint;
 };
 
 } // namespace vrln::app

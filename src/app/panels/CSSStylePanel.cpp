@@ -1,5 +1,5 @@
-// The " Style" and "Menu Style" pages.
-#include "app/panels/StylePanels.h"
+// The styled-box top menu's " Style" page.
+#include "app/panels/CSSStylePanel.h"
 
 #include "app/panels/BoxGrid.h"
 #include "app/editing/DocumentController.h"
@@ -125,30 +125,6 @@ void TCSSStylePanel::Retranslate() {
         for (int k = 0; k < entries.size(); ++k)
             combo->setItemText(k, entries[k]);
     cbFullWidth->setText(tr("Full width"));
-}
-
-TMenuStylePanel::TMenuStylePanel(TDocumentController& Document, QWidget* Page) : QObject(Page) {
-    auto* column = new QVBoxLayout(Page);
-    auto* grid = new QGridLayout;
-    Boxes =
-        new TBoxGrid(Document, Page, grid, {pbMenu, pbMenuItem, pbMenuItemHot}, TBoxGrid::grColors, "Menu");
-    column->addLayout(grid);
-    column->addSpacing(10);
-    lbHint = new QLabel(Page);
-    lbHint->setWordWrap(true);
-    lbHint->setStyleSheet("color: #5f6b77;");
-    column->addWidget(lbHint);
-    column->addStretch(1);
-    Retranslate();
-}
-
-void TMenuStylePanel::Load() {
-    Boxes->Load();
-}
-
-void TMenuStylePanel::Retranslate() {
-    Boxes->Retranslate({tr("Menu Box"), tr("Item"), tr("Mouse Over")});
-    lbHint->setText(tr("Border widths, paddings, fonts and separators are on the \"Style\" page."));
 }
 
 } // namespace vrln::app

@@ -1,5 +1,5 @@
-// The "General" pages: "Misc" (spacing, menu shadow, popup effect, transparency, fading, arrows
-// with their custom images, the menu's id) and "Hamburger" (the collapsed menu for narrow screens).
+// TMiscPanel: the "Misc" page of the "General" group: spacing, menu shadow, popup effect,
+// transparency, fading, the arrows with their custom images, and the menu's id.
 #pragma once
 
 #include <QObject>
@@ -8,7 +8,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QSpinBox;
 class QWidget;
 
@@ -35,22 +34,6 @@ class TMiscPanel : public QObject {
     TDocumentController& Doc;
     QLabel *lbSpacing, *lbShadow, *lbPopup, *lbTransparency, *lbProjectName, *lbButtonArrowFile,
         *lbSubmenuArrowFile;
-};
-
-class THamburgerPanel : public QObject {
-    Q_OBJECT
-  public:
-    THamburgerPanel(TDocumentController& Document, QWidget* Page);
-    void Load();
-    void Retranslate();
-
-    QRadioButton *rbDisabled, *rbEnabled, *rbAutomatic;
-    QComboBox* cbxScreenWidth;
-    QCheckBox* cbBelowButton;
-
-  private:
-    TDocumentController& Doc;
-    void Apply();
 };
 
 } // namespace vrln::app
