@@ -175,18 +175,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
 <context>
     <name>vrln::app::TButtonMenuMain</name>
     <message>
-        <source>Auto Size</source>
-        <translation>Automatische Größe</translation>
-    </message>
-    <message>
-        <source>Width:</source>
-        <translation>Breite:</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>Höhe:</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -367,26 +355,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>Senkrecht (rechts)</translation>
     </message>
     <message>
-        <source>Apply Template</source>
-        <translation>Vorlage anwenden</translation>
-    </message>
-    <message>
-        <source>Add New Button</source>
-        <translation>Neue Schaltfläche hinzufügen</translation>
-    </message>
-    <message>
-        <source>You have chosen an image-based top menu button.</source>
-        <translation>Sie haben eine bildbasierte Schaltfläche für das Hauptmenü gewählt.</translation>
-    </message>
-    <message>
-        <source>Would you like to switch from CSS-based menu to image-based menu?</source>
-        <translation>Möchten Sie vom CSS-basierten Menü zu einem bildbasierten Menü wechseln?</translation>
-    </message>
-    <message>
-        <source>If you do not know the difference, just click OK.</source>
-        <translation>Wenn Sie den Unterschied nicht kennen, klicken Sie einfach auf OK.</translation>
-    </message>
-    <message>
         <source>Item</source>
         <translation>Element</translation>
     </message>
@@ -411,10 +379,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>CSS-Vorlage (*.cbc)</translation>
     </message>
     <message>
-        <source>The preview cannot be updated: %1</source>
-        <translation>Die Vorschau kann nicht aktualisiert werden: %1</translation>
-    </message>
-    <message>
         <source>PNG Image (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
@@ -430,6 +394,42 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>Bitmap (*.bmp)</source>
         <translation>Bitmap (*.bmp)</translation>
     </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Vorlage anwenden</translation>
+    </message>
+    <message>
+        <source>Add New Button</source>
+        <translation>Neue Schaltfläche hinzufügen</translation>
+    </message>
+    <message>
+        <source>You have chosen an image-based top menu button.</source>
+        <translation>Sie haben eine bildbasierte Schaltfläche für das Hauptmenü gewählt.</translation>
+    </message>
+    <message>
+        <source>Would you like to switch from CSS-based menu to image-based menu?</source>
+        <translation>Möchten Sie vom CSS-basierten Menü zu einem bildbasierten Menü wechseln?</translation>
+    </message>
+    <message>
+        <source>If you do not know the difference, just click OK.</source>
+        <translation>Wenn Sie den Unterschied nicht kennen, klicken Sie einfach auf OK.</translation>
+    </message>
+    <message>
+        <source>The preview cannot be updated: %1</source>
+        <translation>Die Vorschau kann nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Auto Size</source>
+        <translation>Automatische Größe</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
 <message>
         <source>Button and Menu Project (*.vrlp)</source>
         <translation>Schaltflächen- und Menüprojekt (*.vrlp)</translation>
@@ -440,18 +440,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Caption:</source>
         <translation>Beschriftung:</translation>
-    </message>
-    <message>
-        <source>Link:</source>
-        <translation>Link:</translation>
-    </message>
-    <message>
-        <source>Hint:</source>
-        <translation>Hinweis:</translation>
-    </message>
-    <message>
-        <source>Target:</source>
-        <translation>Ziel:</translation>
     </message>
     <message>
         <source>Icon:</source>
@@ -1013,6 +1001,13 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
         <translation>Beschriftung:</translation>
     </message>
     <message>
+        <source>Icon:</source>
+        <translation>Symbol:</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TLinkFields</name>
+    <message>
         <source>Link:</source>
         <translation>Link:</translation>
     </message>
@@ -1023,10 +1018,6 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
     <message>
         <source>Target:</source>
         <translation>Ziel:</translation>
-    </message>
-    <message>
-        <source>Icon:</source>
-        <translation>Symbol:</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "app/color/ColorSwatch.h"
 #include "app/core/DataMain.h"
 #include "app/panels/IconFileBox.h"
+#include "app/panels/LinkFields.h"
 #include "app/core/Prompts.h"
 #include "app/editing/DocumentController.h"
 #include "app/editing/SelectionValues.h"
@@ -26,11 +27,6 @@
 namespace vrln::app {
 
 namespace {
-
-void SetText(QLineEdit* Edit, const std::optional<std::string>& Value) {
-    const QString text = Value ? QString::fromStdString(*Value) : QString();
-    if (Edit->text() != text) Edit->setText(text);
-}
 
 void SetCombo(QComboBox* Combo, int Index) {
     Combo->setCurrentIndex(Index);
@@ -58,20 +54,10 @@ void TButtonPanel::Build() {
     edCaption->setFixedHeight(54);
     edCaption->setTabChangesFocus(true);
     grid->addWidget(edCaption, row++, 1, 1, 3);
-    label(lbLink);
-    edLink = new QLineEdit(FPage);
-    edLink->setObjectName("edLink");
-    grid->addWidget(edLink, row++, 1, 1, 3);
-    label(lbHint);
-    edHint = new QLineEdit(FPage);
-    edHint->setObjectName("edHint");
-    grid->addWidget(edHint, row++, 1, 1, 3);
-    label(lbTarget);
-    cbxTarget = new QComboBox(FPage);
-    cbxTarget->setObjectName("cbxTarget");
-    cbxTarget->setEditable(true);
-    cbxTarget->addItems({"", "_blank", "_self", "_parent", "_top"});
-    grid->addWidget(cbxTarget, row++, 1, 1, 3);
+    FLinkFields = new TLinkFields(Doc, loButtons, FPage, grid, row, Qt::AlignTop | Qt::AlignLeft);
+    edLink = FLinkFields->edLink;
+    edHint = FLinkFields->edHint;
+    cbxTarget = FLinkFields->cbxTarget;
 
     label(lbIcon);
     FIconBox = new TIconFileBox(Doc.Prompts(), FPage, grid, row, "edIcon");
@@ -124,20 +110,6 @@ void TButtonPanel::Build() {
 
     // Typing applies the caption at once; one undo step covers one stretch of typing.
     connect(edCaption, &QPlainTextEdit::textChanged, this, &TButtonPanel::ApplyCaption);
-    connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
-        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.Link = t.toStdString(); }, esNone);
-    });
-    connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
-        Doc.ChangeSelectedButtons(
-            [&](TButtonProperties& p) {
-                p.Hint = t.toStdString();
-                Doc.MustSendMenuCodeToChrome = true;
-            },
-            esNone);
-    });
-    connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.LinkTarget = t.toStdString(); }, esNone);
-    });
     connect(cbxIconAlign, &QComboBox::activated, this, [this](int a) {
         Doc.ChangeSelectedButtons([a](TButtonProperties& p) { p.ImgAlign = static_cast<TImgAlign>(a); },
                                   esRegenerate);
@@ -234,10 +206,7 @@ void TButtonPanel::Load() {
         edCaption->setPlainText(captionText);
         FCaptionTypedInto.clear();
     }
-    SetText(edLink, CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Link; }));
-    SetText(edHint, CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Hint; }));
-    const auto target = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.LinkTarget; });
-    cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
+    FLinkFields->Load();
     const auto align = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.ImgAlign); });
     SetCombo(cbxIconAlign, align ? *align : -1);
     const auto stick = CommonOfSelectedButtons<bool>(ME, [](const B& b) { return b.IconStick; });
@@ -277,9 +246,7 @@ void TButtonPanel::Load() {
 
 void TButtonPanel::Retranslate() {
     lbCaption->setText(tr("Caption:"));
-    lbLink->setText(tr("Link:"));
-    lbHint->setText(tr("Hint:"));
-    lbTarget->setText(tr("Target:"));
+    FLinkFields->Retranslate();
     lbIcon->setText(tr("Icon:"));
     FIconBox->Retranslate();
     lbIconAlign->setText(tr("Alignment:"));

@@ -25,6 +25,7 @@ namespace vrln::app {
 
 class TDocumentController;
 class TIconFileBox;
+class TLinkFields;
 
 class TButtonPanel : public QObject {
     Q_OBJECT
@@ -49,7 +50,8 @@ class TButtonPanel : public QObject {
   private:
     TDocumentController& Doc;
     QWidget* FPage;
-    QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon, *lbIconAlign, *lbFont, *lbTextAlign;
+    QLabel *lbCaption, *lbIcon, *lbIconAlign, *lbFont, *lbTextAlign;
+    TLinkFields* FLinkFields;
     QButtonGroup* FTextAlignGroup;
     TIconFileBox* FIconBox;
     // The buttons the caption was last typed into.

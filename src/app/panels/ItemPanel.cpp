@@ -1,7 +1,9 @@
 // The "Submenu Item" page.
 #include "app/panels/ItemPanel.h"
 
+#include "app/editing/SelectionValues.h"
 #include "app/panels/IconFileBox.h"
+#include "app/panels/LinkFields.h"
 #include "app/editing/DocumentController.h"
 
 #include <QComboBox>
@@ -11,26 +13,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <optional>
-
 namespace vrln::app {
-
-namespace {
-
-// The text all selected items share, or nothing when they differ.
-std::optional<std::string> Common(const TMenuEditor& ME, std::string TMenuEditorSubmenuItem::*Field) {
-    std::optional<std::string> common;
-    for (const TMenuEditorSubmenuItem* item : ME.SelectedItems) {
-        if (!item) continue;
-        if (!common)
-            common = item->*Field;
-        else if (*common != item->*Field)
-            return std::nullopt;
-    }
-    return common;
-}
-
-} // namespace
 
 TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page) : QObject(Page), Doc(Document) {
     auto* grid = new QGridLayout(Page);
@@ -43,12 +26,10 @@ TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page) : QObject(P
         grid->addWidget(Field, row++, 1, 1, 3);
     };
     add(lbCaption, edCaption = new QLineEdit(Page), "edItemCaption");
-    add(lbLink, edLink = new QLineEdit(Page), "edItemLink");
-    add(lbHint, edHint = new QLineEdit(Page), "edItemHint");
-    cbxTarget = new QComboBox(Page);
-    cbxTarget->setEditable(true);
-    cbxTarget->addItems({"", "_blank", "_self", "_parent", "_top"});
-    add(lbTarget, cbxTarget, "cbxItemTarget");
+    FLinkFields = new TLinkFields(Doc, loItems, Page, grid, row);
+    edLink = FLinkFields->edLink;
+    edHint = FLinkFields->edHint;
+    cbxTarget = FLinkFields->cbxTarget;
     lbIcon = new QLabel(Page);
     grid->addWidget(lbIcon, row, 0);
     FIconBox = new TIconFileBox(Doc.Prompts(), Page, grid, row, "edItemIcon");
@@ -80,20 +61,6 @@ TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page) : QObject(P
             },
             esRelayout, snapshot);
     });
-    connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
-        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.Link = t.toStdString(); }, esNone);
-    });
-    connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
-        Doc.ChangeSelectedItems(
-            [&](TMenuEditorSubmenuItem& i) {
-                i.Hint = t.toStdString();
-                Doc.MustSendSelectedItemCodeToChrome = true;
-            },
-            esNone);
-    });
-    connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { i.LinkTarget = t.toStdString(); }, esNone);
-    });
     Retranslate();
 }
 
@@ -105,28 +72,20 @@ void TItemPanel::Load() {
     if (Doc.ME.SelectedItems.empty()) return;
     const TControlsUpdate filling = Doc.FillingControls();
     FCaptionSnapshotTaken = false;
-    auto set = [](QLineEdit* Edit, const std::optional<std::string>& Value) {
-        const QString text = Value ? QString::fromStdString(*Value) : QString();
-        if (Edit->text() != text) Edit->setText(text);
-    };
-    set(edCaption, Common(Doc.ME, &TMenuEditorSubmenuItem::Caption));
-    set(edLink, Common(Doc.ME, &TMenuEditorSubmenuItem::Link));
-    set(edHint, Common(Doc.ME, &TMenuEditorSubmenuItem::Hint));
-    const auto target = Common(Doc.ME, &TMenuEditorSubmenuItem::LinkTarget);
-    cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
+    ShowText(edCaption, CommonOfSelectedItems<std::string>(
+                            Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Caption; }));
+    FLinkFields->Load();
     edIcon->clear();
     // A separator has no text of its own.
     const bool separators = Doc.ME.SelectedItems.front()->IsSeparator;
-    for (QWidget* w : std::initializer_list<QWidget*>{edCaption, edLink, edHint, cbxTarget, edIcon,
-                                                      btnSelectIcon, btnClearIcon})
+    FLinkFields->SetEnabled(!separators);
+    for (QWidget* w : std::initializer_list<QWidget*>{edCaption, edIcon, btnSelectIcon, btnClearIcon})
         w->setEnabled(!separators);
 }
 
 void TItemPanel::Retranslate() {
     lbCaption->setText(tr("Caption:"));
-    lbLink->setText(tr("Link:"));
-    lbHint->setText(tr("Hint:"));
-    lbTarget->setText(tr("Target:"));
+    FLinkFields->Retranslate();
     lbIcon->setText(tr("Icon:"));
     FIconBox->Retranslate();
 }

@@ -1,4 +1,5 @@
-// TItemPanel: the "Submenu Item" page: caption, link, hint, target and icon of the selected items.
+// TItemPanel: the "Submenu Item" page: caption, link, hint, target (TLinkFields) and icon of the
+// selected items.
 #pragma once
 
 #include <QObject>
@@ -13,6 +14,7 @@ namespace vrln::app {
 
 class TDocumentController;
 class TIconFileBox;
+class TLinkFields;
 
 class TItemPanel : public QObject {
     Q_OBJECT
@@ -29,7 +31,8 @@ class TItemPanel : public QObject {
 
   private:
     TDocumentController& Doc;
-    QLabel *lbCaption, *lbLink, *lbHint, *lbTarget, *lbIcon;
+    QLabel *lbCaption, *lbIcon;
+    TLinkFields* FLinkFields;
     bool FCaptionSnapshotTaken = false;
     TIconFileBox* FIconBox;
 };

@@ -1,0 +1,86 @@
+// The link, hint and target rows of the button and item pages.
+#include "app/panels/LinkFields.h"
+
+#include "app/editing/DocumentController.h"
+#include "app/editing/SelectionValues.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vrln::app {
+
+namespace {
+
+// The text all selected buttons or items share, or nothing when they differ.
+std::optional<std::string> CommonText(const TMenuEditor& ME, TLinkOwner Owner,
+                                      std::string TLinkContent::*Field) {
+    if (Owner == loButtons)
+        return CommonOfSelectedButtons<std::string>(ME, [Field](const TLinkContent& C) { return C.*Field; });
+    return CommonOfSelectedItems<std::string>(ME, [Field](const TLinkContent& C) { return C.*Field; });
+}
+
+} // namespace
+
+TLinkFields::TLinkFields(TDocumentController& Document, TLinkOwner Owner, QWidget* Page, QGridLayout* Grid,
+                         int& Row, Qt::Alignment LabelAlign)
+    : QObject(Page), Doc(Document), FOwner(Owner) {
+    const QString of = Owner == loItems ? "Item" : "";
+    auto add = [&](QLabel*& Label, QWidget* Field, const QString& Name) {
+        Label = new QLabel(Page);
+        Field->setObjectName(Name);
+        Grid->addWidget(Label, Row, 0, LabelAlign);
+        Grid->addWidget(Field, Row++, 1, 1, 3);
+    };
+    add(lbLink, edLink = new QLineEdit(Page), QString("ed%1Link").arg(of));
+    add(lbHint, edHint = new QLineEdit(Page), QString("ed%1Hint").arg(of));
+    cbxTarget = new QComboBox(Page);
+    cbxTarget->setEditable(true);
+    cbxTarget->addItems({"", "_blank", "_self", "_parent", "_top"});
+    add(lbTarget, cbxTarget, QString("cbx%1Target").arg(of));
+
+    connect(edLink, &QLineEdit::textEdited, this,
+            [this](const QString& t) { ChangeSelected([&](TLinkContent& c) { c.Link = t.toStdString(); }); });
+    connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
+        ChangeSelected([&](TLinkContent& c) {
+            c.Hint = t.toStdString();
+            // The preview shows the hints: the buttons' in the menu's code, the items' with their texts.
+            if (FOwner == loButtons)
+                Doc.MustSendMenuCodeToChrome = true;
+            else
+                Doc.MustSendSelectedItemCodeToChrome = true;
+        });
+    });
+    connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        ChangeSelected([&](TLinkContent& c) { c.LinkTarget = t.toStdString(); });
+    });
+}
+
+void TLinkFields::ChangeSelected(const std::function<void(TLinkContent&)>& Change) {
+    if (FOwner == loButtons)
+        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { Change(p); }, esNone);
+    else
+        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { Change(i); }, esNone);
+}
+
+void TLinkFields::Load() {
+    const TControlsUpdate filling = Doc.FillingControls();
+    ShowText(edLink, CommonText(Doc.ME, FOwner, &TLinkContent::Link));
+    ShowText(edHint, CommonText(Doc.ME, FOwner, &TLinkContent::Hint));
+    const auto target = CommonText(Doc.ME, FOwner, &TLinkContent::LinkTarget);
+    cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
+}
+
+void TLinkFields::SetEnabled(bool Enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{edLink, edHint, cbxTarget})
+        w->setEnabled(Enabled);
+}
+
+void TLinkFields::Retranslate() {
+    lbLink->setText(tr("Link:"));
+    lbHint->setText(tr("Hint:"));
+    lbTarget->setText(tr("Target:"));
+}
+
+} // namespace vrln::app

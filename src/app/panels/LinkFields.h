@@ -1,0 +1,51 @@
+// TLinkFields: the "Link:", "Hint:" and "Target:" rows of the button and item pages, editing the
+// link content (TLinkContent) of the selected buttons or of the selected items. Each edit is one
+// undo step and redraws nothing; a changed hint asks the preview to show it (the menu's code for
+// buttons, the selected items' texts for items).
+#pragma once
+
+#include "engine/MenuEditorTypes.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vrln::app {
+
+class TDocumentController;
+
+// Whose link content a page shows: the selected buttons' or the selected items'.
+enum TLinkOwner { loButtons, loItems };
+
+class TLinkFields : public QObject {
+    Q_OBJECT
+  public:
+    // Adds the three rows to Grid from Row on (labels in column 0 placed by LabelAlign, the fields
+    // over columns 1 to 3) and advances Row. The fields are named "edLink", "edHint" and
+    // "cbxTarget" on the button page, "edItemLink", "edItemHint" and "cbxItemTarget" on the item page.
+    TLinkFields(TDocumentController& Document, TLinkOwner Owner, QWidget* Page, QGridLayout* Grid, int& Row,
+                Qt::Alignment LabelAlign = {});
+    // Shows what the selected buttons or items share.
+    void Load();
+    void SetEnabled(bool Enabled);
+    void Retranslate();
+
+    QLineEdit *edLink, *edHint;
+    QComboBox* cbxTarget;
+
+  private:
+    TDocumentController& Doc;
+    const TLinkOwner FOwner;
+    QLabel *lbLink, *lbHint, *lbTarget;
+
+    // Writes Change to every selected button or item as one undo step.
+    void ChangeSelected(const std::function<void(TLinkContent&)>& Change);
+};
+
+} // namespace vrln::app
