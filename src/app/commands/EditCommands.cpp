@@ -178,7 +178,7 @@ void TButtonMenuMain::ActMoveForwardExecute() {
 
 void TButtonMenuMain::ActCopyExecute() {
     ME.CopySelected();
-    Action("ActPaste")->setEnabled(ME.CanPaste());
+    ApplyEnabledRule(TCommandId::Paste);
 }
 
 void TButtonMenuMain::ActPasteExecute() {
@@ -252,7 +252,7 @@ void TButtonMenuMain::ActBackgroundColorExecute() {
 
 void TButtonMenuMain::ActSizeIndicatorsExecute() {
     ME.GuideLinesVisible = !ME.GuideLinesVisible;
-    Action("ActSizeIndicators")->setChecked(ME.GuideLinesVisible);
+    Action(TCommandId::SizeIndicators)->setChecked(ME.GuideLinesVisible);
     ME.DrawButtons(true);
 }
 

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Untermenü hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Menu Separator</source>
+        <translation>Trennlinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Move Back</source>
+        <translation>Nach vorn verschieben</translation>
+    </message>
+    <message>
+        <source>Move Forward</source>
+        <translation>Nach hinten verschieben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Go Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Go Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Go Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Go Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Size Indicators</source>
+        <translation>Größenlinien</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Save Menu as HTML</source>
+        <translation>Menü als HTML speichern</translation>
+    </message>
+    <message>
+        <source>Insert into Web Page</source>
+        <translation>In Webseite einfügen</translation>
+    </message>
+    <message>
+        <source>Preview in Browser</source>
+        <translation>Vorschau im Browser</translation>
+    </message>
+    <message>
+        <source>Save Button as Image</source>
+        <translation>Schaltfläche als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Check Website for Errors</source>
+        <translation>Website auf Fehler prüfen</translation>
+    </message>
+    <message>
+        <source>User's Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Customer Support</source>
+        <translation>Kundendienst</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Do you want to save the changes to current project?</source>
@@ -175,150 +310,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
 <context>
     <name>vrln::app::TButtonMenuMain</name>
     <message>
-        <source>Auto Size</source>
-        <translation>Automatische Größe</translation>
-    </message>
-    <message>
-        <source>Width:</source>
-        <translation>Breite:</translation>
-    </message>
-    <message>
-        <source>Height:</source>
-        <translation>Höhe:</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Open Project</source>
-        <translation>Projekt öffnen</translation>
-    </message>
-    <message>
-        <source>Open Template</source>
-        <translation>Vorlage öffnen</translation>
-    </message>
-    <message>
-        <source>Save Project</source>
-        <translation>Projekt speichern</translation>
-    </message>
-    <message>
-        <source>Save Project As</source>
-        <translation>Projekt speichern unter</translation>
-    </message>
-    <message>
-        <source>Add Item</source>
-        <translation>Element hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Submenu</source>
-        <translation>Untermenü hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Menu Separator</source>
-        <translation>Trennlinie hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
-    </message>
-    <message>
-        <source>Move Back</source>
-        <translation>Nach vorn verschieben</translation>
-    </message>
-    <message>
-        <source>Move Forward</source>
-        <translation>Nach hinten verschieben</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Go Right</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>Go Left</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>Go Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Go Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Size Indicators</source>
-        <translation>Größenlinien</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>User's Manual</source>
-        <translation>Benutzerhandbuch</translation>
-    </message>
-    <message>
-        <source>Customer Support</source>
-        <translation>Kundendienst</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Save Button as Image</source>
-        <translation>Schaltfläche als Bild speichern</translation>
-    </message>
-    <message>
-        <source>Save Menu as HTML</source>
-        <translation>Menü als HTML speichern</translation>
-    </message>
-    <message>
-        <source>Insert into Web Page</source>
-        <translation>In Webseite einfügen</translation>
-    </message>
-    <message>
-        <source>Preview in Browser</source>
-        <translation>Vorschau im Browser</translation>
-    </message>
-    <message>
-        <source>Check Website for Errors</source>
-        <translation>Website auf Fehler prüfen</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -367,26 +358,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>Senkrecht (rechts)</translation>
     </message>
     <message>
-        <source>Apply Template</source>
-        <translation>Vorlage anwenden</translation>
-    </message>
-    <message>
-        <source>Add New Button</source>
-        <translation>Neue Schaltfläche hinzufügen</translation>
-    </message>
-    <message>
-        <source>You have chosen an image-based top menu button.</source>
-        <translation>Sie haben eine bildbasierte Schaltfläche für das Hauptmenü gewählt.</translation>
-    </message>
-    <message>
-        <source>Would you like to switch from CSS-based menu to image-based menu?</source>
-        <translation>Möchten Sie vom CSS-basierten Menü zu einem bildbasierten Menü wechseln?</translation>
-    </message>
-    <message>
-        <source>If you do not know the difference, just click OK.</source>
-        <translation>Wenn Sie den Unterschied nicht kennen, klicken Sie einfach auf OK.</translation>
-    </message>
-    <message>
         <source>Item</source>
         <translation>Element</translation>
     </message>
@@ -407,12 +378,20 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>„%1“ kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
         <source>CSS Template (*.cbc)</source>
         <translation>CSS-Vorlage (*.cbc)</translation>
     </message>
     <message>
-        <source>The preview cannot be updated: %1</source>
-        <translation>Die Vorschau kann nicht aktualisiert werden: %1</translation>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
@@ -429,6 +408,46 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Bitmap (*.bmp)</source>
         <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Save Button as Image</source>
+        <translation>Schaltfläche als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Vorlage anwenden</translation>
+    </message>
+    <message>
+        <source>Add New Button</source>
+        <translation>Neue Schaltfläche hinzufügen</translation>
+    </message>
+    <message>
+        <source>You have chosen an image-based top menu button.</source>
+        <translation>Sie haben eine bildbasierte Schaltfläche für das Hauptmenü gewählt.</translation>
+    </message>
+    <message>
+        <source>Would you like to switch from CSS-based menu to image-based menu?</source>
+        <translation>Möchten Sie vom CSS-basierten Menü zu einem bildbasierten Menü wechseln?</translation>
+    </message>
+    <message>
+        <source>If you do not know the difference, just click OK.</source>
+        <translation>Wenn Sie den Unterschied nicht kennen, klicken Sie einfach auf OK.</translation>
+    </message>
+    <message>
+        <source>The preview cannot be updated: %1</source>
+        <translation>Die Vorschau kann nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Auto Size</source>
+        <translation>Automatische Größe</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
     </message>
 <message>
         <source>Button and Menu Project (*.vrlp)</source>
