@@ -90,7 +90,7 @@ void BM_DuplicateRoundTrip(benchmark::State& State) {
     while (me.ButtonCount() < 10) {
         const int32_t before = me.ButtonCount();
         select(0);
-        window.Action("ActDuplicate")->trigger();
+        window.Action(TCommandId::Duplicate)->trigger();
         if (me.ButtonCount() == before) {
             State.SkipWithError("Duplicate added no button");
             return;
@@ -104,7 +104,7 @@ void BM_DuplicateRoundTrip(benchmark::State& State) {
         select(3);
         loaded = false;
         State.ResumeTiming();
-        window.Action("ActDuplicate")->trigger();
+        window.Action(TCommandId::Duplicate)->trigger();
         if (!WaitForNewestPage(window, loaded)) State.SkipWithError("the preview page did not load");
         State.PauseTiming();
         me.SelectSingleButton(me.ButtonCount() - 1, false);

@@ -169,7 +169,7 @@ void TButtonMenuMain::ActMoveForwardExecute() {
 
 void TButtonMenuMain::ActCopyExecute() {
     ME.CopySelected();
-    Action("ActPaste")->setEnabled(ME.CanPaste());
+    ApplyEnabledRule(TCommandId::Paste);
 }
 
 void TButtonMenuMain::ActPasteExecute() {
@@ -243,7 +243,7 @@ void TButtonMenuMain::ActBackgroundColorExecute() {
 
 void TButtonMenuMain::ActSizeIndicatorsExecute() {
     ME.GuideLinesVisible = !ME.GuideLinesVisible;
-    Action("ActSizeIndicators")->setChecked(ME.GuideLinesVisible);
+    Action(TCommandId::SizeIndicators)->setChecked(ME.GuideLinesVisible);
     ME.DrawButtons(true);
 }
 

@@ -61,16 +61,7 @@ void TButtonMenuMain::ConnectEngineEvents() {
 void TButtonMenuMain::RefreshCommandStates() {
     MustUpdateControls = false;
     const bool buttons = !ME.SelectedBtns.empty(), items = !ME.SelectedItems.empty();
-    const bool any = buttons || items;
-    Action("ActAddSeparator")->setEnabled(items);
-    for (const char* name : {"ActAddSubmenu", "ActDelete", "ActDuplicate", "ActCopy"})
-        Action(name)->setEnabled(any);
-    Action("ActMoveBack")->setEnabled(ME.CanMoveSelectedBtns(true) || ME.CanMoveSelectedMenuItems(true));
-    Action("ActMoveForward")->setEnabled(ME.CanMoveSelectedBtns(false) || ME.CanMoveSelectedMenuItems(false));
-    Action("ActUndo")->setEnabled(ME.CanUndo());
-    Action("ActRedo")->setEnabled(ME.CanRedo());
-    Action("ActSaveButtonAsImage")->setEnabled(ME.SelectedBtns.size() == 1 && !items);
-    Action("ActPaste")->setEnabled(ME.CanPaste());
+    ApplyEnabledRules();
     RefreshMoveActionIcons();
 
     const bool propertiesChanged = ME.HasButtonPropertiesChanged();
@@ -94,10 +85,12 @@ void TButtonMenuMain::RefreshCommandStates() {
 void TButtonMenuMain::RefreshMoveActionIcons() {
     // Left and right for the buttons of a horizontal menu (or nothing), up and down otherwise.
     const bool sideways = ME.SelectedItems.empty() && (ME.SelectedBtns.empty() || !ME.Vertical);
-    Action("ActMoveBack")->setIcon(QIcon(sideways ? ":/icons/move-left.svg" : ":/icons/move-up.svg"));
-    Action("ActMoveForward")->setIcon(QIcon(sideways ? ":/icons/move-right.svg" : ":/icons/move-down.svg"));
-    Action("ActMoveBack")->setProperty("direction", sideways ? "left" : "up");
-    Action("ActMoveForward")->setProperty("direction", sideways ? "right" : "down");
+    QAction* back = Action(TCommandId::MoveBack);
+    QAction* forward = Action(TCommandId::MoveForward);
+    back->setIcon(QIcon(sideways ? ":/icons/move-left.svg" : ":/icons/move-up.svg"));
+    forward->setIcon(QIcon(sideways ? ":/icons/move-right.svg" : ":/icons/move-down.svg"));
+    back->setProperty("direction", sideways ? "left" : "up");
+    forward->setProperty("direction", sideways ? "right" : "down");
 }
 
 void TButtonMenuMain::ReloadButtonPages() {
@@ -124,7 +117,7 @@ void TButtonMenuMain::ReloadButtonPages() {
 void TButtonMenuMain::ReloadAllPanels() {
     TControlsUpdate filling = FDocument->FillingControls();
     cbxLayout->setCurrentIndex(!ME.Vertical ? 0 : ME.MenuAlign() == bmaRight ? 2 : 1);
-    Action("ActSizeIndicators")->setChecked(ME.GuideLinesVisible);
+    Action(TCommandId::SizeIndicators)->setChecked(ME.GuideLinesVisible);
     filling.End();
     FItemPanel->Load();
     FCornersPanel->Load();
@@ -175,7 +168,7 @@ void TButtonMenuMain::ScheduleDeferredWork() {
 }
 
 void TButtonMenuMain::ShowItemContextMenu(QPoint GlobalPos) {
-    Action("ActPaste")->setEnabled(ME.CanPaste());
+    ApplyEnabledRule(TCommandId::Paste);
     FItemMenu->popup(GlobalPos);
 }
 

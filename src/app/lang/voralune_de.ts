@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Untermenü hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Menu Separator</source>
+        <translation>Trennlinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Move Back</source>
+        <translation>Nach vorn verschieben</translation>
+    </message>
+    <message>
+        <source>Move Forward</source>
+        <translation>Nach hinten verschieben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Go Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Go Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Go Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Go Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Size Indicators</source>
+        <translation>Größenlinien</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Save Menu as HTML</source>
+        <translation>Menü als HTML speichern</translation>
+    </message>
+    <message>
+        <source>Insert into Web Page</source>
+        <translation>In Webseite einfügen</translation>
+    </message>
+    <message>
+        <source>Preview in Browser</source>
+        <translation>Vorschau im Browser</translation>
+    </message>
+    <message>
+        <source>Save Button as Image</source>
+        <translation>Schaltfläche als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Check Website for Errors</source>
+        <translation>Website auf Fehler prüfen</translation>
+    </message>
+    <message>
+        <source>User's Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Customer Support</source>
+        <translation>Kundendienst</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Do you want to save the changes to current project?</source>
@@ -175,138 +310,6 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
 <context>
     <name>vrln::app::TButtonMenuMain</name>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Open Project</source>
-        <translation>Projekt öffnen</translation>
-    </message>
-    <message>
-        <source>Open Template</source>
-        <translation>Vorlage öffnen</translation>
-    </message>
-    <message>
-        <source>Save Project</source>
-        <translation>Projekt speichern</translation>
-    </message>
-    <message>
-        <source>Save Project As</source>
-        <translation>Projekt speichern unter</translation>
-    </message>
-    <message>
-        <source>Add Item</source>
-        <translation>Element hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Submenu</source>
-        <translation>Untermenü hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Menu Separator</source>
-        <translation>Trennlinie hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
-    </message>
-    <message>
-        <source>Move Back</source>
-        <translation>Nach vorn verschieben</translation>
-    </message>
-    <message>
-        <source>Move Forward</source>
-        <translation>Nach hinten verschieben</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Go Right</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>Go Left</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>Go Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Go Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Size Indicators</source>
-        <translation>Größenlinien</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>User's Manual</source>
-        <translation>Benutzerhandbuch</translation>
-    </message>
-    <message>
-        <source>Customer Support</source>
-        <translation>Kundendienst</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Save Button as Image</source>
-        <translation>Schaltfläche als Bild speichern</translation>
-    </message>
-    <message>
-        <source>Save Menu as HTML</source>
-        <translation>Menü als HTML speichern</translation>
-    </message>
-    <message>
-        <source>Insert into Web Page</source>
-        <translation>In Webseite einfügen</translation>
-    </message>
-    <message>
-        <source>Preview in Browser</source>
-        <translation>Vorschau im Browser</translation>
-    </message>
-    <message>
-        <source>Check Website for Errors</source>
-        <translation>Website auf Fehler prüfen</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -375,8 +378,20 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>„%1“ kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Open Template</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
         <source>CSS Template (*.cbc)</source>
         <translation>CSS-Vorlage (*.cbc)</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
@@ -393,6 +408,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Bitmap (*.bmp)</source>
         <translation>Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Save Button as Image</source>
+        <translation>Schaltfläche als Bild speichern</translation>
     </message>
     <message>
         <source>Apply Template</source>

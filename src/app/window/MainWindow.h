@@ -2,7 +2,8 @@
 // engine of the button-design gallery (BS), the command actions, the recent projects and the
 // temporary files, and decides what every command does to the engine. Its code is split by concern:
 //   window/MainWindow.cpp         regions, start-up order, first show, closing
-//   commands/CommandTable.cpp     the actions, the ribbon, the context menu
+//   commands/CommandTable.cpp     the command table: every command defined once (Commands.h)
+//   commands/CommandActions.cpp   the actions made from it, the ribbon, the context menu, states
 //   commands/EditCommands.cpp     editing commands and RunCommand
 //   commands/FileCommands.cpp     projects, templates, saving, recent list, drops, caption
 //   commands/PublishCommands.cpp  the wizards, preview in browser, button images, website check
@@ -14,6 +15,7 @@
 //   editing/PreviewController.cpp the live preview's page writer and the page's calls
 #pragma once
 
+#include "app/commands/Commands.h"
 #include "app/core/Prompts.h"
 #include "app/window/PropertyPanel.h"
 #include "engine/MenuEditor.h"
@@ -184,7 +186,8 @@ class TButtonMenuMain : public QMainWindow {
     void ReloadAllPanels();
 
     // --- Parts the tests and panels reach ------------------------------------------------------
-    QAction* Action(const QString& Name) const;
+    // The action of a command of the table.
+    QAction* Action(TCommandId Id) const;
     TCanvasView* Canvas() const { return MenuImgView; }
     // The live preview over the canvas, and the writer of its pages.
     TPreviewBrowser* Preview() const { return Chromium; }
@@ -283,10 +286,14 @@ class TButtonMenuMain : public QMainWindow {
     // Gives the property pages and the galleries the width they need, the first time they show.
     void SizeWorkArea();
     void DeleteTemporaryFiles();
-    // Actions and ribbon (MainWindowActions.cpp).
+    // Actions and ribbon, made from the command table (commands/CommandActions.cpp).
+    std::array<QAction*, CommandCount> FActions{};
     void CreateActions();
     void BuildRibbon();
     void RetranslateActions();
+    // Sets every action's enabled state from its command's rule, or one action's.
+    void ApplyEnabledRules();
+    void ApplyEnabledRule(TCommandId Id);
     // Canvas mouse (MainWindowCanvas.cpp).
     void ConnectCanvas();
     void CanvasMouseMove(QPoint P, Qt::KeyboardModifiers Modifiers);

@@ -37,9 +37,9 @@ class WindowCommands : public testing::Test {
     }
     // The first button with a submenu.
     int Sub = 0;
-    void Trigger(const char* Name) {
-        QAction* a = F.Window->Action(Name);
-        ASSERT_NE(a, nullptr) << Name;
+    void Trigger(TCommandId Id) {
+        QAction* a = F.Window->Action(Id);
+        ASSERT_NE(a, nullptr) << CommandDef(Id).Name;
         a->trigger();
     }
     void SelectButton(int i) {
@@ -82,7 +82,7 @@ TEST_F(WindowCommands, OpeningASampleSetsCaptionCanvasAndPanels) {
 }
 
 struct TCommandCase {
-    const char* Name;
+    TCommandId Command;
     int Select; // 0 nothing, 1 the first button, 2 the first item of its submenu
     int ButtonDelta;
     int ItemDelta;
@@ -91,7 +91,7 @@ struct TCommandCase {
 
 // Names the case in test output.
 void PrintTo(const TCommandCase& C, std::ostream* Out) {
-    *Out << C.Name << " with selection " << C.Select;
+    *Out << CommandDef(C.Command).Name << " with selection " << C.Select;
 }
 
 class CommandTable : public WindowCommands, public testing::WithParamInterface<TCommandCase> {};
@@ -103,29 +103,31 @@ TEST_P(CommandTable, ChangesTheEngineAsTheCommandSays) {
     const int buttons = F.ME().ButtonCount();
     const int items = int(TotalItems(F.ME()));
     const size_t snapshots = F.ME().UndoItems.size();
-    Trigger(c.Name);
-    EXPECT_EQ(F.ME().ButtonCount() - buttons, c.ButtonDelta) << c.Name;
-    EXPECT_EQ(int(TotalItems(F.ME())) - items, c.ItemDelta) << c.Name;
-    EXPECT_EQ(F.ME().UndoItems.size() > snapshots, c.TakesSnapshot) << c.Name;
+    const char* name = CommandDef(c.Command).Name;
+    Trigger(c.Command);
+    EXPECT_EQ(F.ME().ButtonCount() - buttons, c.ButtonDelta) << name;
+    EXPECT_EQ(int(TotalItems(F.ME())) - items, c.ItemDelta) << name;
+    EXPECT_EQ(F.ME().UndoItems.size() > snapshots, c.TakesSnapshot) << name;
     if (c.ButtonDelta || c.ItemDelta) {
-        EXPECT_TRUE(F.ME().Modified) << c.Name;
-        EXPECT_EQ(F.Window->Action("ActUndo")->isEnabled(), F.ME().CanUndo()) << c.Name;
+        EXPECT_TRUE(F.ME().Modified) << name;
+        EXPECT_EQ(F.Window->Action(TCommandId::Undo)->isEnabled(), F.ME().CanUndo()) << name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandTable,
-    testing::Values(TCommandCase{"ActAddItem", 0, 1, 0, true},    // a styled-box button
-                    TCommandCase{"ActAddItem", 2, 0, 1, true},    // an item after the selected one
-                    TCommandCase{"ActAddSubmenu", 1, 0, 1, true}, // an item in the button's submenu
-                    TCommandCase{"ActAddSubmenu", 2, 0, 1, true}, // a nested submenu
-                    TCommandCase{"ActAddSeparator", 2, 0, 1, true},
-                    TCommandCase{"ActAddSeparator", 1, 0, 0, false}, // needs an item
-                    TCommandCase{"ActDuplicate", 1, 1, 0, false},    // without its submenu, no snapshot
-                    TCommandCase{"ActDuplicate", 2, 0, 1, false},
-                    TCommandCase{"ActSelectAll", 0, 0, 0, false}, TCommandCase{"ActGoRight", 1, 0, 0, false}),
+    testing::Values(TCommandCase{TCommandId::AddItem, 0, 1, 0, true},    // a styled-box button
+                    TCommandCase{TCommandId::AddItem, 2, 0, 1, true},    // an item after the selected one
+                    TCommandCase{TCommandId::AddSubmenu, 1, 0, 1, true}, // an item in the button's submenu
+                    TCommandCase{TCommandId::AddSubmenu, 2, 0, 1, true}, // a nested submenu
+                    TCommandCase{TCommandId::AddSeparator, 2, 0, 1, true},
+                    TCommandCase{TCommandId::AddSeparator, 1, 0, 0, false}, // needs an item
+                    TCommandCase{TCommandId::Duplicate, 1, 1, 0, false}, // without its submenu, no snapshot
+                    TCommandCase{TCommandId::Duplicate, 2, 0, 1, false},
+                    TCommandCase{TCommandId::SelectAll, 0, 0, 0, false},
+                    TCommandCase{TCommandId::GoRight, 1, 0, 0, false}),
     [](const testing::TestParamInfo<TCommandCase>& i) {
-        return std::string(i.param.Name).substr(3) + "_" + std::to_string(i.param.Select);
+        return std::string(CommandDef(i.param.Command).Name).substr(3) + "_" + std::to_string(i.param.Select);
     });
 
 TEST_F(WindowCommands, DeleteRemovesTheWholeSubmenu) {
@@ -133,7 +135,7 @@ TEST_F(WindowCommands, DeleteRemovesTheWholeSubmenu) {
     const int buttons = F.ME().ButtonCount();
     const size_t before = TotalItems(F.ME()), own = ItemCount(F.ME().Buttons[size_t(Sub)].Submenu);
     ASSERT_GT(own, 0u);
-    Trigger("ActDelete");
+    Trigger(TCommandId::Delete);
     EXPECT_EQ(TotalItems(F.ME()), before - own);
     EXPECT_EQ(F.ME().ButtonCount(), buttons - 1);
     EXPECT_TRUE(F.ME().CanUndo());
@@ -150,37 +152,37 @@ TEST_F(WindowCommands, EnabledStatesFollowTheSelection) {
         if (s.Select == 1) SelectButton(0);
         if (s.Select == 2) SelectFirstItem();
         F.Window->RefreshCommandStates();
-        EXPECT_EQ(F.Window->Action("ActAddSeparator")->isEnabled(), s.Separator) << s.Select;
-        EXPECT_EQ(F.Window->Action("ActDelete")->isEnabled(), s.Delete) << s.Select;
-        EXPECT_EQ(F.Window->Action("ActDuplicate")->isEnabled(), s.Delete) << s.Select;
-        EXPECT_EQ(F.Window->Action("ActCopy")->isEnabled(), s.Copy) << s.Select;
-        EXPECT_EQ(F.Window->Action("ActAddSubmenu")->isEnabled(), s.Delete) << s.Select;
+        EXPECT_EQ(F.Window->Action(TCommandId::AddSeparator)->isEnabled(), s.Separator) << s.Select;
+        EXPECT_EQ(F.Window->Action(TCommandId::Delete)->isEnabled(), s.Delete) << s.Select;
+        EXPECT_EQ(F.Window->Action(TCommandId::Duplicate)->isEnabled(), s.Delete) << s.Select;
+        EXPECT_EQ(F.Window->Action(TCommandId::Copy)->isEnabled(), s.Copy) << s.Select;
+        EXPECT_EQ(F.Window->Action(TCommandId::AddSubmenu)->isEnabled(), s.Delete) << s.Select;
     }
     // The first button cannot move back; the last cannot move forward.
     SelectButton(0);
-    EXPECT_FALSE(F.Window->Action("ActMoveBack")->isEnabled());
-    EXPECT_TRUE(F.Window->Action("ActMoveForward")->isEnabled());
-    EXPECT_EQ(F.Window->Action("ActMoveBack")->property("direction").toString(), "left");
+    EXPECT_FALSE(F.Window->Action(TCommandId::MoveBack)->isEnabled());
+    EXPECT_TRUE(F.Window->Action(TCommandId::MoveForward)->isEnabled());
+    EXPECT_EQ(F.Window->Action(TCommandId::MoveBack)->property("direction").toString(), "left");
     SelectFirstItem();
-    EXPECT_EQ(F.Window->Action("ActMoveBack")->property("direction").toString(), "up");
+    EXPECT_EQ(F.Window->Action(TCommandId::MoveBack)->property("direction").toString(), "up");
 }
 
 TEST_F(WindowCommands, MoveForwardSwapsButtonsAndUndoRestores) {
     const std::string first = F.ME().Buttons[0].Caption, second = F.ME().Buttons[1].Caption;
     SelectButton(0);
-    Trigger("ActMoveForward");
+    Trigger(TCommandId::MoveForward);
     EXPECT_EQ(F.ME().Buttons[0].Caption, second);
     EXPECT_EQ(F.ME().Buttons[1].Caption, first);
-    Trigger("ActUndo");
+    Trigger(TCommandId::Undo);
     EXPECT_EQ(F.ME().Buttons[0].Caption, first);
 }
 
 TEST_F(WindowCommands, CopyThenPasteAddsTheButtonWithItsSubmenu) {
     SelectButton(Sub);
-    Trigger("ActCopy");
-    EXPECT_TRUE(F.Window->Action("ActPaste")->isEnabled());
+    Trigger(TCommandId::Copy);
+    EXPECT_TRUE(F.Window->Action(TCommandId::Paste)->isEnabled());
     const int buttons = F.ME().ButtonCount();
-    Trigger("ActPaste");
+    Trigger(TCommandId::Paste);
     ASSERT_EQ(F.ME().ButtonCount(), buttons + 1);
     EXPECT_EQ(F.ME().Buttons.back().Caption, F.ME().Buttons[size_t(Sub)].Caption);
     EXPECT_EQ(ItemCount(F.ME().Buttons.back().Submenu), ItemCount(F.ME().Buttons[size_t(Sub)].Submenu));
@@ -189,33 +191,33 @@ TEST_F(WindowCommands, CopyThenPasteAddsTheButtonWithItsSubmenu) {
 TEST_F(WindowCommands, UndoAndRedoAfterSeveralCommandsRestoreTheProjectExactly) {
     // The project before each command (after choosing what it acts on), then after the last one.
     std::vector<std::string> states;
-    auto run = [&](auto Select, const char* Command) {
+    auto run = [&](auto Select, auto Command) {
         Select();
         states.push_back(F.Document());
-        if (std::string(Command) == "Layout") {
-            F.Window->LayoutCombo()->setCurrentIndex(1);
-            emit F.Window->LayoutCombo()->activated(1);
-        } else {
-            Trigger(Command);
-        }
+        Command();
     };
-    run([&] { SelectButton(0); }, "ActAddSubmenu");
-    run([] {}, "ActAddItem");
-    run([] {}, "Layout");
-    run([&] { SelectButton(1); }, "ActDelete");
-    run([&] { SelectButton(0); }, "ActMoveForward");
+    auto trigger = [this](TCommandId Id) { return [this, Id] { Trigger(Id); }; };
+    auto layout = [this] {
+        F.Window->LayoutCombo()->setCurrentIndex(1);
+        emit F.Window->LayoutCombo()->activated(1);
+    };
+    run([&] { SelectButton(0); }, trigger(TCommandId::AddSubmenu));
+    run([] {}, trigger(TCommandId::AddItem));
+    run([] {}, layout);
+    run([&] { SelectButton(1); }, trigger(TCommandId::Delete));
+    run([&] { SelectButton(0); }, trigger(TCommandId::MoveForward));
     states.push_back(F.Document());
     EXPECT_TRUE(F.ME().Vertical);
     for (size_t k = states.size() - 1; k-- > 0;) {
-        Trigger("ActUndo");
+        Trigger(TCommandId::Undo);
         EXPECT_TRUE(F.Document() == states[k]) << "undo to the state before command " << k;
     }
-    EXPECT_FALSE(F.Window->Action("ActUndo")->isEnabled());
+    EXPECT_FALSE(F.Window->Action(TCommandId::Undo)->isEnabled());
     for (size_t k = 1; k < states.size(); ++k) {
-        Trigger("ActRedo");
+        Trigger(TCommandId::Redo);
         EXPECT_TRUE(F.Document() == states[k]) << "redo to state " << k;
     }
-    EXPECT_FALSE(F.Window->Action("ActRedo")->isEnabled());
+    EXPECT_FALSE(F.Window->Action(TCommandId::Redo)->isEnabled());
 }
 
 TEST_F(WindowCommands, LayoutChoicesSetDirectionAndAlignment) {
@@ -235,15 +237,15 @@ TEST_F(WindowCommands, LayoutChoicesSetDirectionAndAlignment) {
 
 TEST_F(WindowCommands, BackgroundColorAndSizeIndicators) {
     F.Prompts->Color = QColor(10, 20, 30);
-    Trigger("ActBackgroundColor");
+    Trigger(TCommandId::BackgroundColor);
     EXPECT_EQ(F.ME().BackgroundColor, 0xFF0A141Eu);
     EXPECT_EQ(F.Window->Canvas()->Bitmap.Pixel(F.Window->Canvas()->Bitmap.Width() - 1,
                                                F.Window->Canvas()->Bitmap.Height() - 1),
               0xFF0A141Eu);
     const bool shown = F.ME().GuideLinesVisible;
-    Trigger("ActSizeIndicators");
+    Trigger(TCommandId::SizeIndicators);
     EXPECT_NE(F.ME().GuideLinesVisible, shown);
-    EXPECT_EQ(F.Window->Action("ActSizeIndicators")->isChecked(), F.ME().GuideLinesVisible);
+    EXPECT_EQ(F.Window->Action(TCommandId::SizeIndicators)->isChecked(), F.ME().GuideLinesVisible);
 }
 
 TEST_F(WindowCommands, AddSubmenuAtTheDeepestLevelSaysWhyAndChangesNothing) {
@@ -254,7 +256,7 @@ TEST_F(WindowCommands, AddSubmenuAtTheDeepestLevelSaysWhyAndChangesNothing) {
     F.Window->RefreshCommandStates();
     const std::string before = F.Document();
     const size_t snapshots = F.ME().UndoItems.size();
-    Trigger("ActAddSubmenu");
+    Trigger(TCommandId::AddSubmenu);
     ASSERT_EQ(F.Prompts->Errors.size(), 1);
     EXPECT_TRUE(F.Prompts->Errors.front().contains(QString::number(MaxSubmenuLevels)));
     EXPECT_TRUE(F.Document() == before);

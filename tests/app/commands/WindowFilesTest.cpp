@@ -61,7 +61,7 @@ TEST_F(WindowFiles, SavePromptAnswersOnOpen) {
     // Cancel: nothing is opened and the change stays.
     F.Prompts->YesNoCancel = {paCancel};
     F.Prompts->OpenNames = {b};
-    F.Window->Action("ActOpenProject")->trigger();
+    F.Window->Action(TCommandId::OpenProject)->trigger();
     EXPECT_EQ(F.Window->CurrentFileName, a);
     EXPECT_EQ(F.ME().Buttons[0].Caption, "Changed");
     ASSERT_EQ(F.Prompts->Asked.size(), 1);
@@ -70,7 +70,7 @@ TEST_F(WindowFiles, SavePromptAnswersOnOpen) {
     // No: b is opened, a keeps its old content.
     F.Prompts->YesNoCancel = {paNo};
     F.Prompts->OpenNames = {b};
-    F.Window->Action("ActOpenProject")->trigger();
+    F.Window->Action(TCommandId::OpenProject)->trigger();
     EXPECT_EQ(F.Window->CurrentFileName, b);
     EXPECT_NE(F.ME().Buttons[0].Caption, "Changed");
     TMenuEditor reread;
@@ -81,7 +81,7 @@ TEST_F(WindowFiles, SavePromptAnswersOnOpen) {
     MakeChange();
     F.Prompts->YesNoCancel = {paYes};
     F.Prompts->OpenNames = {a};
-    F.Window->Action("ActOpenProject")->trigger();
+    F.Window->Action(TCommandId::OpenProject)->trigger();
     EXPECT_EQ(F.Window->CurrentFileName, a);
     ASSERT_TRUE(reread.OpenFromFile(b.toStdString(), 1));
     EXPECT_EQ(reread.Buttons[0].Caption, "Changed");
@@ -111,14 +111,14 @@ TEST_F(WindowFiles, SavePromptYesWithCancelledSaveDialogAbortsTemplateOpening) {
     F.Prompts->YesNoCancel = {paYes};
     F.Prompts->SaveNames = {""};
     F.Prompts->OpenNames = {Sample("vertical-pictures.vrlp")};
-    F.Window->Action("ActOpenTemplate")->trigger();
+    F.Window->Action(TCommandId::OpenTemplate)->trigger();
     EXPECT_EQ(F.ME().Buttons[0].Caption, "Changed");
     EXPECT_EQ(F.Prompts->OpenNames.size(), 1u); // the open dialog never came
 }
 
 TEST_F(WindowFiles, OpenTemplateMakesAnUnnamedProject) {
     F.Prompts->OpenNames = {Sample("vertical-pictures.vrlp")};
-    F.Window->Action("ActOpenTemplate")->trigger();
+    F.Window->Action(TCommandId::OpenTemplate)->trigger();
     EXPECT_TRUE(F.Window->CurrentFileName.isEmpty());
     EXPECT_EQ(F.Window->windowTitle(), "Untitled - Voralune");
     EXPECT_GT(F.ME().ButtonCount(), 0);
@@ -158,7 +158,7 @@ TEST_F(WindowFiles, AFailedSaveSaysWhyAndKeepsTheProjectModified) {
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
     F.Prompts->SaveNames = {Path("plain/menu.vrlp")};
-    F.Window->Action("ActSaveProjectAs")->trigger();
+    F.Window->Action(TCommandId::SaveProjectAs)->trigger();
     ASSERT_EQ(F.Prompts->Errors.size(), 1);
     EXPECT_TRUE(F.Prompts->Errors.front().contains("menu.vrlp"));
     EXPECT_TRUE(F.ME().Modified);
@@ -167,7 +167,7 @@ TEST_F(WindowFiles, AFailedSaveSaysWhyAndKeepsTheProjectModified) {
 
 TEST_F(WindowFiles, SaveAsAddsTheExtensionAndNamesTheWindow) {
     F.Prompts->SaveNames = {Path("mine")};
-    F.Window->Action("ActSaveProjectAs")->trigger();
+    F.Window->Action(TCommandId::SaveProjectAs)->trigger();
     EXPECT_TRUE(QFile::exists(Path("mine.vrlp")));
     EXPECT_EQ(F.Window->windowTitle(), "mine - Voralune");
     EXPECT_EQ(F.Window->MRUItems.value(0), Path("mine.vrlp"));

@@ -102,7 +102,7 @@ TEST_F(Languages, GermanIsFoundAndSwitchesEveryLabelAtOnce) {
     TWindowFixture F;
     TLanguages& languages = F.Data.Languages();
     EXPECT_TRUE(languages.Available().contains("German"));
-    EXPECT_EQ(F.Window->Action("ActUndo")->text(), "Undo");
+    EXPECT_EQ(F.Window->Action(TCommandId::Undo)->text(), "Undo");
     TOptionsDialog options(languages, F.Window.get());
     QComboBox* list = options.LanguageList();
     const int german = list->findData("German");
@@ -113,13 +113,13 @@ TEST_F(Languages, GermanIsFoundAndSwitchesEveryLabelAtOnce) {
     QCoreApplication::processEvents(); // the language-change events reach every widget
     EXPECT_EQ(languages.Current(), "German");
     // The window and its messages follow at once.
-    EXPECT_EQ(F.Window->Action("ActUndo")->text(), "Rückgängig");
-    EXPECT_EQ(F.Window->Action("ActAddItem")->text(), "Element hinzufügen");
+    EXPECT_EQ(F.Window->Action(TCommandId::Undo)->text(), "Rückgängig");
+    EXPECT_EQ(F.Window->Action(TCommandId::AddItem)->text(), "Element hinzufügen");
     EXPECT_EQ(F.Window->windowTitle(), "Unbenannt - Voralune");
     EXPECT_EQ(F.Data.Messages.strSaveChanges, "Möchten Sie die Änderungen am aktuellen Projekt speichern?");
     EXPECT_TRUE(languages.SwitchTo("English"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(F.Window->Action("ActUndo")->text(), "Undo");
+    EXPECT_EQ(F.Window->Action(TCommandId::Undo)->text(), "Undo");
     EXPECT_EQ(F.Window->windowTitle(), "Untitled - Voralune");
 }
 
@@ -134,7 +134,7 @@ TEST(Settings, WrittenAtCloseAndAppliedAtTheNextStart) {
     {
         TWindowFixture F;
         F.Window->ME.GuideLinesVisible = false;
-        F.Window->Action("ActSizeIndicators")->trigger();
+        F.Window->Action(TCommandId::SizeIndicators)->trigger();
         ASSERT_TRUE(F.Window->ME.GuideLinesVisible);
         F.Window->LastClipboardCustomPath = "/home/someone/pictures";
         F.Data.Languages().SwitchTo("German");
@@ -153,9 +153,9 @@ TEST(Settings, WrittenAtCloseAndAppliedAtTheNextStart) {
         // The next start uses the stored language from the beginning, and the stored settings.
         TWindowFixture F;
         EXPECT_EQ(F.Data.Languages().Current(), "German");
-        EXPECT_EQ(F.Window->Action("ActUndo")->text(), "Rückgängig");
+        EXPECT_EQ(F.Window->Action(TCommandId::Undo)->text(), "Rückgängig");
         EXPECT_TRUE(F.Window->ME.GuideLinesVisible);
-        EXPECT_TRUE(F.Window->Action("ActSizeIndicators")->isChecked());
+        EXPECT_TRUE(F.Window->Action(TCommandId::SizeIndicators)->isChecked());
         EXPECT_EQ(F.Window->LastClipboardCustomPath, "/home/someone/pictures");
         EXPECT_EQ(F.Window->Ribbon()->CurrentTab(), 2);
         F.Data.Languages().SwitchTo("English");

@@ -42,7 +42,7 @@ TEST_F(Panels, TwoButtonsWithDifferentCaptionsShowAnEmptyCaptionAndTypingSetsBot
     EXPECT_EQ(F.ME().Buttons[0].Caption, "Shop");
     EXPECT_EQ(F.ME().Buttons[1].Caption, "Shop");
     EXPECT_EQ(Snapshots(), before + 1); // one stretch of typing, one undo step
-    F.Window->Action("ActUndo")->trigger();
+    F.Window->Action(TCommandId::Undo)->trigger();
     EXPECT_NE(F.ME().Buttons[0].Caption, "Shop");
 }
 

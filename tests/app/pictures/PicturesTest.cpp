@@ -184,7 +184,7 @@ TEST_F(Pictures, CustomImagesGiveTwoButtonsTheirDesignAndSizeInOneUndoStep) {
         EXPECT_EQ(b.ex1[bsNormal], 0);
         EXPECT_EQ(b.GeneratedNormalB->Width(), 70) << i;
     }
-    F.Window->Action("ActUndo")->trigger();
+    F.Window->Action(TCommandId::Undo)->trigger();
     for (int i : {0, 1}) {
         const TMenuEditorButton& b = F.ME().Buttons[size_t(i)];
         EXPECT_TRUE(SamePixels(*b.NormalB, before[size_t(i)].Normal)) << i;

@@ -121,7 +121,7 @@ TEST_F(Publish, SaveMenuAsHtmlExportsPreviewsAndRemembersThePage) {
         wizard->NextButton()->click();
         wizard->NextButton()->click(); // Finish
     });
-    F.Window->Action("ActExportHTML")->trigger();
+    F.Window->Action(TCommandId::ExportHTML)->trigger();
     EXPECT_TRUE(F.Prompts->Errors.isEmpty()) << F.Prompts->Errors.join("\n").toStdString();
     EXPECT_TRUE(QFileInfo(page).isFile());
     EXPECT_TRUE(QFileInfo(Path("site/index_files/mbcsmbmain_menu.css")).isFile());
@@ -244,8 +244,8 @@ TEST_F(Publish, GenerateOnlyWithARootRelativeSubfolder) {
 }
 
 TEST_F(Publish, PreviewInBrowserUsesTheFirstFreePage) {
-    F.Window->Action("ActPreviewInBrowser")->trigger();
-    F.Window->Action("ActPreviewInBrowser")->trigger();
+    F.Window->Action(TCommandId::PreviewInBrowser)->trigger();
+    F.Window->Action(TCommandId::PreviewInBrowser)->trigger();
     const QDir temp(QString::fromStdString(F.ME().TempDir));
     ASSERT_EQ(F.Prompts->Opened.size(), 2);
     EXPECT_EQ(F.Prompts->Opened[0], QUrl::fromLocalFile(temp.filePath("vrlnprev.htm")));
@@ -255,7 +255,7 @@ TEST_F(Publish, PreviewInBrowserUsesTheFirstFreePage) {
 }
 
 TEST_F(Publish, SaveButtonAsImageWritesTheCheckedStates) {
-    QAction* save = F.Window->Action("ActSaveButtonAsImage");
+    QAction* save = F.Window->Action(TCommandId::SaveButtonAsImage);
     F.ME().SelectedBtns.clear();
     F.Window->RefreshCommandStates();
     EXPECT_FALSE(save->isEnabled());
@@ -293,7 +293,7 @@ TEST_F(Publish, SaveButtonAsImageWritesTheCheckedStates) {
 }
 
 TEST_F(Publish, CheckWebsiteOpensTheValidator) {
-    F.Window->Action("ActCheckWebsite")->trigger();
+    F.Window->Action(TCommandId::CheckWebsite)->trigger();
     ASSERT_EQ(F.Prompts->Opened.size(), 1);
     EXPECT_EQ(F.Prompts->Opened[0], QUrl(F.Data.Product.strURLCheckSite));
     EXPECT_TRUE(F.Data.Product.strURLCheckSite.startsWith("https://validator.w3.org/"));
