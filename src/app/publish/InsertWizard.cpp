@@ -5,7 +5,7 @@
 #include "app/core/AppSettings.h"
 #include "app/core/DataMain.h"
 #include "app/publish/HtmlHighlighter.h"
-#include "app/publish/PagePreview.h"
+#include "app/browser/PagePreview.h"
 #include "app/core/Prompts.h"
 #include "engine/MenuEditor.h"
 
