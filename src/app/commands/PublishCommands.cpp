@@ -1,6 +1,6 @@
 // The publishing commands: "Save Menu as HTML" and "Insert into Web Page" (the wizards), "Preview
 // in Browser", "Save Button as Image" and "Check Website for Errors".
-#include "app/core/BitmapImage.h"
+#include "app/core/QtConversions.h"
 #include "app/core/DataMain.h"
 #include "app/publish/InsertWizard.h"
 #include "app/window/MainWindow.h"

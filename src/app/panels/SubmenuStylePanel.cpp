@@ -3,6 +3,7 @@
 
 #include "app/panels/BoxGrid.h"
 #include "app/color/ColorSwatch.h"
+#include "app/core/QtConversions.h"
 #include "app/window/MainWindow.h"
 #include "render/CssReader.h"
 
