@@ -4,6 +4,7 @@
 #include "app/color/ColorPicker.h"
 #include "app/color/ColorPickerWidgets.h"
 #include "app/core/ControlsUpdate.h"
+#include "app/core/QtConversions.h"
 #include "engine/MenuEditor.h"
 #include "render/ColorAdjust.h"
 #include "render/ColorPickerMath.h"
@@ -117,8 +118,7 @@ void TfmColorAdjust::UpdatePreview() {
         TBitmap32 tinted(*StartB);
         AdjustBitmapHSL(tinted, trackHue->value(), trackSaturation->value(), trackBrightness->value(),
                         MustGrayscale, IgnoreTransparency);
-        const QImage design(reinterpret_cast<const uchar*>(tinted.Bits()), tinted.Width(), tinted.Height(),
-                            QImage::Format_ARGB32);
+        const QImage design = BitmapAsQImage(tinted);
         QPainter p(&image);
         p.drawImage((image.width() - design.width()) / 2, (image.height() - design.height()) / 2, design);
     }

@@ -1,7 +1,7 @@
 // The colour picker window.
 #include "app/color/ColorPicker.h"
 
-#include "app/core/BitmapImage.h"
+#include "app/core/QtConversions.h"
 #include "app/color/ColorPickerScreen.h"
 #include "app/color/ColorPickerWidgets.h"
 #include "app/color/ColorSwatch.h"
@@ -37,11 +37,6 @@ int BoxValue(const QLineEdit* Box, int Unreadable) {
     bool ok = false;
     const int v = Box->text().toInt(&ok);
     return ok ? v : Unreadable;
-}
-
-TColor32 FaceColor(const QWidget* W) {
-    const QColor c = W->palette().color(QPalette::Window);
-    return Color32(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
 }
 
 std::filesystem::path PickerSupportFolder() {
@@ -283,7 +278,7 @@ void TfmColorPickerEx::UpdateSVCircle() {
     const int D = imgWheel->height();
     if (!HSVMouseDownFlag || HSVCircleCache.isNull()) {
         TBitmap32 wheel;
-        BuildHSVCircle(wheel, D, V, FaceColor(this));
+        BuildHSVCircle(wheel, D, V, FromQColor32(palette().color(QPalette::Window)));
         HSVCircleCache = BitmapToQImage(wheel);
     }
     QImage shown = HSVCircleCache;

@@ -3,6 +3,7 @@
 
 #include "app/color/ColorPickerWidgets.h"
 #include "app/color/ColorSwatch.h"
+#include "app/core/QtConversions.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -43,8 +44,7 @@ QImage TfmColorPickerScreen::GrabDesktop() {
 
 TColor TfmColorPickerScreen::ColorAt(QPoint Pos) const {
     if (!FScreen.valid(Pos)) return clNone;
-    const QRgb c = FScreen.pixel(Pos);
-    return RGBColor(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c)));
+    return FromQColor(QColor(FScreen.pixel(Pos)));
 }
 
 void TfmColorPickerScreen::TrackPointer(QPoint Pos) {

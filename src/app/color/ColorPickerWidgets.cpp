@@ -1,6 +1,8 @@
 // The small controls of the colour dialogs.
 #include "app/color/ColorPickerWidgets.h"
 
+#include "app/core/QtConversions.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,10 +12,6 @@
 #include <algorithm>
 
 namespace vrln::app {
-
-QColor ToQColor(TColor Color) {
-    return QColor(int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF));
-}
 
 void PaintHatch(QPainter& P, const QRect& Rect) {
     P.save();

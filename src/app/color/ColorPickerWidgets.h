@@ -107,6 +107,5 @@ class TPaletteGrid : public QWidget {
 
 // Fills Rect with silver forward diagonals on white: the look of "no colour".
 void PaintHatch(QPainter& P, const QRect& Rect);
-QColor ToQColor(TColor Color);
 
 } // namespace vrln::app

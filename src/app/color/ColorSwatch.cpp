@@ -1,13 +1,11 @@
 // The colour swatch.
 #include "app/color/ColorSwatch.h"
 
+#include "app/core/QtConversions.h"
+
 #include <QPainter>
 
 namespace vrln::app {
-
-TColor FromQColor(const QColor& Color) {
-    return TColor(Color.red()) | (TColor(Color.green()) << 8) | (TColor(Color.blue()) << 16);
-}
 
 TColorSwatch::TColorSwatch(QWidget* Parent, QSize Size) : QAbstractButton(Parent) {
     setObjectName("ColorSwatch");

@@ -31,7 +31,4 @@ class TColorSwatch : public QAbstractButton {
     bool FMixed = false;
 };
 
-// The user-interface colour (red in the low byte) of a Qt colour; ToQColor goes the other way.
-TColor FromQColor(const QColor& Color);
-
 } // namespace vrln::app

@@ -4,6 +4,7 @@
 #include "app/window/CanvasView.h"
 #include "app/core/DataMain.h"
 #include "app/editing/DocumentController.h"
+#include "app/core/QtConversions.h"
 #include "app/window/MainWindow.h"
 #include "app/window/OptionsDialog.h"
 
@@ -12,14 +13,6 @@
 #include <QUrl>
 
 namespace vrln::app {
-
-namespace {
-
-TColor32 ToColor32(const QColor& C) {
-    return 0xFF000000u | (uint32_t(C.red()) << 16) | (uint32_t(C.green()) << 8) | uint32_t(C.blue());
-}
-
-} // namespace
 
 void TButtonMenuMain::CreateDocumentController() {
     FDocument = std::make_unique<TDocumentController>(ME, *FPrompts, FData.SupportFolder());
@@ -236,7 +229,7 @@ void TButtonMenuMain::ActBackgroundColorExecute() {
     const QColor chosen = FPrompts->GetColor(LastBackgroundColor);
     if (!chosen.isValid()) return;
     LastBackgroundColor = chosen;
-    ME.BackgroundColor = ToColor32(chosen);
+    ME.BackgroundColor = FromQColor32(chosen);
     ME.Modified = true;
     ME.DrawButtons(true);
 }

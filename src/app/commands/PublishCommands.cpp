@@ -1,10 +1,11 @@
 // The publishing commands: "Save Menu as HTML" and "Insert into Web Page" (the wizards), "Preview
 // in Browser", "Save Button as Image" and "Check Website for Errors".
-#include "app/core/BitmapImage.h"
+#include "app/core/QtConversions.h"
 #include "app/core/DataMain.h"
 #include "app/publish/InsertWizard.h"
 #include "app/window/MainWindow.h"
 #include "app/publish/SaveHtmlWizard.h"
+#include "app/publish/SupportFilesChoice.h"
 #include "engine/ButtonStates.h"
 #include "web/ExportHTML.h"
 #include "web/SaveButtonImage.h"
@@ -36,9 +37,9 @@ void TButtonMenuMain::ActExportHTMLExecute() {
 
     TExportOptions options;
     options.FileName = QFileInfo(wizard.FileName()).absoluteFilePath().toStdString();
-    options.Subfolder = wizard.Subfolder().toStdString();
+    options.Subfolder = wizard.SupportFiles->Subfolder().toStdString();
     options.FullHTML = true;
-    options.IsUTF8 = wizard.IsUTF8();
+    options.IsUTF8 = wizard.SupportFiles->IsUTF8();
     options.ExcludeHtmlFromFileList = false;
     options.EditMode = false;
     options.SupportFolder = SupportFolder();

@@ -3,7 +3,7 @@
 
 #include "app/publish/ButtonStatesDialog.h"
 #include "app/color/ColorPicker.h"
-#include "app/color/ColorSwatch.h"
+#include "app/core/QtConversions.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -985,10 +985,6 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
         <translation>Ein Schrägstrich am Anfang gibt einen absoluten Pfad an (z. B. &lt;i&gt;/menu&lt;/i&gt;)</translation>
     </message>
     <message>
-        <source>&amp;Text encoding:</source>
-        <translation>&amp;Zeichenkodierung:</translation>
-    </message>
-    <message>
         <source>Select folder for the files</source>
         <translation>Ordner für die Dateien wählen</translation>
     </message>
@@ -1258,10 +1254,6 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
         <translation>&amp;Ordnername:</translation>
     </message>
     <message>
-        <source>&amp;Text encoding:</source>
-        <translation>&amp;Zeichenkodierung:</translation>
-    </message>
-    <message>
         <source>Save menu as an HTML Web page file</source>
         <translation>Menü als HTML-Webseite speichern</translation>
     </message>
@@ -1335,6 +1327,13 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
     <message>
         <source>Click to choose the color (crossed out: automatic)</source>
         <translation>Klicken, um die Farbe zu wählen (durchgestrichen: automatisch)</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TSupportFilesChoice</name>
+    <message>
+        <source>&amp;Text encoding:</source>
+        <translation>&amp;Zeichenkodierung:</translation>
     </message>
 </context>
 <context>

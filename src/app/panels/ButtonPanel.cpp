@@ -4,6 +4,7 @@
 
 #include "app/color/ColorSwatch.h"
 #include "app/core/DataMain.h"
+#include "app/core/QtConversions.h"
 #include "app/panels/IconFileBox.h"
 #include "app/panels/LinkFields.h"
 #include "app/core/Prompts.h"

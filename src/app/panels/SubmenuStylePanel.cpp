@@ -5,6 +5,7 @@
 #include "app/color/ColorSwatch.h"
 #include "app/core/Prompts.h"
 #include "app/editing/DocumentController.h"
+#include "app/core/QtConversions.h"
 #include "render/CssReader.h"
 
 #include <QCheckBox>

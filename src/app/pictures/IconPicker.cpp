@@ -1,7 +1,7 @@
 // The icon picker: one row per image of the icon file, the picture above its size.
 #include "app/pictures/IconPicker.h"
 
-#include "app/core/BitmapImage.h"
+#include "app/core/QtConversions.h"
 #include "pictures/IconOrder.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 // The picture browser's thumbnail grid.
 #include "app/pictures/ThumbnailGrid.h"
 
-#include "app/core/BitmapImage.h"
+#include "app/core/QtConversions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

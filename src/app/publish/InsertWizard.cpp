@@ -5,13 +5,13 @@
 #include "app/core/AppSettings.h"
 #include "app/core/DataMain.h"
 #include "app/publish/HtmlHighlighter.h"
-#include "app/publish/PagePreview.h"
+#include "app/browser/PagePreview.h"
 #include "app/core/Prompts.h"
+#include "app/publish/SupportFilesChoice.h"
 #include "engine/MenuEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -70,18 +70,15 @@ TInsertWizard::TInsertWizard(QWidget* Parent, TMenuEditor& Editor, IPrompts& Pro
     AddPage(BuildFilesPage(), tr("Get the required files"));
     AddPage(BuildCodePage(), tr("Copy the HTML code"));
 
-    // Before showing: the first page, UTF-8, the settings, then what the project remembers.
-    cbEncoding->setCurrentIndex(0);
+    // Before showing: the first page, the settings, then what the project remembers.
     ReadSettings();
     if (!rbInsert->isChecked() && !rbGenerate->isChecked()) rbInsert->setChecked(true);
-    if (!rbSameFolder->isChecked() && !rbSubfolder->isChecked()) rbSubfolder->setChecked(true);
-    edSubdir->setEnabled(rbSubfolder->isChecked());
     const QString folder = QString::fromStdString(ME.LastSaveImagesFolderPath);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) edFolder->setText(folder);
     if (!ME.LastSaveImagesSubdirectoryName.empty())
-        edSubdir->setText(QString::fromStdString(ME.LastSaveImagesSubdirectoryName));
-    else if (!ME.ProjectName.empty())
-        edSubdir->setText(QString::fromStdString(ProposedSubfolderForProject(ME.ProjectName)));
+        SupportFiles->edSubdir->setText(QString::fromStdString(ME.LastSaveImagesSubdirectoryName));
+    else
+        SupportFiles->ProposeForProject(ME.ProjectName);
     ShowPage(pgChoose);
     resize(760, 560);
 }
@@ -91,8 +88,7 @@ TInsertWizard::~TInsertWizard() {
     if (result() != QDialog::Accepted) DeleteTempFiles();
     TAppSettings settings;
     settings.WriteString("InsertHTMLInitDir", FInitDir);
-    settings.WriteBool("InsertHTMLPublish1", rbSameFolder->isChecked());
-    settings.WriteBool("InsertHTMLPublish2", rbSubfolder->isChecked());
+    SupportFiles->WriteSettings(settings);
     settings.WriteBool("InsertHTMLInsert1", rbInsert->isChecked());
     settings.WriteBool("InsertHTMLInsert2", rbGenerate->isChecked());
     settings.WriteBool("InsertHTMLSaveProject", cbSaveProject->isChecked());
@@ -106,8 +102,7 @@ void TInsertWizard::ReadSettings() {
     const auto read = [&](const char* Name, QAbstractButton* Button) {
         if (settings.HasValue(Name)) Button->setChecked(settings.ReadBool(Name, Button->isChecked()));
     };
-    read("InsertHTMLPublish1", rbSameFolder);
-    read("InsertHTMLPublish2", rbSubfolder);
+    SupportFiles->ReadSettings(settings);
     read("InsertHTMLInsert1", rbInsert);
     read("InsertHTMLInsert2", rbGenerate);
     read("InsertHTMLSaveProject", cbSaveProject);
@@ -232,34 +227,15 @@ QWidget* TInsertWizard::BuildFilesPage() {
     row->addWidget(btnBrowse);
     l->addLayout(row);
     l->addSpacing(8);
-    rbSameFolder = new QRadioButton(tr("I will copy the files in the same directory where my web page is"), page);
-    rbSubfolder = new QRadioButton(tr("I will put the files in a (sub)directory relative to my web page file:"), page);
-    auto* group = new QButtonGroup(page);
-    group->addButton(rbSameFolder);
-    group->addButton(rbSubfolder);
-    l->addWidget(rbSameFolder);
-    l->addWidget(rbSubfolder);
-    auto* grid = new QGridLayout;
-    grid->setColumnMinimumWidth(0, 20);
-    auto* lbSubdir = new QLabel(tr("(&Sub)directory name:"), page);
-    edSubdir = new QLineEdit("menufiles", page);
-    edSubdir->setObjectName("edSubdir");
-    lbSubdir->setBuddy(edSubdir);
-    auto* note = new QLabel(tr("Use leading slash to specify absolute path (e.g. <i>/menu</i>)"), page);
-    grid->addWidget(lbSubdir, 0, 1);
-    grid->addWidget(edSubdir, 0, 2);
-    grid->addWidget(note, 1, 2);
-    auto* lbEncoding = new QLabel(tr("&Text encoding:"), page);
-    cbEncoding = new QComboBox(page);
-    cbEncoding->addItems({"UTF-8", "ANSI"});
-    lbEncoding->setBuddy(cbEncoding);
-    grid->addWidget(lbEncoding, 2, 0, 1, 2);
-    grid->addWidget(cbEncoding, 2, 2, Qt::AlignLeft);
-    grid->setColumnStretch(2, 1);
-    l->addLayout(grid);
+    SupportFiles = new TSupportFilesChoice(
+        page, {.SameFolderText = tr("I will copy the files in the same directory where my web page is"),
+               .SubfolderText = tr("I will put the files in a (sub)directory relative to my web page file:"),
+               .SubfolderLabel = tr("(&Sub)directory name:"),
+               .SubfolderNote = tr("Use leading slash to specify absolute path (e.g. <i>/menu</i>)"),
+               .SameFolderKey = "InsertHTMLPublish1",
+               .SubfolderKey = "InsertHTMLPublish2"});
+    l->addWidget(SupportFiles);
     l->addStretch(1);
-    for (QWidget* w : {static_cast<QWidget*>(lbSubdir), static_cast<QWidget*>(edSubdir), static_cast<QWidget*>(note)})
-        connect(rbSubfolder, &QRadioButton::toggled, w, &QWidget::setEnabled);
     connect(btnBrowse, &QPushButton::clicked, this, [this] {
         const QString folder = FPrompts.GetExistingDirectory(tr("Select folder for the files"),
                                                              StartFolder(edFolder->text()));
@@ -408,8 +384,9 @@ bool TInsertWizard::GenerateCode() {
         return false;
     }
     DeleteTempFiles();
+    QLineEdit* edSubdir = SupportFiles->edSubdir;
     edSubdir->setText(QString::fromStdString(NormaliseInsertSubfolder(edSubdir->text().toStdString())));
-    const std::string subfolder = rbSubfolder->isChecked() ? edSubdir->text().toStdString() : std::string();
+    const std::string subfolder = SupportFiles->Subfolder().toStdString();
     if (CheckInsertSubfolder(subfolder) != spNone) {
         FPrompts.ShowWarning(tr("The subfolder must be a folder below the folder for the files: a leading "
                                 "slash only makes the addresses start at the root of your site."));
@@ -419,7 +396,7 @@ bool TInsertWizard::GenerateCode() {
     FShortName = InsertShortName("", ME.ProjectName, ME.ProjectID);
     try {
         const TPreparedInsert generated = GenerateMenuCode(ME, std::filesystem::absolute(folder.toStdString()),
-                                                           subfolder, FShortName, cbEncoding->currentIndex() == 0,
+                                                           subfolder, FShortName, SupportFiles->IsUTF8(),
                                                            FSupportFolder);
         FTempFiles = generated.TempFiles;
         GeneratedCode->setPlainText(QString::fromStdString(generated.Code));
@@ -443,7 +420,7 @@ bool TInsertWizard::Finish() {
     // Finish keeps what was written.
     FTempFiles.clear();
     ME.LastSaveImagesFolderPath = edFolder->text().trimmed().toStdString();
-    ME.LastSaveImagesSubdirectoryName = edSubdir->text().toStdString();
+    ME.LastSaveImagesSubdirectoryName = SupportFiles->edSubdir->text().toStdString();
     return true;
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,6 +27,7 @@ namespace vrln::app {
 
 class IPrompts;
 class TPagePreview;
+class TSupportFilesChoice;
 
 class TInsertWizard : public TWizardDialog {
     Q_OBJECT
@@ -54,10 +54,7 @@ class TInsertWizard : public TWizardDialog {
     TPagePreview* Preview = nullptr;
     QCheckBox* cbSaveProject = nullptr;
     QLineEdit* edFolder = nullptr;
-    QRadioButton* rbSameFolder = nullptr;
-    QRadioButton* rbSubfolder = nullptr;
-    QLineEdit* edSubdir = nullptr;
-    QComboBox* cbEncoding = nullptr;
+    TSupportFilesChoice* SupportFiles = nullptr;
     QPlainTextEdit* GeneratedCode = nullptr;
     QPushButton* btnCopy = nullptr;
 

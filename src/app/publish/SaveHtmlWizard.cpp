@@ -4,15 +4,13 @@
 #include "app/core/AppSettings.h"
 #include "app/core/DataMain.h"
 #include "app/core/Prompts.h"
+#include "app/publish/SupportFilesChoice.h"
 #include "engine/MenuEditor.h"
 #include "web/Publishing.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,32 +70,13 @@ TSaveHtmlWizard::TSaveHtmlWizard(QWidget* Parent, const TMenuEditor& ME, IPrompt
     l0->addLayout(fileRow);
     l0->addSpacing(8);
 
-    rbSameFolder = new QRadioButton(tr("Place image files in the same directory where the web page is"), page0);
-    rbSubfolder =
-        new QRadioButton(tr("Place image files in a separate subdirectory relative to the web page file"), page0);
-    auto* group = new QButtonGroup(page0);
-    group->addButton(rbSameFolder);
-    group->addButton(rbSubfolder);
-    l0->addWidget(rbSameFolder);
-    l0->addWidget(rbSubfolder);
-    auto* grid = new QGridLayout;
-    grid->setColumnMinimumWidth(0, 20);
-    auto* lbSubdir = new QLabel(tr("&Directory name:"), page0);
-    edSubdir = new QLineEdit("menufiles", page0);
-    edSubdir->setObjectName("edSubdir");
-    lbSubdir->setBuddy(edSubdir);
-    grid->addWidget(lbSubdir, 0, 1);
-    grid->addWidget(edSubdir, 0, 2);
-    auto* lbEncoding = new QLabel(tr("&Text encoding:"), page0);
-    cbEncoding = new QComboBox(page0);
-    cbEncoding->setObjectName("cbEncoding");
-    cbEncoding->addItems({"UTF-8", "ANSI"});
-    lbEncoding->setBuddy(cbEncoding);
-    grid->addWidget(lbEncoding, 1, 0, 1, 2);
-    grid->addWidget(cbEncoding, 1, 2, Qt::AlignLeft);
-    grid->setColumnStretch(2, 1);
-    l0->addSpacing(4);
-    l0->addLayout(grid);
+    SupportFiles = new TSupportFilesChoice(
+        page0, {.SameFolderText = tr("Place image files in the same directory where the web page is"),
+                .SubfolderText = tr("Place image files in a separate subdirectory relative to the web page file"),
+                .SubfolderLabel = tr("&Directory name:"),
+                .SameFolderKey = "SaveHTMLPublish1",
+                .SubfolderKey = "SaveHTMLPublish2"});
+    l0->addWidget(SupportFiles);
     l0->addStretch(1);
     AddPage(page0, tr("Save menu as an HTML Web page file"));
 
@@ -120,31 +99,23 @@ TSaveHtmlWizard::TSaveHtmlWizard(QWidget* Parent, const TMenuEditor& ME, IPrompt
     l1->addStretch(1);
     AddPage(page1, tr("Finished"));
 
-    connect(rbSubfolder, &QRadioButton::toggled, edSubdir, &QWidget::setEnabled);
-    connect(rbSubfolder, &QRadioButton::toggled, lbSubdir, &QWidget::setEnabled);
     connect(edFile, &QLineEdit::textChanged, this, [this](const QString& Text) {
-        edSubdir->setText(QString::fromStdString(ProposedSubfolderForPage(Text.toStdString())));
+        SupportFiles->edSubdir->setText(QString::fromStdString(ProposedSubfolderForPage(Text.toStdString())));
     });
     connect(btnSaveAs, &QPushButton::clicked, this, &TSaveHtmlWizard::BrowseForFile);
 
-    // Before showing: UTF-8, the settings, then what the project remembers.
-    cbEncoding->setCurrentIndex(0);
+    // Before showing: the settings, then what the project remembers.
     ReadSettings();
-    if (!rbSameFolder->isChecked() && !rbSubfolder->isChecked()) rbSubfolder->setChecked(true);
-    edSubdir->setEnabled(rbSubfolder->isChecked());
-    lbSubdir->setEnabled(rbSubfolder->isChecked());
     const QString last = QString::fromStdString(ME.LastSaveHTMLPath);
     if (!last.isEmpty() && QFileInfo(QFileInfo(last).absolutePath()).isDir()) edFile->setText(last);
-    if (!ME.ProjectName.empty())
-        edSubdir->setText(QString::fromStdString(ProposedSubfolderForProject(ME.ProjectName)));
+    SupportFiles->ProposeForProject(ME.ProjectName);
     resize(560, 420);
 }
 
 TSaveHtmlWizard::~TSaveHtmlWizard() {
     TAppSettings settings;
     settings.WriteString("SaveHTMLInitDir", FInitDir);
-    settings.WriteBool("SaveHTMLPublish1", rbSameFolder->isChecked());
-    settings.WriteBool("SaveHTMLPublish2", rbSubfolder->isChecked());
+    SupportFiles->WriteSettings(settings);
     settings.WriteBool("SaveHTMLSaveProject", cbSaveProject->isChecked());
     settings.WriteBool("SaveHTMLPreview", cbPreview->isChecked());
     settings.Flush();
@@ -153,8 +124,7 @@ TSaveHtmlWizard::~TSaveHtmlWizard() {
 void TSaveHtmlWizard::ReadSettings() {
     TAppSettings settings;
     FInitDir = settings.ReadString("SaveHTMLInitDir", FInitDir);
-    if (settings.HasValue("SaveHTMLPublish1")) rbSameFolder->setChecked(settings.ReadBool("SaveHTMLPublish1", false));
-    if (settings.HasValue("SaveHTMLPublish2")) rbSubfolder->setChecked(settings.ReadBool("SaveHTMLPublish2", false));
+    SupportFiles->ReadSettings(settings);
     cbSaveProject->setChecked(settings.ReadBool("SaveHTMLSaveProject", cbSaveProject->isChecked()));
     cbPreview->setChecked(settings.ReadBool("SaveHTMLPreview", cbPreview->isChecked()));
 }
@@ -176,7 +146,8 @@ bool TSaveHtmlWizard::LeavePageForward(int Page) {
         return false;
     };
     if (edFile->text().trimmed().isEmpty()) return refuse(FMessages.strSelectNewWebPage, edFile);
-    if (rbSubfolder->isChecked()) {
+    QLineEdit* edSubdir = SupportFiles->edSubdir;
+    if (SupportFiles->rbSubfolder->isChecked()) {
         if (!QFileInfo(QFileInfo(edFile->text()).absolutePath()).isDir())
             return refuse(tr("Please specify an existing folder for your new Web page file."), edFile);
         switch (CheckSaveSubfolder(edSubdir->text().toStdString())) {
@@ -195,14 +166,6 @@ bool TSaveHtmlWizard::LeavePageForward(int Page) {
 
 QString TSaveHtmlWizard::FileName() const {
     return edFile->text().trimmed();
-}
-
-QString TSaveHtmlWizard::Subfolder() const {
-    return rbSameFolder->isChecked() ? QString() : edSubdir->text();
-}
-
-bool TSaveHtmlWizard::IsUTF8() const {
-    return cbEncoding->currentIndex() == 0;
 }
 
 bool TSaveHtmlWizard::PreviewAfterwards() const {

@@ -8,9 +8,7 @@
 #include <string>
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QRadioButton;
 
 namespace vrln {
 class TMenuEditor;
@@ -19,6 +17,7 @@ class TMenuEditor;
 namespace vrln::app {
 
 class IPrompts;
+class TSupportFilesChoice;
 
 class TSaveHtmlWizard : public TWizardDialog {
     Q_OBJECT
@@ -26,20 +25,15 @@ class TSaveHtmlWizard : public TWizardDialog {
     TSaveHtmlWizard(QWidget* Parent, const TMenuEditor& ME, IPrompts& Prompts, const TMessages& Messages);
     ~TSaveHtmlWizard() override; // writes the settings
 
-    // What the user chose (valid after OK).
+    // What the user chose (valid after OK). Where the support files go and their encoding are
+    // SupportFiles' choice, its subfolder normalised once the first page is left.
     QString FileName() const;
-    // Empty for the same folder as the page, else the normalised subfolder.
-    QString Subfolder() const;
-    bool IsUTF8() const;
     bool PreviewAfterwards() const;
     bool SaveProjectAfterwards() const;
 
-    // The controls, for the tests.
+    // The controls, for the window and the tests.
     QLineEdit* edFile = nullptr;
-    QLineEdit* edSubdir = nullptr;
-    QRadioButton* rbSameFolder = nullptr;
-    QRadioButton* rbSubfolder = nullptr;
-    QComboBox* cbEncoding = nullptr;
+    TSupportFilesChoice* SupportFiles = nullptr;
     QCheckBox* cbSaveProject = nullptr;
     QCheckBox* cbPreview = nullptr;
 

@@ -2,7 +2,8 @@
 // canvas coordinates.
 #include "app/window/CanvasView.h"
 
-#include <QImage>
+#include "app/core/QtConversions.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,11 +83,7 @@ void TCanvasView::paintEvent(QPaintEvent*) {
     const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
     // The canvas may be smaller than the view: the rest shows the view's background.
     painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
-    if (!Bitmap.Empty()) {
-        const QImage image(reinterpret_cast<const uchar*>(Bitmap.Bits()), Bitmap.Width(), Bitmap.Height(),
-                           Bitmap.Width() * 4, QImage::Format_ARGB32);
-        painter.drawImage(-offset, image);
-    }
+    if (!Bitmap.Empty()) painter.drawImage(-offset, BitmapAsQImage(Bitmap));
     if (PaintStage) {
         painter.translate(-offset);
         PaintStage(painter);

@@ -5,6 +5,7 @@
 #include "app/AppTestSupport.h"
 #include "app/publish/InsertWizard.h"
 #include "app/publish/SaveHtmlWizard.h"
+#include "app/publish/SupportFilesChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +76,9 @@ class Publish : public testing::Test {
 
 TEST_F(Publish, SaveAsHtmlChecksTheFirstPageAndWritesThePage) {
     auto wizard = std::make_unique<TSaveHtmlWizard>(F.Window.get(), F.ME(), *F.Prompts, F.Data.Messages);
-    EXPECT_EQ(wizard->edSubdir->text(), "Main_Menu_files");
-    EXPECT_TRUE(wizard->rbSubfolder->isChecked());
-    EXPECT_EQ(wizard->cbEncoding->currentText(), "UTF-8");
+    EXPECT_EQ(wizard->SupportFiles->edSubdir->text(), "Main_Menu_files");
+    EXPECT_TRUE(wizard->SupportFiles->rbSubfolder->isChecked());
+    EXPECT_EQ(wizard->SupportFiles->cbEncoding->currentText(), "UTF-8");
     EXPECT_EQ(wizard->HeaderText(), "Save menu as an HTML Web page file");
 
     // Each check in its order, each keeping the wizard on its page.
@@ -92,7 +93,7 @@ TEST_F(Publish, SaveAsHtmlChecksTheFirstPageAndWritesThePage) {
     };
     for (const TCase& c : cases) {
         wizard->edFile->setText(c.File);
-        wizard->edSubdir->setText(c.Subdir);
+        wizard->SupportFiles->edSubdir->setText(c.Subdir);
         wizard->NextButton()->click();
         ASSERT_EQ(F.Prompts->Warnings.size(), 1) << c.Warning.toStdString();
         EXPECT_EQ(NextWarning(), c.Warning);
@@ -100,11 +101,11 @@ TEST_F(Publish, SaveAsHtmlChecksTheFirstPageAndWritesThePage) {
     }
     // Typing a file name proposes its subfolder; "my files" is accepted and normalised.
     wizard->edFile->setText(Path("home.page.html"));
-    EXPECT_EQ(wizard->edSubdir->text(), "home_files");
-    wizard->edSubdir->setText("my files");
+    EXPECT_EQ(wizard->SupportFiles->edSubdir->text(), "home_files");
+    wizard->SupportFiles->edSubdir->setText("my files");
     wizard->NextButton()->click();
     EXPECT_EQ(wizard->CurrentPage(), 1);
-    EXPECT_EQ(wizard->Subfolder(), "my_files");
+    EXPECT_EQ(wizard->SupportFiles->Subfolder(), "my_files");
     EXPECT_EQ(wizard->NextButton()->text(), F.Data.Messages.strFinish);
     wizard.reset(); // the settings are written when it goes
     EXPECT_TRUE(TAppSettings().ReadBool("SaveHTMLPublish2", false));
@@ -219,11 +220,11 @@ TEST_F(Publish, GenerateOnlyWithARootRelativeSubfolder) {
     wizard->NextButton()->click();
     EXPECT_EQ(NextWarning(), F.Data.Messages.strSelectFileFolder);
     wizard->edFolder->setText(Dir.path());
-    wizard->rbSubfolder->setChecked(true);
-    wizard->edSubdir->setText("/menu/");
+    wizard->SupportFiles->rbSubfolder->setChecked(true);
+    wizard->SupportFiles->edSubdir->setText("/menu/");
     wizard->NextButton()->click();
     ASSERT_EQ(wizard->CurrentPage(), TInsertWizard::pgCode);
-    EXPECT_EQ(wizard->edSubdir->text(), "/menu");
+    EXPECT_EQ(wizard->SupportFiles->edSubdir->text(), "/menu");
     EXPECT_TRUE(QFileInfo(Path("menu/mbjsmbmain_menu.js")).isFile());
     EXPECT_FALSE(QFileInfo::exists(Path("mbn_preview_html~.htm")));
     EXPECT_TRUE(wizard->GeneratedCode->toPlainText().contains("href=\"/menu/mbcsmbmain_menu.css\""));

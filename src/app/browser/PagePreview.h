@@ -3,28 +3,17 @@
 // windows; its scripts run so that the menu works as it will on the site.
 #pragma once
 
-#include <QWebEngineView>
-
-class QWebEngineProfile;
+#include "app/browser/LocalWebView.h"
 
 namespace vrln::app {
 
-class TLocalFileGuard;
-class TLocalPage;
-
-class TPagePreview : public QWebEngineView {
+class TPagePreview : public TLocalWebView {
     Q_OBJECT
   public:
     explicit TPagePreview(QWidget* Parent);
-    ~TPagePreview() override;
 
     // Shows a local page file.
     void ShowFile(const QString& FileName);
-
-  private:
-    QWebEngineProfile* FProfile;
-    TLocalFileGuard* FGuard;
-    TLocalPage* FPage;
 };
 
 } // namespace vrln::app
