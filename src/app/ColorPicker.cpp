@@ -7,8 +7,8 @@
 #include "app/ColorSwatch.h"
 #include "app/DataMain.h"
 #include "app/DpiUtils.h"
-#include "cli/SupportFolder.h"
 #include "base/Rounding.h"
+#include "base/SupportFolder.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -47,7 +47,7 @@ TColor32 FaceColor(const QWidget* W) {
 std::filesystem::path PickerSupportFolder() {
     if (DataMain()) return DataMain()->SupportFolder();
     try {
-        return cli::FindSupportFolder();
+        return FindSupportFolder();
     } catch (const std::exception&) {
         return {};
     }
