@@ -4,7 +4,7 @@
 #include "app/core/DataMain.h"
 #include "app/window/MainWindow.h"
 #include "app/core/VoraluneApplication.h"
-#include "cli/SupportFolder.h"
+#include "base/SupportFolder.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     vrln::app::TVoraluneApplication app(argc, argv);
     std::filesystem::path support;
     try {
-        support = vrln::cli::FindSupportFolder();
+        support = vrln::FindSupportFolder();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "Voralune", QString::fromStdString(e.what()));
         return 1;

@@ -1,9 +1,11 @@
-// ASCII text helpers that the readers of the program's text formats share: case folding and
-// trimming of control characters and spaces. Bytes of 0x80 and above are left as they are.
+// Byte-text helpers that the readers and writers of the program's text formats share: ASCII case
+// folding, trimming of control characters and spaces, hex digit values and replacing every
+// occurrence of a piece of text. Bytes of 0x80 and above are left as they are.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vrln {
 
@@ -44,5 +46,32 @@ constexpr std::string_view TrimView(std::string_view s) {
 }
 
 inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+
+// The value of a hex digit in either case (0 to 15); -1 for any other byte.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Every occurrence of From becomes To, left to right, without rescanning the inserted text. An
+// empty From changes nothing.
+inline void ReplaceAll(std::string& Text, std::string_view From, std::string_view To) {
+    if (From.empty()) return;
+    size_t pos = Text.find(From);
+    if (pos == std::string::npos) return;
+    std::string result;
+    result.reserve(Text.size());
+    size_t start = 0;
+    while (pos != std::string::npos) {
+        result.append(Text, start, pos - start);
+        result.append(To);
+        start = pos + From.size();
+        pos = Text.find(From, start);
+    }
+    result.append(Text, start, std::string::npos);
+    Text = std::move(result);
+}
 
 } // namespace vrln

@@ -95,15 +95,13 @@ std::string DecodeCharacterReferences(std::string_view s) {
             const bool hex = body[1] == 'x' || body[1] == 'X';
             known = body.size() > (hex ? 2u : 1u);
             for (char d : body.substr(hex ? 2 : 1)) {
-                int v = -1;
-                if (d >= '0' && d <= '9') v = d - '0';
-                else if (hex && LowerAscii(d) >= 'a' && LowerAscii(d) <= 'f') v = LowerAscii(d) - 'a' + 10;
+                const int v = hex ? HexDigitValue(d) : (d >= '0' && d <= '9' ? d - '0' : -1);
                 if (v < 0 || c > 0x10FFFF) known = false;
                 if (!known) break;
                 c = c * (hex ? 16 : 10) + char32_t(v);
             }
             // What a browser puts for a reference to nothing or to a surrogate.
-            if (known && (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) c = 0xFFFD;
+            if (known && (c == 0 || c > 0x10FFFF || IsSurrogate(c))) c = 0xFFFD;
         } else {
             for (const auto& [name, value] : Named)
                 if (body == name) {

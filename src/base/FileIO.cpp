@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,6 +51,11 @@ std::string TemporaryNameSuffix() {
 }
 
 } // namespace
+
+bool FileExists(const std::filesystem::path& name) {
+    std::error_code ec;
+    return std::filesystem::exists(name, ec);
+}
 
 std::string ReadFileBytes(const std::filesystem::path& name, uint64_t maxSize) {
     // O_NONBLOCK keeps a FIFO or device from blocking the open; only regular files are read.

@@ -16,6 +16,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether anything (a file or a folder) exists at name; false also when that cannot be found out.
+bool FileExists(const std::filesystem::path& name);
+
 // All bytes of a regular file; refuses files larger than maxSize before reading them.
 std::string ReadFileBytes(const std::filesystem::path& name, uint64_t maxSize);
 

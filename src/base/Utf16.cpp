@@ -9,8 +9,6 @@ namespace {
 
 bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-
 } // namespace
 
 char32_t DecodeUtf8Char(std::string_view text, size_t& pos) {

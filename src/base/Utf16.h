@@ -13,6 +13,11 @@ namespace vrln {
 
 constexpr char32_t ReplacementChar = 0xFFFD;
 
+// A UTF-16 surrogate code unit (D800 to DFFF), which is no character of its own.
+constexpr bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
 // Decodes the code point starting at pos and advances pos past it (at least one byte). Ill-formed
 // input gives ReplacementChar and skips the longest prefix that could have started a valid
 // sequence. pos must be below text.size().

@@ -1,10 +1,10 @@
 // voralune-cli export: a project written as a web page (or the code for an existing page) with its
 // script, style sheet, images and file list.
+#include "base/SupportFolder.h"
 #include "cli/Cli.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/OpenedProject.h"
-#include "cli/SupportFolder.h"
 
 #include "web/ExportHTML.h"
 #include "web/WebFontLinks.h"

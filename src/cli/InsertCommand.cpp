@@ -1,11 +1,11 @@
 // voralune-cli insert: the menu inserted into an existing page as the Insert wizard does it, for
 // build scripts: the same short name, the page written back in its own encoding, the previous page
 // kept as "<page>.bak" and the page replaced in one step.
+#include "base/SupportFolder.h"
 #include "cli/Cli.h"
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "cli/OpenedProject.h"
-#include "cli/SupportFolder.h"
 
 #include "web/Publishing.h"
 #include "web/WebFontLinks.h"

@@ -22,13 +22,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = LowerAscii(c);
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 } // namespace
 
 bool ParseDataFileInteger(std::string_view Text, int32_t& Value) {
@@ -47,7 +40,7 @@ bool ParseDataFileInteger(std::string_view Text, int32_t& Value) {
     if (i >= Text.size()) return false;
     uint64_t v = 0;
     for (; i < Text.size(); ++i) {
-        const int d = hex ? HexDigit(Text[i]) : (Text[i] >= '0' && Text[i] <= '9' ? Text[i] - '0' : -1);
+        const int d = hex ? HexDigitValue(Text[i]) : (Text[i] >= '0' && Text[i] <= '9' ? Text[i] - '0' : -1);
         if (d < 0) return false;
         v = v * (hex ? 16 : 10) + uint64_t(d);
         if (v > 0xFFFFFFFFull) return false;
@@ -119,8 +112,7 @@ TMemDataFile::TMemDataFile(std::filesystem::path FileName, TDataFileLookup Looku
 }
 
 void TMemDataFile::LoadValues() {
-    std::error_code ec;
-    if (FFileName.empty() || !std::filesystem::exists(FFileName, ec)) {
+    if (FFileName.empty() || !FileExists(FFileName)) {
         Clear();
         return;
     }

@@ -5,14 +5,11 @@
 #include "base/FileIO.h"
 #include "base/TextCodec.h"
 
-#include <system_error>
-
 namespace vrln {
 
 std::vector<std::string> ReadFontList(const std::filesystem::path& FileName) {
     std::vector<std::string> names;
-    std::error_code ec;
-    if (!std::filesystem::exists(FileName, ec)) return names;
+    if (!FileExists(FileName)) return names;
     const std::string text = DecodeTextAs(ReadFileBytes(FileName, MaxFontListSize), teUtf8);
     size_t start = 0;
     while (start < text.size()) {

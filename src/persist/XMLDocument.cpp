@@ -6,7 +6,6 @@
 #include "base/Utf16.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace vrln {
 
@@ -81,8 +80,7 @@ void TXMLCollection::LoadFromFile(const std::filesystem::path& FileName, bool Al
         Text = HasCompressedMarker(Bytes) ? InflateZlib(std::string_view(Bytes).substr(CompressedMarker.size()))
                                           : Bytes;
     } else {
-        std::error_code Error;
-        if (std::filesystem::exists(FileName, Error)) Text = ReadFileBytes(FileName, MaxDocumentFileSize);
+        if (FileExists(FileName)) Text = ReadFileBytes(FileName, MaxDocumentFileSize);
     }
     if (!IsValidUtf8(Text)) Text = SanitizeUtf8(Text);
     SetXML(Text);

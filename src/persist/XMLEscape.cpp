@@ -21,13 +21,6 @@ void AppendHexEscape(std::string& Out, uint32_t Unit, int Digits) {
     Out += ';';
 }
 
-int HexValue(uint32_t c) {
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    return -1;
-}
-
 // The general-category classes of the basic plane that escaping tells apart: letters, decimal
 // digits and punctuation (ccWord), and separators (ccSeparator).
 enum TCharacterClass : uint8_t { ccWord, ccSeparator };
@@ -83,8 +76,8 @@ char32_t ReadReference(std::string_view Text, size_t& Pos) {
     const size_t Start = Pos;
     size_t p = Pos + 3;
     char32_t Value = 0;
-    while (p < Text.size() && p - (Start + 3) < 7 && HexValue(static_cast<unsigned char>(Text[p])) >= 0)
-        Value = Value * 16 + static_cast<char32_t>(HexValue(static_cast<unsigned char>(Text[p++])));
+    while (p < Text.size() && p - (Start + 3) < 7 && HexDigitValue(Text[p]) >= 0)
+        Value = Value * 16 + static_cast<char32_t>(HexDigitValue(Text[p++]));
     const size_t Digits = p - (Start + 3);
     if (Digits == 0 || Digits > 6 || p >= Text.size() || Text[p] != ';' || Value > 0x10FFFF) {
         // The message shows the reference through its ";" when one follows closely.
@@ -95,8 +88,6 @@ char32_t ReadReference(std::string_view Text, size_t& Pos) {
     Pos = p + 1;
     return Value;
 }
-
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 // Decodes every "&#x" hex ";" reference of Text, left to right; decoded characters are not scanned
 // again. Text escaping writes a character outside the basic plane as one reference per half of its
@@ -257,7 +248,7 @@ int64_t ParseXMLInteger(std::string_view Text) {
         s.remove_prefix(s[0] == '$' ? 1 : 2);
         if (s.empty() || s.size() > 16) return Fail();
         for (char ch : s) {
-            const int d = HexValue(static_cast<unsigned char>(ch));
+            const int d = HexDigitValue(ch);
             if (d < 0) return Fail();
             Value = Value * 16 + static_cast<uint64_t>(d);
         }

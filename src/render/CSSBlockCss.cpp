@@ -208,15 +208,9 @@ TColor32 TCSSBlockStyle::ColStrToCol(const std::string& cols) {
     if (s.size() != 7 || s[0] != '#') return 0;
     TColor32 rgb = 0;
     for (size_t i = 1; i < 7; ++i) {
-        const char c = LowerAscii(s[i]);
-        uint32_t d;
-        if (c >= '0' && c <= '9')
-            d = uint32_t(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            d = uint32_t(c - 'a' + 10);
-        else
-            return 0;
-        rgb = (rgb << 4) | d;
+        const int d = HexDigitValue(s[i]);
+        if (d < 0) return 0;
+        rgb = (rgb << 4) | uint32_t(d);
     }
     return 0xFF000000u | rgb;
 }

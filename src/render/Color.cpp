@@ -1,6 +1,8 @@
 // Colour conversions and colour text.
 #include "render/Color.h"
 
+#include "base/AsciiText.h"
+
 #include <array>
 #include <cstdio>
 
@@ -42,13 +44,6 @@ constexpr std::array<uint32_t, 31> kClassicSystemColors = {
     0x316AC5, // 29 menu highlight
     0xD4D0C8, // 30 menu bar
 };
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 

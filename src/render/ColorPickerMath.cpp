@@ -16,13 +16,6 @@ namespace vrln {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string_view WithoutHash(std::string_view s) {
     if (!s.empty() && s.front() == '#') s.remove_prefix(1);
     return s;
@@ -128,7 +121,7 @@ TColor ColorCodeToColor(std::string_view Code) {
     if (digits.size() < 6) return clNone;
     int v[6];
     for (int i = 0; i < 6; ++i)
-        if ((v[i] = HexDigit(digits[size_t(i)])) < 0) return clNone;
+        if ((v[i] = HexDigitValue(digits[size_t(i)])) < 0) return clNone;
     return RGBColor(uint8_t(v[0] * 16 + v[1]), uint8_t(v[2] * 16 + v[3]), uint8_t(v[4] * 16 + v[5]));
 }
 
@@ -144,7 +137,7 @@ bool IsValidColorCode(std::string_view Code) {
     std::string digits(WithoutHash(Code));
     if (digits.size() == 3) digits = DoubledDigits(digits);
     return digits.size() == 6 &&
-           std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigit(c) >= 0; });
+           std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigitValue(c) >= 0; });
 }
 
 void TColorNames::AddNameToColor(std::string_view Name, std::string_view Code) {

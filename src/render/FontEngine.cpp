@@ -29,17 +29,6 @@ int32_t EffectiveFontPoints(int32_t size) {
 
 namespace {
 
-
-bool LessNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const char x = LowerAscii(a[i]), y = LowerAscii(b[i]);
-        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
-}
-
 // A font file opened once, shared by every size and style that resolves to it.
 struct TFaceEntry {
     int32_t Id = 0;
@@ -473,7 +462,7 @@ class TFontEngine {
         }
         if (objects) FcObjectSetDestroy(objects);
         if (pattern) FcPatternDestroy(pattern);
-        std::sort(names.begin(), names.end(), LessNoCase);
+        std::sort(names.begin(), names.end(), LessTextAscii);
         names.erase(std::unique(names.begin(), names.end(),
                                 [](const std::string& a, const std::string& b) { return SameTextAscii(a, b); }),
                     names.end());

@@ -104,11 +104,6 @@ std::string ScriptMarkup(const std::string& UrlPrefix, const std::string& P) {
            "<script type=\"text/javascript\" src=\"" + UrlPrefix + "mbjs" + P + ".js\"></script>";
 }
 
-void ReplaceAll(std::string& Text, const std::string& What, const std::string& With) {
-    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + With.size()))
-        Text.replace(at, What.size(), With);
-}
-
 } // namespace
 
 bool IsSubfolderBelowPage(std::string_view Subfolder) {

@@ -10,18 +10,6 @@ namespace vrln {
 
 namespace {
 
-std::string ReplaceAll(std::string_view s, std::string_view what, std::string_view with) {
-    std::string r;
-    r.reserve(s.size());
-    size_t start = 0;
-    for (size_t p; (p = s.find(what, start)) != std::string_view::npos; start = p + what.size()) {
-        r.append(s.substr(start, p - start));
-        r.append(with);
-    }
-    r.append(s.substr(start));
-    return r;
-}
-
 std::string HexEscape(const char* Format, unsigned Value) {
     char buf[16];
     std::snprintf(buf, sizeof buf, Format, Value);
@@ -30,9 +18,17 @@ std::string HexEscape(const char* Format, unsigned Value) {
 
 } // namespace
 
-std::string EscapeAmpersands(std::string_view s) { return ReplaceAll(s, "&", "&amp;"); }
+std::string EscapeAmpersands(std::string_view s) {
+    std::string r(s);
+    ReplaceAll(r, "&", "&amp;");
+    return r;
+}
 
-std::string EscapeLineBreaks(std::string_view s) { return ReplaceAll(s, "\r\n", "<br />"); }
+std::string EscapeLineBreaks(std::string_view s) {
+    std::string r(s);
+    ReplaceAll(r, "\r\n", "<br />");
+    return r;
+}
 
 std::string EscapeSpaces(std::string_view s) {
     size_t lead = 0;

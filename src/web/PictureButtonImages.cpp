@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace vrln {
 
@@ -18,11 +17,6 @@ namespace {
 
 // Most numbered names tried before giving up.
 constexpr int32_t MaxNameSuffix = 100000;
-
-bool FileExists(const std::string& p) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(p), ec);
-}
 
 // Writes one state of an animated button: the animation as a GIF for an animated state, the
 // generated image as a PNG otherwise.

@@ -34,13 +34,6 @@ std::vector<TColor32> ItemBackdrops(const TMenuEditor& ME) {
 
 using B = TCSSBlockStyle;
 
-std::string Num(int32_t v) {
-    return std::to_string(v);
-}
-std::string Px(int32_t v) {
-    return std::to_string(v) + "px";
-}
-
 std::string BorderWidths(const B& b) {
     return B::ShortHandPx(b.BorderTopWidth(), b.BorderRightWidth(), b.BorderBottomWidth(),
                           b.BorderLeftWidth());

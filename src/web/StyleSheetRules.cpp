@@ -16,12 +16,6 @@ namespace {
 const std::string CRLF = "\r\n";
 const std::string ShortClosing = "} " + CRLF;
 
-std::string Num(int32_t v) {
-    return std::to_string(v);
-}
-std::string Px(int32_t v) {
-    return std::to_string(v) + "px";
-}
 std::string Background(const std::string& Name) {
     return DeclarationLine("background-image: " + CssUrl(Name));
 }

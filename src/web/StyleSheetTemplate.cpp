@@ -11,23 +11,6 @@ std::string ConditionMarker(std::string_view Name) {
     return "{$if-" + std::string(Name) + "}";
 }
 
-void ReplaceAll(std::string& Text, std::string_view From, std::string_view To) {
-    if (From.empty()) return;
-    size_t pos = Text.find(From);
-    if (pos == std::string::npos) return;
-    std::string result;
-    result.reserve(Text.size());
-    size_t start = 0;
-    while (pos != std::string::npos) {
-        result.append(Text, start, pos - start);
-        result.append(To);
-        start = pos + From.size();
-        pos = Text.find(From, start);
-    }
-    result.append(Text, start, std::string::npos);
-    Text = std::move(result);
-}
-
 void RemoveLinesWith(std::string& Text, std::string_view Token) {
     if (Token.empty()) return;
     size_t searchFrom = 0;

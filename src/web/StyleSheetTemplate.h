@@ -4,6 +4,8 @@
 // line goes. Replacement text is never rescanned.
 #pragma once
 
+#include "base/AsciiText.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,10 +14,6 @@ namespace vrln {
 // "{@" + Name + "}" and "{$if-" + Name + "}".
 std::string Placeholder(std::string_view Name);
 std::string ConditionMarker(std::string_view Name);
-
-// Every occurrence of From becomes To, left to right, without rescanning the inserted text. An
-// empty From changes nothing.
-void ReplaceAll(std::string& Text, std::string_view From, std::string_view To);
 
 // Removes every line that contains Token, each together with the CR LF in front of it. On the first
 // line the text up to (not including) the line's CR goes and the following CR LF stays; on a last

@@ -53,6 +53,14 @@ std::vector<std::string> SplitAt(std::string_view Text, char Separator) {
 
 } // namespace
 
+std::string Num(int32_t Value) {
+    return std::to_string(Value);
+}
+
+std::string Px(int32_t Value) {
+    return std::to_string(Value) + "px";
+}
+
 std::string CssString(std::string_view Text) {
     std::string r;
     r.reserve(Text.size());

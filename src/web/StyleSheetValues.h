@@ -1,14 +1,19 @@
 // CSS value text written by the style sheet pass on top of the styled box's value operations:
-// quoted url() values, font-family lists that always end with a generic family, gradients in the
-// standard syntax, and SVG text made fit for a data: URL.
+// whole numbers and pixel lengths, quoted url() values, font-family lists that always end with a
+// generic family, gradients in the standard syntax, and SVG text made fit for a data: URL.
 #pragma once
 
 #include "render/CSSBlockStyle.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vrln {
+
+// A whole number as CSS writes it ("-3"), and the same as a length in pixels ("-3px", also "0px").
+std::string Num(int32_t Value);
+std::string Px(int32_t Value);
 
 // The inside of a quoted CSS string: a backslash, both quotes, "<" and every control character
 // become CSS escapes ("\27 "), so the text can end neither the string, nor the rule, nor a

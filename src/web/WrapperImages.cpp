@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 
 namespace vrln {
 
@@ -15,11 +14,6 @@ namespace {
 
 // Most numbered names tried before giving up: a folder does not hold that many old strips.
 constexpr int32_t MaxNameSuffix = 100000;
-
-bool FileExists(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::exists(p, ec);
-}
 
 } // namespace
 

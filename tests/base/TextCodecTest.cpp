@@ -1,5 +1,5 @@
 // Encoding detection and decoding, Windows-1252 and UTF-16 conversion, checked against Python's
-// codecs where they apply, and text file reading.
+// codecs where they apply, text file reading and the check whether a file exists.
 #include "base/FileIO.h"
 #include "base/TextCodec.h"
 #include "base/Utf16.h"
@@ -259,6 +259,31 @@ TEST_F(TextFileTest, ReadFileBytesRefusesFilesOverTheCap) {
     const auto file = Write("big.txt", std::string(1000, 'x'));
     EXPECT_EQ(ReadFileBytes(file, 1000).size(), 1000u);
     EXPECT_THROW(ReadFileBytes(file, 999), EFileError);
+}
+
+TEST_F(TextFileTest, FileExistsAnswersWithoutThrowing) {
+    const auto file = Write("menu.png", "x");
+    std::filesystem::create_symlink("loop_b", Dir / "loop_a");
+    std::filesystem::create_symlink("loop_a", Dir / "loop_b");
+    std::filesystem::create_symlink("absent.png", Dir / "dangling");
+    const struct {
+        const char* Name;
+        std::filesystem::path Path;
+        bool Expected;
+    } cases[] = {
+        {"a file", file, true},
+        {"a folder also counts", Dir, true},
+        {"missing", Dir / "absent.png", false},
+        {"below a file", file / "inner.png", false},
+        {"a link to nothing", Dir / "dangling", false},
+        {"a loop of links", Dir / "loop_a", false},
+        {"a name longer than the system allows", Dir / std::string(300, 'n'), false},
+    };
+    for (const auto& c : cases) {
+        bool exists = !c.Expected;
+        EXPECT_NO_THROW(exists = FileExists(c.Path)) << c.Name;
+        EXPECT_EQ(exists, c.Expected) << c.Name;
+    }
 }
 
 } // namespace

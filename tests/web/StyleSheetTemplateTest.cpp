@@ -6,15 +6,6 @@
 namespace vrln {
 namespace {
 
-TEST(StyleSheetTemplate, ReplacesEveryOccurrenceWithoutRescanning) {
-    std::string t = "a{@x}b{@x}c";
-    ReplaceAll(t, "{@x}", "{@x}{@x}");
-    EXPECT_EQ(t, "a{@x}{@x}b{@x}{@x}c");
-    std::string u = "aaa";
-    ReplaceAll(u, "aa", "a");
-    EXPECT_EQ(u, "aa"); // the inserted "a" is not joined with the rest and replaced again
-}
-
 TEST(StyleSheetTemplate, PlaceholdersAreCaseSensitive) {
     std::string t = "{@id} {@ID} {@Id}";
     ApplyPlaceholder(t, "id", "P");

@@ -7,8 +7,8 @@
 #include "app/color/ColorSwatch.h"
 #include "app/core/DataMain.h"
 #include "app/core/DpiUtils.h"
-#include "cli/SupportFolder.h"
 #include "base/Rounding.h"
+#include "base/SupportFolder.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,7 +42,7 @@ int BoxValue(const QLineEdit* Box, int Unreadable) {
 std::filesystem::path PickerSupportFolder() {
     if (DataMain()) return DataMain()->SupportFolder();
     try {
-        return cli::FindSupportFolder();
+        return FindSupportFolder();
     } catch (const std::exception&) {
         return {};
     }
