@@ -45,8 +45,8 @@ struct TBenchMenu {
                 ME.SetSubmenuImage(sub, &icon, false);
             }
         }
-        ME.RegenerateButtonBitmaps(true, true, false);
-        ME.RearrangeButtons(true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
+        ME.RearrangeButtons({.CloseItems = true, .CanDraw = false});
     }
 };
 

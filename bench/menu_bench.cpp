@@ -70,7 +70,7 @@ struct TReferenceMenu {
         software.SubmenuOpen = true;
         graphics.SubmenuOpen = true;
         ME.OpenMenuBtn = 1;
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     }
 };
 
@@ -96,7 +96,7 @@ BENCHMARK(BM_CanvasCopy)->Unit(benchmark::kMicrosecond);
 void BM_GenerateAllButtonsCold(benchmark::State& state) {
     TReferenceMenu menu;
     for (auto _ : state) {
-        menu.ME.RegenerateButtonBitmaps(true, true, true); // clears every box cache first
+        menu.ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true}); // clears every box cache first
         benchmark::DoNotOptimize(menu.ME.Buttons[0].GeneratedNormalB.get());
     }
 }

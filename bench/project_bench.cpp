@@ -48,7 +48,7 @@ struct TBenchProject {
                 }
             }
         }
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     }
 };
 

@@ -109,7 +109,7 @@ void BM_DuplicateRoundTrip(benchmark::State& State) {
         State.PauseTiming();
         me.SelectSingleButton(me.ButtonCount() - 1, false);
         me.RemoveSelectedButtons();
-        me.RegenerateButtonBitmaps(true, true, false);
+        me.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         QCoreApplication::processEvents();
         State.ResumeTiming();
     }
@@ -179,7 +179,7 @@ void BM_FullRedrawToReloadedPage(benchmark::State& State) {
     for (auto _ : State) {
         bool loaded = false;
         auto c = QObject::connect(w.Window.Preview(), &QWebEngineView::loadFinished, [&] { loaded = true; });
-        w.Window.ME.RegenerateButtonBitmaps(true, true, false);
+        w.Window.ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         w.Window.ME.DrawButtons(true);
         while (!loaded)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);

@@ -47,7 +47,7 @@ void ButtonImageCommand(const std::vector<std::string>& args, std::ostream& out)
     if (Index >= ME.ButtonCount())
         throw ECliError("no button " + std::to_string(Index) + " in '" + projectPath + "' (it has " +
                         std::to_string(ME.ButtonCount()) + " button" + (ME.ButtonCount() == 1 ? "" : "s") + ")");
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 
     const TBitmap32* B = GeneratedImageOf(ME.Buttons[Index], State).get();
     if (B == nullptr || B->Empty())

@@ -29,7 +29,7 @@ void ExportCommand(const std::vector<std::string>& args, std::ostream& out) {
     options.SupportFolder = FindSupportFolder();
 
     TOpenedProject Project(projectPath);
-    Project.ME.RearrangeButtons(true, false);
+    Project.ME.RearrangeButtons({.CloseItems = true, .CanDraw = false});
     std::string ulCode;
     try {
         Project.ME.GoogleFonts = ReadGoogleFonts(options.SupportFolder);

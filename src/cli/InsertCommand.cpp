@@ -42,7 +42,7 @@ void InsertCommand(const std::vector<std::string>& args, std::ostream& out) {
     }
 
     TOpenedProject Project(projectPath);
-    Project.ME.RearrangeButtons(true, false);
+    Project.ME.RearrangeButtons({.CloseItems = true, .CanDraw = false});
     const std::string shortName = InsertShortName(page.Text, Project.ME.ProjectName, Project.ME.ProjectID);
     const std::filesystem::path supportFolder = FindSupportFolder();
     TPreparedInsert prepared;

@@ -24,7 +24,7 @@ TOpenedProject::TOpenedProject(const std::string& Path) {
 }
 
 void TOpenedProject::DrawWholeMenu() {
-    ME.RearrangeButtons(true, false);
+    ME.RearrangeButtons({.CloseItems = true, .CanDraw = false});
     const TPoint Extent = ME.GetMenuExtent();
     Canvas.SetSizeClamped(std::max(1, Extent.X + RenderMargin), std::max(1, Extent.Y + RenderMargin));
     ME.DrawButtons(true);

@@ -46,7 +46,7 @@ void NewCommand(const std::vector<std::string>& args, std::ostream& out) {
     // The project is named after its file, as the window names a project saved for the first time.
     ME.ProjectName = std::filesystem::path(outPath).stem().string();
     ME.Modified = false;
-    ME.RearrangeButtons(true, false);
+    ME.RearrangeButtons({.CloseItems = true, .CanDraw = false});
     if (!ME.SaveToFile(outPath)) throw ECliError("cannot write '" + outPath + "': " + ME.LastFileError);
     out << DescribeProject(ME) << "\n";
 }

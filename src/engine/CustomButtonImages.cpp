@@ -44,7 +44,7 @@ void ApplyCustomButtonImages(TMenuEditor& ME, const TCustomButtonFiles& Files) {
         ME.SetButtonBitmaps(i, std::move(faces[0]), std::move(faces[1]), std::move(faces[2]), ex1, ey1, ex2, ey2, true,
                             ofs[0].X, ofs[0].Y, ofs[1].X, ofs[1].Y, ofs[2].X, ofs[2].Y, false);
     }
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 } // namespace vrln

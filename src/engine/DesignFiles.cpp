@@ -201,7 +201,7 @@ void LoadButtonDesignSet(TMenuEditor& Preview, const std::filesystem::path& File
         Preview.SelectionChanged = true;
     }
     // Regeneration lays the buttons out and draws them.
-    Preview.RegenerateButtonBitmaps(true, true, false);
+    Preview.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     if (!set.Error.empty()) throw EDesignFileError(FileName.string() + ": " + set.Error);
 }
 

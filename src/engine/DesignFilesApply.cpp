@@ -66,7 +66,7 @@ TPoint MeasureSubmenuPreview(TMenuEditor& E, int32_t x, int32_t y) {
     E.PreventClearingAll = false;
     E.LeftPadding = x;
     E.TopPadding = y;
-    E.RegenerateButtonBitmaps(true, true, false);
+    E.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     const TPoint menu = E.GetMenuExtent();
     E.AreaB = nullptr;
     return TPoint{std::max(E.LastSubmenuRight, menu.X), std::max(E.LastSubmenuBottom, menu.Y)};
@@ -201,7 +201,7 @@ std::vector<TSubmenuDesignPreview> LoadSubmenuDesignCategory(const std::filesyst
         E.AreaB = &Canvas;
         E.PreventClearingAll = true;
         E.CleaningRect = P.Rect;
-        E.RearrangeButtons(false, true);
+        E.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     }
     return previews;
 }
@@ -267,7 +267,7 @@ void ApplySubmenuDesign(TMenuEditor& Project, const TMenuEditor& Preview) {
     }
     Project.Modified = true;
     Project.SubmenuArrowsChanged();
-    Project.RearrangeButtons(false, true);
+    Project.RearrangeButtons({.CloseItems = false, .CanDraw = true});
 }
 
 bool MustAskButtonDesignSwitch(const TMenuEditor& Project) { return Project.UseCSS && Project.ButtonCount() > 0; }
@@ -314,7 +314,7 @@ void ApplyButtonDesign(TMenuEditor& Project, const TMenuEditor& Preview, int32_t
                                  S.ex1[bsNormal], S.ey1[bsNormal], S.ex2[bsNormal], S.ey2[bsNormal], true,
                                  S.TextOfs[bsNormal].X, S.TextOfs[bsNormal].Y, S.TextOfs[bsOver].X,
                                  S.TextOfs[bsOver].Y, S.TextOfs[bsDown].X, S.TextOfs[bsDown].Y, false);
-    Project.RegenerateButtonBitmaps(true, true, false);
+    Project.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 } // namespace vrln

@@ -62,7 +62,7 @@ void TMenuEditor::Clear() {
         try {
             const TPoint viewport = ImageView->GetViewportSize();
             AreaB->SetSize(viewport.X, viewport.Y);
-            RearrangeButtons(true, true);
+            RearrangeButtons({.CloseItems = true, .CanDraw = true});
         } catch (...) {
         }
     }

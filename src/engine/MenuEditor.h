@@ -100,8 +100,12 @@ public:
                                                      int32_t EY2, int32_t Width, int32_t Height);
     // Rebuilds the three state images of button i from the current measurements.
     void GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, bool DrawCSSText, bool AllowCrude);
-    // Measures and regenerates every button, then (unless JustRegenerate) lays the menu out again.
-    void RegenerateButtonBitmaps(bool DrawFaces, bool UseHSL, bool JustRegenerate);
+    // Measures and regenerates every button (with their faces drawn when DrawFaces, each state's hue,
+    // saturation and lightness applied when UseHSL), then (unless JustRegenerate) lays the menu out again.
+    struct TRegenerateOptions {
+        bool DrawFaces, UseHSL, JustRegenerate;
+    };
+    void RegenerateButtonBitmaps(const TRegenerateOptions& Options);
     void ClearAllCaches();
     void GetButtonBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB, TBitmap32*& DownB, int32_t& ex1,
                           int32_t& ey1, int32_t& ex2, int32_t& ey2, int32_t& OfsX1, int32_t& OfsY1, int32_t& OfsX2,
@@ -124,9 +128,12 @@ public:
     // --- Layout (MenuEditorLayout.cpp) ----------------------------------------------------------
     // Recomputes every button's X, Y, X2, Y2 and the provisional place of each first submenu item.
     // CloseItems closes the open submenu; CanDraw redraws afterwards.
-    void RearrangeButtons(bool CloseItems, bool CanDraw);
+    struct TRearrangeOptions {
+        bool CloseItems, CanDraw;
+    };
+    void RearrangeButtons(const TRearrangeOptions& Options);
     // The owner calls this when the view was resized.
-    void Resized() { RearrangeButtons(false, true); }
+    void Resized() { RearrangeButtons({.CloseItems = false, .CanDraw = true}); }
     // (largest X2 + 1, largest Y2 + 1) over all buttons; (0, 0) without buttons.
     TPoint GetMenuExtent() const;
     // The extent minus the smallest X and the smallest Y.

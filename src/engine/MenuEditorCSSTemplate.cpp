@@ -240,7 +240,7 @@ void TMenuEditor::MakeSampleProjectFromCSSTempate(const std::string& FileName, d
     }
     for (const char* caption : {"Menu Item", "Another Menu Item", "Yet Another"})
         AddButtonSubmenuItem(products, caption);
-    RegenerateButtonBitmaps(true, true, false);
+    RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 void TMenuEditor::FixCSSBackgrounds() {

@@ -79,7 +79,7 @@ void TMenuEditor::Paste() {
             CopySubmenuItemFrom(pasted, *item, true);
             anchor = pasted;
         }
-        RearrangeButtons(false, true);
+        RearrangeButtons({.CloseItems = false, .CanDraw = true});
     } else if (source.ProjectName == ClipboardButtonsName) {
         const int32_t first = ButtonCount();
         for (int32_t k = 0; k < source.ButtonCount(); ++k) {
@@ -89,7 +89,7 @@ void TMenuEditor::Paste() {
         }
         MeasureAllButtons();
         for (int32_t i = first; i < ButtonCount(); ++i) GenerateButtonBitmaps(i, true, true, false, true);
-        RearrangeButtons(false, true);
+        RearrangeButtons({.CloseItems = false, .CanDraw = true});
     }
 }
 

@@ -346,7 +346,7 @@ void TMenuEditor::RemoveSelectedButtons() {
     Modified = true;
     // The preview page keeps its own copy of the selection, which is now empty.
     if (Chromium) Chromium->ExecuteScript(EmptySelectionScript);
-    RegenerateButtonBitmaps(true, true, false);
+    RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 void TMenuEditor::RemoveSelectedSubmenuItems() {
@@ -367,7 +367,7 @@ void TMenuEditor::RemoveSelectedSubmenuItems() {
     SelectedItems.clear();
     SelectionChanged = true;
     Modified = true;
-    RearrangeButtons(false, true);
+    RearrangeButtons({.CloseItems = false, .CanDraw = true});
 }
 
 bool TMenuEditor::CanMoveSelectedBtns(bool DirUp) const {

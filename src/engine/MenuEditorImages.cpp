@@ -261,7 +261,8 @@ void TMenuEditor::ClearAllCaches() {
     }
 }
 
-void TMenuEditor::RegenerateButtonBitmaps(bool DrawFaces, bool UseHSL, bool JustRegenerate) {
+void TMenuEditor::RegenerateButtonBitmaps(const TRegenerateOptions& Options) {
+    const auto [DrawFaces, UseHSL, JustRegenerate] = Options;
     for (int32_t pass = 0; pass < MaxRegenerationPasses; ++pass) {
         const int32_t wrapperWidth = WrapperElement->Width(), wrapperHeight = WrapperElement->Height();
         ClearAllCaches();
@@ -277,7 +278,7 @@ void TMenuEditor::RegenerateButtonBitmaps(bool DrawFaces, bool UseHSL, bool Just
 }
 
 // Regeneration keeps open submenus open: lay out and redraw only.
-void TMenuEditor::RearrangeAfterRegeneration() { RearrangeButtons(false, true); }
+void TMenuEditor::RearrangeAfterRegeneration() { RearrangeButtons({.CloseItems = false, .CanDraw = true}); }
 
 // ---- Getters and setters -----------------------------------------------------------------------
 
@@ -347,7 +348,7 @@ TMenuEditor::SetButtonBitmaps(int32_t i, std::unique_ptr<TBitmap32> NormalB, std
     MeasureAllButtons();
     GenerateButtonBitmaps(i, true, true, false, true);
     ButtonPropertiesChanged = true;
-    if (CanDraw) RegenerateButtonBitmaps(true, true, false);
+    if (CanDraw) RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     return old;
 }
 

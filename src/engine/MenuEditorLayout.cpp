@@ -70,7 +70,8 @@ TPoint TMenuEditor::GetMenuNaturalSize() const {
     return Vertical ? TPoint{across, a} : TPoint{a, across};
 }
 
-void TMenuEditor::RearrangeButtons(bool CloseItems, bool CanDraw) {
+void TMenuEditor::RearrangeButtons(const TRearrangeOptions& Options) {
+    const auto [CloseItems, CanDraw] = Options;
     const TPoint extent = GetMenuExtent();
     if (UseCSS) {
         // From a zero origin the box places its content inside its own border and padding.

@@ -266,7 +266,7 @@ void RebuildFromProjectRecord(TMenuEditor& E, TXMLProjectCollectionItem& R, doub
 
     // The default item arrows come from the window; recolour whatever the engine holds.
     E.SubmenuArrowsChanged();
-    E.RegenerateButtonBitmaps(true, true, false);
+    E.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     if (E.ProjectID.empty()) E.ProjectID = MakeProjectID();
 }
 

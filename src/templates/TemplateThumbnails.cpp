@@ -93,7 +93,7 @@ TTemplateThumbnail RenderProjectThumbnail(const std::string& Path, const TThumbn
     engine.BackgroundColor = TemplateTileColor;
     result.UsingCSS = engine.UseCSS;
     if (toDraw) {
-        engine.RearrangeButtons(true, true);
+        engine.RearrangeButtons({.CloseItems = true, .CanDraw = true});
         for (int32_t i = 0; i < engine.ButtonCount(); ++i)
             if (engine.ButtonHasSubmenu(i)) {
                 engine.OpenButtonSubmenuInstantly(i);
@@ -131,7 +131,7 @@ TTemplateThumbnail RenderCSSThumbnail(const std::string& Path, const TThumbnailS
     engine.FixCSSBackgrounds();
     InstallArrows(engine, Settings);
     engine.AllSubmenusAlwaysOpen = true;
-    engine.RearrangeButtons(true, true);
+    engine.RearrangeButtons({.CloseItems = true, .CanDraw = true});
     result.Preview = ThumbnailCopy(picture, Settings.ScreenScale, false);
     engine.BackgroundColor = TemplateTileColor;
     engine.WrapperElement->ClearCache();

@@ -220,7 +220,7 @@ TEST(ButtonAnimation, DrawAnimationsDrawsOnlyWhenARunningAnimationChangesFrame) 
     ME.OnDraw = [&](TMenuEditor&) { ++draws; };
     const int32_t i = AddSolid(ME, 30, 20, 0xFF336699);
     TMenuEditorButton& B = ME.Buttons[i];
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
 
     // No effects, then an effect on a state the button is not in: nothing runs.
     for (int k = 0; k < 100; ++k)
@@ -358,7 +358,7 @@ TEST(SubmenuAppearance, GrowSideWidensTheDrawnListStepByStep) {
     ME.OpenMenuBtn = 0;
     TMenuEditorSubmenuItem& first = AddItem(ME.Buttons[0].Submenu, "First item");
     AddItem(ME.Buttons[0].Submenu, "Second");
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     const int32_t fullRight = ME.LastSubmenuRight,
                   fullBottom = ME.LastSubmenuBottom; // the list starts at x 0
     ASSERT_GT(fullRight, 40);
@@ -464,7 +464,7 @@ struct FadingMenu {
         AddSolid(ME, 30, 20);
         First = &AddItem(ME.Buttons[0].Submenu, "One");
         AddItem(ME.Buttons[0].Submenu, "Two");
-        ME.RearrangeButtons(false, true);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     }
 };
 

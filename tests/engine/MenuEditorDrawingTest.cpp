@@ -62,7 +62,7 @@ TEST(SubmenuDrawing, SeparatorIsOnePixelOrTwoWithItsShadow) {
         TMenuEditorSubmenuItem& one = AddItem(list, "One");
         TMenuEditorSubmenuItem& sep = AddItem(list, "", true);
         TMenuEditorSubmenuItem& two = AddItem(list, "Two");
-        ME.RearrangeButtons(false, true);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
         SCOPED_TRACE(withShadow);
 
         // Below the button: the list's border at (10, 25), the first item inside border and padding.
@@ -92,7 +92,7 @@ TEST(SubmenuDrawing, VerticalMenusOpenRightOrFlipLeftWhenRightAligned) {
         ME.SetMenuAlign(align);
         SetUpMenu(ME);
         TMenuEditorSubmenuItem& one = AddItem(ME.Buttons[0].Submenu, "One");
-        ME.RearrangeButtons(false, true);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
         const TMenuEditorButton& B = ME.Buttons[0];
         SCOPED_TRACE(int(align));
         EXPECT_EQ(one.DrawRect.Top, B.Y + 3);
@@ -115,7 +115,7 @@ TEST(SubmenuDrawing, NestedListOpensBesideItsItem) {
     TMenuEditorSubmenuItem& one = AddItem(ME.Buttons[0].Submenu, "One");
     TMenuEditorSubmenuItem& inner = AddItem(one.Submenu, "Inner");
     one.SubmenuOpen = true;
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     EXPECT_EQ(inner.ParentRect, one.DrawRect);
     // x = parent right + 1, both moved back by the border; then inside border and padding.
     EXPECT_EQ(inner.DrawRect.Left, one.DrawRect.Right + 1 - 1 + 3);
@@ -131,14 +131,14 @@ TEST(SubmenuDrawing, ListPastTheCanvasEnlargesItAndRedrawsOnce) {
         AddItem(ME.Buttons[0].Submenu, c);
     int32_t draws = 0;
     ME.OnDraw = [&](TMenuEditor&) { ++draws; };
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     EXPECT_EQ(draws, 1);
     EXPECT_GT(ME.LastSubmenuBottom, 40);
     EXPECT_EQ(canvas.Height(), ME.LastSubmenuBottom + 15);
     EXPECT_GE(canvas.Width(), ME.LastSubmenuRight);
     // Closing the submenu keeps the larger canvas.
     const int32_t grown = canvas.Height();
-    ME.RearrangeButtons(true, true);
+    ME.RearrangeButtons({.CloseItems = true, .CanDraw = true});
     EXPECT_EQ(canvas.Height(), grown);
     EXPECT_EQ(ME.LastSubmenuBottom, 0);
 }
@@ -154,7 +154,7 @@ TEST(SubmenuDrawing, ArrowSitsAtTheRightOfItemsWithASubmenuOnly) {
     TMenuEditorSubmenuItem& parent = AddItem(ME.Buttons[0].Submenu, "Parent");
     TMenuEditorSubmenuItem& plain = AddItem(ME.Buttons[0].Submenu, "Plain");
     AddItem(parent.Submenu, "Inner");
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     const int32_t mid = (parent.DrawRect.Top + parent.DrawRect.Bottom) / 2;
     EXPECT_EQ(canvas.Pixel(parent.DrawRect.Right - 1, mid), 0xFF00AA00u);
     EXPECT_EQ(canvas.Pixel(parent.DrawRect.Right - 4, mid), 0xFF00AA00u);
@@ -178,7 +178,7 @@ TEST(SubmenuDrawing, AppearanceTransitionShrinksTheListRectangle) {
         SetUpMenu(ME);
         TMenuEditorSubmenuItem& first = AddItem(ME.Buttons[0].Submenu, "First");
         AddItem(ME.Buttons[0].Submenu, "Second");
-        ME.RearrangeButtons(false, true);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
         const int32_t fullRight = ME.LastSubmenuRight, fullBottom = ME.LastSubmenuBottom;
         const int32_t top = ME.Buttons[0].Y2 + 1; // the list starts below the button at x = 0
         first.TransStep = 50;
@@ -214,7 +214,7 @@ TEST(StyledDrawing, ButtonBoxesWrapperShadowsAndSubmenusDraw) {
     ME.WrapperElementTemplateDefault->SetBackgroundColor(0xFF00FF00);
     TMenuEditorSubmenuItem& one = AddItem(ME.Buttons[0].Submenu, "One");
     AddItem(ME.Buttons[0].Submenu, "", true);
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     const TMenuEditorButton& B = ME.Buttons[0];
     EXPECT_EQ(canvas.Pixel(B.X + 5, B.Y + 5), 0xFFFF0000u);
     EXPECT_EQ(ME.Buttons[1].X, B.X2 + 5);
@@ -260,7 +260,7 @@ void SetUpShadowedMenu(TMenuEditor& ME, TBitmap32& canvas, const TShadowedMenu& 
         }
     }
     StyleShadow(*ME.ButtonElement, look);
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
 }
 
 TEST(StyledDrawing, ARedrawAfterAChangeShowsWhatAFirstDrawingShows) {
@@ -288,7 +288,7 @@ TEST(StyledDrawing, ARedrawAfterAChangeShowsWhatAFirstDrawingShows) {
             for (TCSSBlockStyle* box : {B.ButtonElement.get(), B.ButtonActiveElement.get()})
                 StyleShadow(*box, c.After);
         StyleShadow(*first.ButtonElement, c.After);
-        first.RearrangeButtons(false, true);
+        first.RearrangeButtons({.CloseItems = false, .CanDraw = true});
         SetUpShadowedMenu(second, fresh, c.After);
         ASSERT_EQ(redrawn.Width(), fresh.Width());
         ASSERT_EQ(redrawn.Height(), fresh.Height());

@@ -139,13 +139,13 @@ TEST(ButtonEdgeScaling, MissingDesignGivesTransparentImagesOfTheButtonSize) {
 TEST(ButtonEdgeScaling, CachedBackgroundIsReusedWhileTheSizeStaysAndReplacedWhenItChanges) {
     TMenuEditor ME;
     const int32_t i = AddButton(ME, "Home", PositionBitmap(20, 20), 3);
-    ME.RegenerateButtonBitmaps(true, true, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     const TBitmap32* cached = ME.Buttons[i].CachedNormalBg.get();
     ASSERT_NE(cached, nullptr);
-    ME.RegenerateButtonBitmaps(true, true, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     EXPECT_EQ(ME.Buttons[i].CachedNormalBg.get(), cached);
     ME.SetButtonDimensions(i, true, 90, 40);
-    ME.RegenerateButtonBitmaps(true, true, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     ASSERT_NE(ME.Buttons[i].CachedNormalBg.get(), cached);
     EXPECT_EQ(ME.Buttons[i].CachedNormalBg->Width(), 90);
     EXPECT_EQ(ME.Buttons[i].GeneratedNormalB->Height(), 40);
@@ -315,7 +315,7 @@ TEST(ButtonFaces, CaptionIsPlacedLeftCentredOrRight) {
         TMenuEditorButton& B = ME.Buttons[i];
         B.TextAlign = c.Align;
         ME.SetButtonDimensions(i, true, 200, 30);
-        ME.RegenerateButtonBitmaps(true, true, true);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
         const TSizeRect area{B.TextArea.Left + B.InsideArea.Left, B.TextArea.Top + B.InsideArea.Top,
                              B.TextArea.Width, B.TextArea.Height};
         const TCaptionPlacement P = ME.GetCaptionPlacement(i, area, B.ButtonFont);
@@ -367,7 +367,7 @@ TEST(ButtonFaces, ArrowTrianglesAreDrawnWhereTheMenuNeedsThem) {
         AddSubmenu(ME, i);
         ME.Buttons[i].ButtonFont = TestFont(RGBColor(255, 0, 0));
         ME.Buttons[i].ButtonHotFont = TestFont(RGBColor(0, 0, 255));
-        ME.RegenerateButtonBitmaps(true, false, true);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = false, .JustRegenerate = true});
         const TMenuEditorButton& B = ME.Buttons[i];
         const TBitmap32& image = *B.GeneratedNormalB;
         const int32_t w = image.Width(), h = image.Height();
@@ -406,7 +406,7 @@ TEST(ButtonStyledBox, ImagesHaveTheMeasuredSizeAndEachBoxLook) {
     ME.ButtonActiveElement->SetPadding(3);
     ME.ButtonActiveElement->SetBackgroundColor(0xFF80C0FF);
     const int32_t i = AddButton(ME, "Home");
-    ME.RegenerateButtonBitmaps(true, true, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     const TMenuEditorButton& B = ME.Buttons[i];
     const int32_t textW = TextWidth(TestFont(), "Home"), textH = TextHeight(TestFont(), "AA");
     EXPECT_EQ(B.Width, 2 + 3 + textW + 3 + 2);
@@ -430,7 +430,7 @@ TEST(ButtonStyledBox, FixedSizeSetsTheBoxAndTheInsideArea) {
     ME.ButtonElement->SetPadding(4);
     const int32_t i = AddButton(ME, "Home");
     ME.SetButtonDimensions(i, true, 120, 40);
-    ME.RegenerateButtonBitmaps(true, true, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     const TMenuEditorButton& B = ME.Buttons[i];
     EXPECT_EQ(B.GeneratedNormalB->Width(), 120);
     EXPECT_EQ(B.GeneratedNormalB->Height(), 40);
@@ -452,7 +452,7 @@ TEST(ButtonStyledBox, ArrowAndFreeIconGoIntoTheContentLayer) {
     B.ButtonFont = TestFont(RGBColor(255, 0, 0));
     B.ButtonHotFont = TestFont(RGBColor(0, 0, 255));
     B.Img = Solid(6, 6, 0xFF00FF00);
-    ME.RegenerateButtonBitmaps(true, false, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = false, .JustRegenerate = true});
     const TRect content = B.ButtonElement->InnerContentSize();
     const int32_t lw = content.Width(), lh = content.Height();
     EXPECT_EQ(lw, B.InsideArea.Width);
@@ -473,7 +473,7 @@ TEST(ButtonFaces, FreeIconIsCentredInItsColumn) {
     B.ImgAlign = imaTop;
     B.Img = Solid(8, 8, 0xFF00FF00);
     ME.SetButtonDimensions(i, true, 100, 60);
-    ME.RegenerateButtonBitmaps(true, false, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = false, .JustRegenerate = true});
     const int32_t x = B.InsideArea.Left + B.IconArea.Left + (B.IconArea.Width - 8) / 2;
     const int32_t y = B.InsideArea.Top + B.IconArea.Top;
     EXPECT_EQ(B.IconArea.Height, 8 + 6);
@@ -498,15 +498,15 @@ TEST(ButtonRegeneration, WrapperSizeThatNeverSettlesStopsAfterABoundedNumberOfPa
         // The layout recomputes the wrapper's size; a width unlike any before never settles.
         E.WrapperElement->SetWidth(1000 + draws);
     };
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     EXPECT_EQ(draws, 8);
 
     ME.OnDraw = [&](TMenuEditor&) { ++draws; };
-    ME.RegenerateButtonBitmaps(true, true, false); // back to the laid-out size
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false}); // back to the laid-out size
     draws = 0;
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     EXPECT_EQ(draws, 1) << "a settled wrapper needs one pass";
-    ME.RegenerateButtonBitmaps(true, true, true);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     EXPECT_EQ(draws, 1) << "JustRegenerate does not lay out";
 }
 

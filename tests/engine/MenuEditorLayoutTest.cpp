@@ -60,7 +60,7 @@ TEST(MenuLayout, HorizontalRowPutsButtonsSideBySideWithSpacing) {
     AddSized(ME, 30, 20);
     AddSized(ME, 50, 24);
     AddSized(ME, 40, 10);
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     ExpectBoxes(ME, {{7, 5, 36, 24}, {40, 5, 89, 28}, {93, 5, 132, 14}});
     EXPECT_EQ(ME.GetMenuExtent(), (TPoint{133, 29}));
     EXPECT_EQ(ME.GetMenuBoundsSize(), (TPoint{126, 24}));
@@ -75,7 +75,7 @@ TEST(MenuLayout, VerticalColumnStacksButtons) {
     ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = 1;
     AddSized(ME, 30, 20);
     AddSized(ME, 50, 24);
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     ExpectBoxes(ME, {{2, 4, 31, 23}, {2, 25, 51, 48}});
     EXPECT_EQ(ME.GetMenuNaturalSize(), (TPoint{50, 20 + 1 + 24}));
 }
@@ -97,7 +97,7 @@ TEST(MenuLayout, WrappingRestartsRowsAtTheSpacing) {
         ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = 2;
         for (int k = 0; k < 3; ++k)
             AddSized(ME, 60, 20);
-        ME.RearrangeButtons(false, false);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         SCOPED_TRACE(c.Wrap);
         ExpectBoxes(ME, c.Expected);
     }
@@ -111,7 +111,7 @@ TEST(MenuLayout, NarrowButtonsStayOnOneRowWhenTheyFit) {
     AddSized(ME, 30, 10);
     AddSized(ME, 30, 10);
     AddSized(ME, 30, 10);
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     ExpectBoxes(ME, {{0, 0, 29, 9}, {30, 0, 59, 9}, {60, 0, 89, 9}});
 }
 
@@ -124,7 +124,7 @@ TEST(MenuLayout, RightAlignedColumnSharesOneRightEdgeAndIsStable) {
     AddSized(ME, 50, 10);
     AddSized(ME, 40, 10);
     for (int run = 0; run < 3; ++run) {
-        ME.RearrangeButtons(false, false);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         SCOPED_TRACE(run);
         ExpectBoxes(ME, {{27, 0, 56, 9}, {7, 10, 56, 19}, {17, 20, 56, 29}});
     }
@@ -141,7 +141,7 @@ TEST(MenuLayout, RightAlignedColumnWithAViewHugsTheViewportsRightEdge) {
     ME.ButtonSeparateWidth = ME.ButtonSeparateHeight = 4;
     AddSized(ME, 30, 10);
     AddSized(ME, 50, 10);
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     // Right edge (exclusive) = viewport right - spacing - left padding.
     ExpectBoxes(ME, {{259, 0, 288, 9}, {239, 14, 288, 23}});
 }
@@ -168,7 +168,7 @@ TEST(MenuLayout, SubmenuFirstItemGetsAProvisionalPlaceByMenuDirection) {
         ME.SubmenuPadding = 2;
         AddSized(ME, 40, 20);
         TMenuEditorSubmenuItem& first = AddItem(ME.Buttons[0]);
-        ME.RearrangeButtons(false, false);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         SCOPED_TRACE(int(c.Vertical) * 2 + int(c.Align));
         EXPECT_EQ(first.DrawRect, c.Expected);
         EXPECT_EQ(first.ParentRect, (TRect{10, 5, 49, 24}));
@@ -183,7 +183,7 @@ TEST(MenuLayout, StyledParentRectSitsInsideTheButtonsBorders) {
     ME.Buttons[i].ButtonElement->SetBorderRightWidth(3);
     ME.Buttons[i].ButtonElement->SetBorderBottomWidth(4);
     TMenuEditorSubmenuItem& first = AddItem(ME.Buttons[i]);
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     const TMenuEditorButton& B = ME.Buttons[i];
     EXPECT_EQ(first.ParentRect, (TRect{B.X + 2, B.Y, B.X2 - 3, B.Y2 - 4}));
 }
@@ -200,10 +200,10 @@ TEST(MenuLayout, CloseItemsClosesEveryOpenSubmenu) {
     ME.HoveredBtn = 7;
     ME.SelectedItems = {&item};
 
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     EXPECT_TRUE(ME.Buttons[0].SubmenuOpen) << "without CloseItems nothing closes";
 
-    ME.RearrangeButtons(true, false);
+    ME.RearrangeButtons({.CloseItems = true, .CanDraw = false});
     EXPECT_FALSE(ME.Buttons[0].SubmenuOpen);
     EXPECT_FALSE(item.SubmenuOpen);
     EXPECT_EQ(ME.OpenMenuBtn, -1);
@@ -219,7 +219,7 @@ TEST(MenuLayout, CanDrawRedrawsOnce) {
     AddSized(ME, 40, 20);
     int32_t draws = 0;
     ME.OnDraw = [&](TMenuEditor&) { ++draws; };
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     EXPECT_EQ(draws, 0);
     ME.Resized();
     EXPECT_EQ(draws, 1);
@@ -260,14 +260,14 @@ TEST(Guidelines, SnappedGuidelineFollowsTheMenuSizeAndIsDrawn) {
     ME.TopPadding = 3;
     AddSized(ME, 40, 20);
     AddSized(ME, 50, 20);
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     EXPECT_EQ(ME.GuideSnapX, 90);
     EXPECT_EQ(ME.GuideSnapY, 20);
     ME.SetGuideLineVertPos(88);
     EXPECT_EQ(ME.GuidelineVert, GuidelineAtEdge);
 
     AddSized(ME, 30, 20); // the menu grows
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     EXPECT_EQ(ME.GuideLineVertPos(), 120);
     EXPECT_EQ(ME.GuideLineDrawVert, 127);
     EXPECT_EQ(ME.GuideLineDrawHoriz, 23);
@@ -287,7 +287,7 @@ TEST(Guidelines, ClampedToTheCanvasAndNoVerticalLineInRightAlignedColumns) {
 
     ME.Vertical = true;
     ME.SetMenuAlign(bmaRight);
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     EXPECT_EQ(ME.GuideLineDrawVert, -100);
 }
 
@@ -314,7 +314,7 @@ TEST(ButtonDrawing, EachStateShowsItsImageWithDisabledStatesFallingBack) {
         ME.Buttons[0].State = c.State;
         ME.Buttons[0].MouseOverDisabled = c.OverDisabled;
         ME.Buttons[0].MouseDownDisabled = c.DownDisabled;
-        ME.RearrangeButtons(false, true);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
         SCOPED_TRACE(int(c.State) * 4 + c.OverDisabled * 2 + c.DownDisabled);
         EXPECT_EQ(canvas.Pixel(10, 10), c.Expected);
         EXPECT_EQ(canvas.Pixel(39, 29), c.Expected);
@@ -332,7 +332,7 @@ TEST(ButtonDrawing, CanvasGrowsToHoldTheMenuAndTheViewport) {
     ME.AreaB = &canvas;
     ME.ImageView = &view;
     AddSized(ME, 60, 70);
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     EXPECT_EQ(canvas.Width(), 150);
     EXPECT_EQ(canvas.Height(), 70);
     EXPECT_EQ(view.ScrollOffset, (TPoint{3, 4}));
@@ -347,7 +347,7 @@ TEST(SelectionMarks, RectanglesAndResizability) {
     AddSized(ME, 40, 20);
     AddSized(ME, 40, 20);
     TMenuEditorSubmenuItem& item = AddItem(ME.Buttons[0]);
-    ME.RearrangeButtons(false, false);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
     item.DrawRect = TRect{10, 30, 60, 50};
 
     ME.SelectedBtns = {1};

@@ -172,10 +172,10 @@ TEST(MenuEditorModel, AMenuGrownPastTheBitmapLimitsIsDrawnCappedSavedAndReopened
     ME.ImageView = &view;
     AddPlainButton(ME);
     ME.SetButtonDimensions(0, true, 1000000, 20); // held to the largest button image
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     ASSERT_EQ(ME.Buttons[0].GeneratedNormalB->Width(), MaxButtonImageSide);
     for (int k = 0; k < 5; ++k) ASSERT_NO_THROW(ME.DuplicateButton(0));
-    ASSERT_NO_THROW(ME.RearrangeButtons(true, true));
+    ASSERT_NO_THROW(ME.RearrangeButtons({.CloseItems = true, .CanDraw = true}));
     EXPECT_GT(ME.GetMenuExtent().X, MaxBitmapSide);
     EXPECT_EQ(canvas.Width(), MaxBitmapSide); // drawn as far as the limits reach
     ASSERT_TRUE(ME.SaveToFile("")) << ME.LastFileError;

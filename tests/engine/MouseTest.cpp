@@ -27,7 +27,7 @@ struct Menu {
         ME.LeftPadding = ME.TopPadding = 10;
         AddSized(ME, 40, 20);
         AddSized(ME, 40, 20);
-        ME.RearrangeButtons(false, false);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         A = ME.AddButtonSubmenuItem(0, "A");
         B = ME.AddButtonSubmenuItem(0, "B");
         C = ME.AddSubmenuSubmenuItem(A, "C");

@@ -235,7 +235,7 @@ void BuildStyledProject(TMenuEditor& E) {
         E.AddButtonSubmenuItem(b, std::string(caption) + " sub");
     }
     E.AddButtonToSelection(1);
-    E.RegenerateButtonBitmaps(true, true, false);
+    E.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 TEST(ProjectFile, SaveOpenSaveGivesTheSameTextInBothStylingModes) {

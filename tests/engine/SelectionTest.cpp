@@ -27,7 +27,7 @@ struct Menu {
 
     Menu() {
         for (int k = 0; k < 3; ++k) AddSized(ME, 40, 20);
-        ME.RearrangeButtons(false, false);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         Items["item_1_1"] = ME.AddButtonSubmenuItem(0, "One");
         Items["item_1_2"] = ME.AddButtonSubmenuItem(0, "Two");
         Items["item_1_2_1"] = ME.AddSubmenuSubmenuItem(Items["item_1_2"], "Two.One");
@@ -80,7 +80,7 @@ TEST(Selection, ShiftExtendsFromEverySelectedButtonToTheTarget) {
     for (const Case& c : cases) {
         TMenuEditor ME;
         for (int k = 0; k < 7; ++k) AddSized(ME, 30, 20);
-        ME.RearrangeButtons(false, false);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         ME.SelectedBtns = c.Before;
         const TMenuEditorButton& target = ME.Buttons[c.Target];
         ME.ClickMouse(target.X + 1, target.Y + 1, true, TShiftState{.Shift = true});

@@ -541,7 +541,7 @@ TEST(MenuMarkup, TemplateProjectGivesAWellFormedFragment) {
         TMenuEditorSubmenuItem* a = ME.AddButtonSubmenuItem(1, "Software");
         ME.AddSubmenuSubmenuItem(a, "Editors");
         ME.AddSubmenuSeparator(a);
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         TBitmap32 canvas(800, 400);
         ME.AreaB = &canvas;
         ME.DrawButtons(false);

@@ -228,7 +228,7 @@ TEST(StyleSheetSupportTemplate, StyledBoxProjectFromATemplate) {
                 ME.ApplyNewProjectDefaults();
                 ME.MakeSampleProjectFromCSSTempate((Support / "templates" / cbc).string(), 1.0);
                 Configure(ME, L);
-                ME.RegenerateButtonBitmaps(true, true, false);
+                ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
                 TScratchFolder out;
                 TMarkupResults M;
                 M.WrapperBackgroundUrl = edit ? "none" : "wrapper_bg.png";

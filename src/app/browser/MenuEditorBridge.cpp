@@ -120,7 +120,7 @@ bool TMenuEditorBridge::guideLineMoved(const QVariantList& Args) {
     if (Args.size() < 2) return false;
     const auto pos = WholeNumber(Args[1]);
     if (!pos) return false;
-    emit GuideLineMoved(Truthy(Args[0]), *pos);
+    emit GuidelineMoved(Truthy(Args[0]), *pos);
     return true;
 }
 

@@ -32,7 +32,7 @@ class TMenuEditorBridge : public QObject {
     void ItemClicked(const QString& Id, bool Shift, bool Ctrl, bool Alt);
     void SubmenuOpen(const QString& Id);
     void SubmenuClose(const QString& Id);
-    void GuideLineMoved(bool Vertical, int Pos);
+    void GuidelineMoved(bool Vertical, int Pos);
     void SetButtonSize(int Width, int Height);
     void ShowButtonSize(int Width, int Height);
 };

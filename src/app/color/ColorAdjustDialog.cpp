@@ -176,14 +176,14 @@ bool RunButtonTintDialog(QWidget* Owner, TMenuEditor& ME, TButtonState State) {
     if (ME.SelectedBtns.empty()) return false;
     const int32_t first = ME.SelectedBtns.front();
     // The design without texts or tint is what the sliders tint.
-    ME.RegenerateButtonBitmaps(false, false, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = false, .UseHSL = false, .JustRegenerate = false});
     TfmColorAdjust dialog(Owner);
     ME.GetButtonBitmapEdgeSizes(first, dialog.EdgeX1, dialog.EdgeY1, dialog.EdgeX2, dialog.EdgeY2);
     TBitmap32 *normal = nullptr, *over = nullptr, *down = nullptr;
     ME.GetButtonGeneratedBitmaps(first, normal, over, down);
     const TBitmap32* states[] = {normal, over, down};
     const TBitmap32 design = states[State] ? *states[State] : TBitmap32();
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 
     int32_t h = 0, s = 0, l = 0;
     bool grey = false;
@@ -202,7 +202,7 @@ bool RunButtonTintDialog(QWidget* Owner, TMenuEditor& ME, TButtonState State) {
         changed = true;
     }
     dialog.StartB = nullptr;
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     return changed;
 }
 

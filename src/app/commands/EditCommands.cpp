@@ -39,7 +39,7 @@ void TButtonMenuMain::ActAddItemExecute() {
         if (!item) return;
         ME.Modified = true;
         ME.SelectSingleSubmenuItem(item, false);
-        ME.RearrangeButtons(false, true);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
         ME.SelectSingleSubmenuItem(item, true);
         return;
     }
@@ -64,7 +64,7 @@ void TButtonMenuMain::ActAddItemExecute() {
     if (i < 0) return;
     ME.Modified = true;
     ME.SelectSingleButton(i, false);
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     ME.SelectSingleButton(i, true);
     ME.DrawButtons(true);
     ReloadAllPanels();
@@ -87,13 +87,13 @@ void TButtonMenuMain::ActAddSubmenuExecute() {
         ME.CreateUndoSnapshot();
         item = ME.AddButtonSubmenuItem(button, tr("Item").toStdString());
         // The button gains its submenu arrow.
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         ME.SelectSingleButton(button, false);
     }
     if (!item) return;
     ME.Modified = true;
     ME.SelectSingleSubmenuItem(item, false);
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     ME.SelectSingleSubmenuItem(item, true);
     ME.DrawButtons(true);
 }
@@ -105,7 +105,7 @@ void TButtonMenuMain::ActAddSeparatorExecute() {
     if (!separator) return;
     ME.Modified = true;
     ME.SelectSingleSubmenuItem(separator, false);
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
 }
 
 void TButtonMenuMain::ActDeleteExecute() {
@@ -116,7 +116,7 @@ void TButtonMenuMain::ActDeleteExecute() {
     else
         ME.RemoveSelectedSubmenuItems();
     ME.Modified = true;
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 void TButtonMenuMain::ActDuplicateExecute() {
@@ -128,7 +128,7 @@ void TButtonMenuMain::ActDuplicateExecute() {
     for (TMenuEditorSubmenuItem* item : items)
         ME.DuplicateSubmenuItem(item);
     ME.Modified = true;
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 namespace {
@@ -139,7 +139,7 @@ void MoveSelection(TMenuEditor& ME, bool TowardsStart) {
         ME.CreateUndoSnapshot();
         ME.MoveSelectedBtns(TowardsStart);
         // The first and the last button have corners of their own.
-        if (ME.UseCSS) ME.RegenerateButtonBitmaps(true, true, true);
+        if (ME.UseCSS) ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     } else if (ME.CanMoveSelectedMenuItems(TowardsStart)) {
         ME.CreateUndoSnapshot();
         ME.MoveSelectedMenuItems(TowardsStart);
@@ -147,7 +147,7 @@ void MoveSelection(TMenuEditor& ME, bool TowardsStart) {
         return;
     }
     ME.Modified = true;
-    ME.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
 }
 
 } // namespace
@@ -221,7 +221,7 @@ void TButtonMenuMain::ActLayoutExecute(int Index) {
     ME.SetMenuAlign(Index == 2 ? bmaRight : bmaLeft);
     InstallDefaultArrows();
     ME.Modified = true;
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     RefreshMoveActionIcons();
 }
 

@@ -110,7 +110,7 @@ void TButtonMenuMain::LoadTemplate(const QString& FileName) {
         ME.UndoPos = -1;
         InstallDefaultArrows();
         ME.Modified = false;
-        ME.RearrangeButtons(true, true);
+        ME.RearrangeButtons({.CloseItems = true, .CanDraw = true});
         ReloadAllPanels();
         ChooseGalleryByMode();
     }

@@ -114,7 +114,7 @@ void TButtonMenuMain::ActSaveButtonAsImageExecute() {
     if (QFileInfo(name).suffix().isEmpty()) name += animated ? ".gif" : ".png";
 
     ME.ClearAllCaches();
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     // With the live preview attached the editor keeps quick drafts of styled buttons without their
     // text; the saved pictures are drawn in full.
     ME.GenerateButtonBitmaps(i, true, true, true, false);
@@ -143,7 +143,7 @@ void TButtonMenuMain::ActSaveButtonAsImageExecute() {
         for (int k = 0; k < 3; ++k)
             if (checked[size_t(k)]) SaveButtonImage(ME, i, states[k], names[k].toStdString(), false);
     }
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 void TButtonMenuMain::ActCheckWebsiteExecute() {

@@ -56,7 +56,7 @@ void TButtonMenuMain::ApplyCSSTemplateFromGallery(const QString& FileName) {
         ME.MenuShadowEffect = bceNone;
         ME.CSSResetButtonFont();
         ME.Modified = true;
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         InstallDefaultArrows();
         ReloadAllPanels();
     });

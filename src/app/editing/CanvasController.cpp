@@ -162,7 +162,7 @@ void TButtonMenuMain::ApplySizeToSelectedButtons(int Width, int Height) {
     for (int32_t i : ME.SelectedBtns)
         ME.SetButtonDimensions(i, true, std::max(4, Width), std::max(4, Height));
     ME.Modified = true;
-    ME.RegenerateButtonBitmaps(true, true, false);
+    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }
 
 // "Auto Size", width and height typed or toggled on a size page.
@@ -179,7 +179,7 @@ void TButtonMenuMain::OnSizeControlsEdited(bool UseCSS) {
             ME.SetButtonDimensions(i, fixed, c.edWidth->value(), c.edHeight->value());
         }
         ME.Modified = true;
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     });
 }
 

@@ -135,7 +135,7 @@ void TButtonMenuMain::DoDeferredWork() {
     if (MustUpdateButtonSize) {
         MustUpdateButtonSize = false;
         PropertyPanel->ActivatePage(TPropertyPanel::ButtonSizePage(ME.UseCSS));
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         RefreshCommandStates();
         ME.DrawButtons(true);
     }
@@ -154,7 +154,7 @@ void TButtonMenuMain::DoDeferredWork() {
     }
     if (FDocument->MustSendButtonCodeToChrome) {
         FDocument->MustSendButtonCodeToChrome = false;
-        ME.RegenerateButtonBitmaps(true, true, true);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
         SendButtonTextsToChrome(ME);
     }
     if (FDocument->MustSendSelectedItemCodeToChrome) {

@@ -40,19 +40,19 @@ void TDocumentController::ShowChange(TEngineStep Step) {
     case esNone:
         break;
     case esRelayout:
-        ME.RearrangeButtons(false, false);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         break;
     case esDraw:
         ME.DrawButtons(true);
         break;
     case esRearrange:
-        ME.RearrangeButtons(false, true);
+        ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
         break;
     case esRegenerate:
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         break;
     case esRegenerateAndDraw:
-        ME.RegenerateButtonBitmaps(true, true, false);
+        ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
         ME.DrawButtons(true);
         break;
     }

@@ -25,11 +25,11 @@ class IPrompts;
 enum TEngineStep {
     // Nothing to redraw (the preview is updated separately).
     esNone,
-    // RearrangeButtons (false, false): laid out without drawing; the preview is updated in place.
+    // Laid out without drawing or closing the open list; the preview is updated in place.
     esRelayout,
     esDraw,       // DrawButtons
-    esRearrange,  // RearrangeButtons (false, true)
-    esRegenerate, // RegenerateButtonBitmaps (true, true, false)
+    esRearrange,  // laid out and drawn, the open list kept
+    esRegenerate, // every button image rebuilt and the menu laid out again
     esRegenerateAndDraw
 };
 

@@ -25,7 +25,7 @@ void TButtonMenuMain::ConnectPreview() {
             [this](const QString& Id) { RunCommand([&] { ME.OpenSubmenuById(Id.toStdString()); }, false); });
     connect(&bridge, &TMenuEditorBridge::SubmenuClose, this,
             [this](const QString& Id) { RunCommand([&] { ME.CloseSubmenuById(Id.toStdString()); }, false); });
-    connect(&bridge, &TMenuEditorBridge::GuideLineMoved, this,
+    connect(&bridge, &TMenuEditorBridge::GuidelineMoved, this,
             [this](bool Vertical, int Pos) { ME.SetGuideLineNoCheck(Vertical, Pos); });
     connect(&bridge, &TMenuEditorBridge::SetButtonSize, this, [this](int Width, int Height) {
         // Sizing a button in the page is an edit like any other: it can be undone.

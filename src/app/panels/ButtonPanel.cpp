@@ -182,8 +182,8 @@ void TButtonPanel::ApplyCaption() {
         Doc.ME.ButtonPropertiesChanged = true;
         // The caption's new size changes the layout; the preview takes the new text in place, so
         // nothing is drawn (a redraw would reload the page).
-        Doc.ME.RegenerateButtonBitmaps(true, true, true);
-        Doc.ME.RearrangeButtons(false, false);
+        Doc.ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
+        Doc.ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         if (Doc.ME.UseCSS)
             Doc.MustSendButtonCodeToChrome = true;
         else

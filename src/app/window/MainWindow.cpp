@@ -353,8 +353,8 @@ void TButtonMenuMain::SizeWorkArea() {
 void TButtonMenuMain::FirstShow() {
     if (FSplitter->isVisible()) SizeWorkArea();
     // The canvas now has its real size: lay the menu out for it.
-    ME.RearrangeButtons(false, true);
-    if (BS.ButtonCount() > 0) BS.RearrangeButtons(false, true);
+    ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
+    if (BS.ButtonCount() > 0) BS.RearrangeButtons({.CloseItems = false, .CanDraw = true});
     FTemplateGalleries->FirstShow();
 }
 
