@@ -11,7 +11,7 @@
 #include <vector>
 
 class TRatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& reports) override {
         for (const Run& r : reports) {
             if (r.error_occurred) continue;
@@ -32,6 +32,6 @@ public:
         return 0;
     }
 
-private:
+  private:
     std::map<std::string, double> Times, Medians;
 };

@@ -104,7 +104,7 @@ BENCHMARK(BM_BoxShapeCairo)->Unit(benchmark::kMicrosecond);
 
 // Keeps the per-iteration times so the ratio can be printed after the run.
 class TRatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_name.str() == "BM_BoxShapeOurs") ours = r.GetAdjustedRealTime();

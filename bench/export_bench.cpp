@@ -1,9 +1,9 @@
 // Exporting a styled-box menu of 10 buttons and 200 submenu items with icons into a fresh folder:
 // markup, style sheet, images, script and file list. Writing the same bytes with no work besides
 // (one file per generated file) is the floor the export is compared with.
+#include "base/FileIO.h"
 #include "engine/DefaultArrowGlyphs.h"
 #include "engine/MenuEditor.h"
-#include "base/FileIO.h"
 #include "web/ExportHTML.h"
 
 #include <benchmark/benchmark.h>
@@ -28,10 +28,12 @@ struct TBenchMenu {
         ME.MakeSampleProjectFromCSSTempate((Support / "templates" / "Blue" / "Ocean.cbc").string(), 1.0);
         ME.ProjectName = "Benchmark";
         const auto glyphs = DefaultArrowGlyphs();
-        ME.SetDefaultSubmenuArrows(glyphs[0], glyphs[1], glyphs[2], ME.SubmenuItemTextCol, ME.SubmenuItemTextHotCol, false);
+        ME.SetDefaultSubmenuArrows(glyphs[0], glyphs[1], glyphs[2], ME.SubmenuItemTextCol,
+                                   ME.SubmenuItemTextHotCol, false);
         TBitmap32 icon(16, 16);
         icon.Clear(0xFF2E8B57);
-        while (ME.ButtonCount() < 10) ME.DuplicateButton(0);
+        while (ME.ButtonCount() < 10)
+            ME.DuplicateButton(0);
         for (int32_t b = 0; b < 10; ++b) {
             ME.Buttons[b].Caption = "Button " + std::to_string(b);
             ME.Buttons[b].Link = "page" + std::to_string(b) + ".html";
@@ -91,12 +93,14 @@ void BM_WriteSameFiles(benchmark::State& State) {
     std::string ul;
     ExportHTML(ME, ul, O);
     std::map<std::string, std::string> contents;
-    for (const std::string& f : ME.GeneratedFiles) contents[fs::path(f).filename().string()] = ReadFileBytes(f, 1 << 26);
+    for (const std::string& f : ME.GeneratedFiles)
+        contents[fs::path(f).filename().string()] = ReadFileBytes(f, 1 << 26);
     for (auto _ : State) {
         State.PauseTiming();
         const fs::path dir = FreshFolder("vrln_export_bench_floor");
         State.ResumeTiming();
-        for (const auto& [name, bytes] : contents) WriteFileReplacing(dir / name, bytes);
+        for (const auto& [name, bytes] : contents)
+            WriteFileReplacing(dir / name, bytes);
     }
     State.counters["files"] = double(contents.size());
 }

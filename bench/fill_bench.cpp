@@ -88,7 +88,8 @@ void Cairo(benchmark::State& state, double x, double y, TColor32 colour, bool bu
     if (!buildArcs) {
         cairo_new_path(cr);
         cairo_move_to(cr, polygon[0].X, polygon[0].Y);
-        for (size_t i = 1; i < polygon.size(); ++i) cairo_line_to(cr, polygon[i].X, polygon[i].Y);
+        for (size_t i = 1; i < polygon.size(); ++i)
+            cairo_line_to(cr, polygon[i].X, polygon[i].Y);
         cairo_close_path(cr);
     }
     for (auto _ : state) {
@@ -127,8 +128,10 @@ int main(int argc, char** argv) {
         const double ours = reporter.Time(std::string("Ours/") + pair);
         const double cairo = reporter.Time(std::string("Cairo/") + pair);
         if (ours <= 0 || cairo <= 0) continue;
-        if (std::string(pair) == "opaque") std::printf("fill ratio ours/cairo: %.3f\n", ours / cairo);
-        else std::printf("fill ratio ours/cairo (%s): %.3f\n", pair, ours / cairo);
+        if (std::string(pair) == "opaque")
+            std::printf("fill ratio ours/cairo: %.3f\n", ours / cairo);
+        else
+            std::printf("fill ratio ours/cairo (%s): %.3f\n", pair, ours / cairo);
     }
     return 0;
 }

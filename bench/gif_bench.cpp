@@ -33,8 +33,10 @@ void MakeAnimation(TEditableImage& img) {
                 const int dx = std::min(x, W - 1 - x), dy = std::min(y, H - 1 - y);
                 if (dx < 3 && dy < 3 && dx + dy < 3) continue;
                 const int glow = std::max(0, 60 - std::abs(x - f * 12) * 3);
-                B.SetPixel(x, y, Color32(uint8_t(std::min(255, 40 + glow)), uint8_t(std::min(255, 80 + y * 3 + glow)),
-                                         uint8_t(std::min(255, 160 + glow / 2))));
+                B.SetPixel(x, y,
+                           Color32(uint8_t(std::min(255, 40 + glow)),
+                                   uint8_t(std::min(255, 80 + y * 3 + glow)),
+                                   uint8_t(std::min(255, 160 + glow / 2))));
             }
         B.FillRect(10, 15, 30, 25, clBlack32);
         img.Frames[img.AddFrame32(B)].AnimateInterval = 100;
@@ -99,7 +101,8 @@ std::string GiflibEncode(const TEditableImage& img) {
         EGifPutExtension(g, GRAPHICS_EXT_FUNC_CODE, 4, ext);
         ColorMapObject* map = GifMakeMapObject(256, colors);
         EGifPutImageDesc(g, 0, 0, W, H, false, map);
-        for (int y = 0; y < H; ++y) EGifPutLine(g, &idx[y * W], W);
+        for (int y = 0; y < H; ++y)
+            EGifPutLine(g, &idx[y * W], W);
         GifFreeMapObject(map);
     }
     EGifCloseFile(g, &err);
@@ -123,7 +126,8 @@ std::vector<TBitmap32> GiflibDecode(const std::string& bytes) {
                 const int i = im.RasterBits[y * im.ImageDesc.Width + x];
                 if (i == gcb.TransparentColor) continue;
                 const GifColorType c = map->Colors[i];
-                canvas.SetPixelS(im.ImageDesc.Left + x, im.ImageDesc.Top + y, Color32(c.Red, c.Green, c.Blue));
+                canvas.SetPixelS(im.ImageDesc.Left + x, im.ImageDesc.Top + y,
+                                 Color32(c.Red, c.Green, c.Blue));
             }
         frames.push_back(canvas);
         if (gcb.DisposalMode == DISPOSE_BACKGROUND)
@@ -148,29 +152,35 @@ void OursPalette(benchmark::State& state) {
     TEditableImage img;
     MakeAnimation(img);
     std::vector<const TBitmap32*> list;
-    for (const TEditableFrame& F : img.Frames) list.push_back(&F.B);
-    for (auto _ : state) benchmark::DoNotOptimize(CreateOptimizedPaletteFromManyBitmaps(list, 256, 8).data());
+    for (const TEditableFrame& F : img.Frames)
+        list.push_back(&F.B);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CreateOptimizedPaletteFromManyBitmaps(list, 256, 8).data());
 }
 void OursReduce(benchmark::State& state) {
     TEditableImage img;
     MakeAnimation(img);
     std::vector<const TBitmap32*> list;
-    for (const TEditableFrame& F : img.Frames) list.push_back(&F.B);
+    for (const TEditableFrame& F : img.Frames)
+        list.push_back(&F.B);
     const std::vector<TColor32> P = CreateOptimizedPaletteFromManyBitmaps(list, 256, 8);
     for (auto _ : state)
         for (const TEditableFrame& F : img.Frames)
-            benchmark::DoNotOptimize(ReduceColors(F.B, rmPaletteAvoidBlackFast, dmFloydSteinberg, 8, &P).Indices.data());
+            benchmark::DoNotOptimize(
+                ReduceColors(F.B, rmPaletteAvoidBlackFast, dmFloydSteinberg, 8, &P).Indices.data());
 }
 void OursReturnSaveGif(benchmark::State& state) {
     TEditableImage img;
     MakeAnimation(img);
-    for (auto _ : state) benchmark::DoNotOptimize(img.ReturnSaveGif().get());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(img.ReturnSaveGif().get());
 }
 void OursWrite(benchmark::State& state) {
     TEditableImage img;
     MakeAnimation(img);
     const auto gif = img.ReturnSaveGif();
-    for (auto _ : state) benchmark::DoNotOptimize(gif->SaveToMemory().data());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gif->SaveToMemory().data());
 }
 void OursRead(benchmark::State& state) {
     TEditableImage img;

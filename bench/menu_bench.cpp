@@ -13,13 +13,14 @@ namespace {
 
 using namespace vrln;
 
-TMenuEditorSubmenuItem& AddItem(TSubmenuItems& list, const std::string& caption, TMenuEditorSubmenuItem* parent,
-                                int32_t parentButton) {
+TMenuEditorSubmenuItem& AddItem(TSubmenuItems& list, const std::string& caption,
+                                TMenuEditorSubmenuItem* parent, int32_t parentButton) {
     auto item = std::make_unique<TMenuEditorSubmenuItem>();
     item->Caption = caption;
     item->ParentItem = parent;
     item->ParentButton = parentButton;
-    item->MenuContainerElement = list.empty() ? std::make_shared<TCSSBlockStyle>() : list.front()->MenuContainerElement;
+    item->MenuContainerElement =
+        list.empty() ? std::make_shared<TCSSBlockStyle>() : list.front()->MenuContainerElement;
     list.push_back(std::move(item));
     return *list.back();
 }
@@ -56,16 +57,20 @@ struct TReferenceMenu {
         ME.MenuItemElement->SetBackgroundColor(0xFFF4F4F4);
         ME.MenuItemElement->SetPadding(4);
         ME.MenuItemActiveElement->SetBackgroundColor(0xFFDDE8FF);
-        const char* captions[] = {"Home", "Products", "Services", "Support", "Downloads", "About", "News", "Contact"};
+        const char* captions[] = {"Home",      "Products", "Services", "Support",
+                                  "Downloads", "About",    "News",     "Contact"};
         for (const char* caption : captions)
             ME.AddNewButton(nullptr, nullptr, nullptr, 0, 0, 0, 0, caption, 0, 0, 0, 0, 0, 0);
 
         TSubmenuItems& level1 = ME.Buttons[1].Submenu;
-        for (const char* c : {"Hardware", "Software", "Accessories", "Spare parts"}) AddItem(level1, c, nullptr, 1);
+        for (const char* c : {"Hardware", "Software", "Accessories", "Spare parts"})
+            AddItem(level1, c, nullptr, 1);
         TMenuEditorSubmenuItem& software = *level1[1];
-        for (const char* c : {"Office", "Graphics", "Games"}) AddItem(software.Submenu, c, &software, -1);
+        for (const char* c : {"Office", "Graphics", "Games"})
+            AddItem(software.Submenu, c, &software, -1);
         TMenuEditorSubmenuItem& graphics = *software.Submenu[1];
-        for (const char* c : {"Raster", "Vector", "3D"}) AddItem(graphics.Submenu, c, &graphics, -1);
+        for (const char* c : {"Raster", "Vector", "3D"})
+            AddItem(graphics.Submenu, c, &graphics, -1);
         ME.Buttons[1].SubmenuOpen = true;
         software.SubmenuOpen = true;
         graphics.SubmenuOpen = true;
@@ -96,7 +101,8 @@ BENCHMARK(BM_CanvasCopy)->Unit(benchmark::kMicrosecond);
 void BM_GenerateAllButtonsCold(benchmark::State& state) {
     TReferenceMenu menu;
     for (auto _ : state) {
-        menu.ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true}); // clears every box cache first
+        menu.ME.RegenerateButtonBitmaps(
+            {.DrawFaces = true, .UseHSL = true, .JustRegenerate = true}); // clears every box cache first
         benchmark::DoNotOptimize(menu.ME.Buttons[0].GeneratedNormalB.get());
     }
 }
@@ -127,11 +133,12 @@ void BM_ColdThumbnail(benchmark::State& state) {
 BENCHMARK(BM_ColdThumbnail)->Unit(benchmark::kMillisecond);
 
 class TRatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             const std::string name = r.benchmark_name();
-            if (name.find("BM_WarmRedraw") == 0 && name.find("median") != std::string::npos) redraw = r.GetAdjustedCPUTime();
+            if (name.find("BM_WarmRedraw") == 0 && name.find("median") != std::string::npos)
+                redraw = r.GetAdjustedCPUTime();
             if (name == "BM_CanvasCopy") copy = r.GetAdjustedCPUTime();
             if (name == "BM_ColdThumbnail") thumbnail = r.GetAdjustedCPUTime();
         }
@@ -147,10 +154,11 @@ int main(int argc, char** argv) {
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.redraw > 0 && reporter.copy > 0)
-        std::printf("warm redraw median (CPU): %.0f us = %.1f x a plain 800x400 canvas copy\n", reporter.redraw,
-                    reporter.redraw / reporter.copy);
+        std::printf("warm redraw median (CPU): %.0f us = %.1f x a plain 800x400 canvas copy\n",
+                    reporter.redraw, reporter.redraw / reporter.copy);
     if (reporter.thumbnail > 0)
-        std::printf("cold thumbnail of the reference menu (CPU): %.1f ms (aim: 20 ms or less)\n", reporter.thumbnail);
+        std::printf("cold thumbnail of the reference menu (CPU): %.1f ms (aim: 20 ms or less)\n",
+                    reporter.thumbnail);
     benchmark::Shutdown();
     return 0;
 }

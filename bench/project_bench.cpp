@@ -32,8 +32,8 @@ struct TBenchProject {
         ME.ProjectName = "Benchmark";
         int32_t Items = 0;
         for (int32_t b = 0; b < 10; ++b) {
-            const int32_t i = ME.AddNewButton(Face(0xFF3366AA), Face(0xFF4477BB), Face(0xFF2255AA), 3, 3, 3, 3,
-                                              "Button " + std::to_string(b), 0, 0, 0, 0, 0, 1);
+            const int32_t i = ME.AddNewButton(Face(0xFF3366AA), Face(0xFF4477BB), Face(0xFF2255AA), 3, 3, 3,
+                                              3, "Button " + std::to_string(b), 0, 0, 0, 0, 0, 1);
             ME.Buttons[i].Link = "page" + std::to_string(b) + ".html";
             ME.Buttons[i].Hint = "Go to page " + std::to_string(b);
             for (int32_t k = 0; k < 10 && Items < 500; ++k) {
@@ -41,8 +41,10 @@ struct TBenchProject {
                 L1->Link = "item" + std::to_string(k) + ".html";
                 ++Items;
                 for (int32_t m = 0; m < 2; ++m) {
-                    TMenuEditorSubmenuItem* L2 = ME.AddSubmenuSubmenuItem(L1, "Sub-item " + std::to_string(m));
-                    TMenuEditorSubmenuItem* L3 = ME.AddSubmenuSubmenuItem(L2, "Detail & more <" + std::to_string(m) + ">");
+                    TMenuEditorSubmenuItem* L2 =
+                        ME.AddSubmenuSubmenuItem(L1, "Sub-item " + std::to_string(m));
+                    TMenuEditorSubmenuItem* L3 =
+                        ME.AddSubmenuSubmenuItem(L2, "Detail & more <" + std::to_string(m) + ">");
                     L3->Hint = "A hint with \"quotes\"";
                     Items += 2;
                 }
@@ -57,7 +59,9 @@ TBenchProject& Project() {
     return P;
 }
 
-std::string TempPath(const char* Name) { return (std::filesystem::temp_directory_path() / Name).string(); }
+std::string TempPath(const char* Name) {
+    return (std::filesystem::temp_directory_path() / Name).string();
+}
 
 void BM_UndoSnapshot(benchmark::State& state) {
     TMenuEditor& ME = Project().ME;
@@ -84,7 +88,8 @@ void BM_ZlibAloneOnDocument(benchmark::State& state) {
     TMenuEditor& ME = Project().ME;
     ME.SaveToFile("");
     const std::string Text = ME.LastXML;
-    for (auto _ : state) benchmark::DoNotOptimize(DeflateZlib(Text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DeflateZlib(Text));
 }
 BENCHMARK(BM_ZlibAloneOnDocument)->Unit(benchmark::kMillisecond);
 
@@ -107,8 +112,12 @@ void OpenBench(benchmark::State& state, bool Compressed) {
         if (!ME.OpenFromFile(File, 1.0)) throw std::runtime_error(ME.LastFileError);
     std::filesystem::remove(File);
 }
-void BM_OpenPlain(benchmark::State& state) { OpenBench(state, false); }
-void BM_OpenCompressed(benchmark::State& state) { OpenBench(state, true); }
+void BM_OpenPlain(benchmark::State& state) {
+    OpenBench(state, false);
+}
+void BM_OpenCompressed(benchmark::State& state) {
+    OpenBench(state, true);
+}
 BENCHMARK(BM_OpenPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCompressed)->Unit(benchmark::kMillisecond);
 

@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 // The user-interface thread: this thread runs what the loader posts, timing each step.
 class TBenchHost : public vrln::ITemplateLoaderHost {
-public:
+  public:
     void PostToUserInterfaceThread(std::function<void()> Step) override {
         std::lock_guard<std::mutex> guard(FLock);
         FQueue.push_back(std::move(Step));
@@ -48,7 +48,7 @@ public:
     double LongestStep = 0;
     double TotalSteps = 0; // seconds
 
-private:
+  private:
     std::mutex FLock;
     std::deque<std::function<void()>> FQueue;
 };
@@ -76,7 +76,8 @@ struct TLibrary {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         host.RunUntilIdle(loader);
         Thumbnails = 0;
-        for (const auto& c : loader.Templates()) Thumbnails += std::count(c.IsLoaded.begin(), c.IsLoaded.end(), true);
+        for (const auto& c : loader.Templates())
+            Thumbnails += std::count(c.IsLoaded.begin(), c.IsLoaded.end(), true);
         LongestStep = std::max(LongestStep, host.LongestStep);
         return seconds + host.TotalSteps;
     }
@@ -102,7 +103,8 @@ void BM_LibraryWarm(benchmark::State& State) {
     const fs::path cache = library.Scratch / "warm";
     library.Load(cache, longest, thumbnails);
     longest = 0;
-    for (auto _ : State) State.SetIterationTime(library.Load(cache, longest, thumbnails));
+    for (auto _ : State)
+        State.SetIterationTime(library.Load(cache, longest, thumbnails));
     State.counters["thumbnails"] = static_cast<double>(thumbnails);
     State.counters["longest_step_ms"] = longest;
 }

@@ -2,21 +2,21 @@
 // the window to the sample's menu loaded in the preview, a command's round trip (Duplicate on a
 // ten-button menu, through the window's action to the reloaded page), a caption keystroke to the
 // new text in the page, and a change that redraws everything to the reloaded page. Runs offscreen.
-#include "app/core/DataMain.h"
-#include "app/panels/ButtonPanel.h"
-#include "app/window/MainWindow.h"
 #include "app/browser/PreviewBrowser.h"
+#include "app/core/DataMain.h"
 #include "app/core/Prompts.h"
 #include "app/core/VoraluneApplication.h"
+#include "app/panels/ButtonPanel.h"
+#include "app/window/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -49,7 +49,9 @@ std::filesystem::path Support() {
 bool WaitForNewestPage(TButtonMenuMain& Window, const bool& Loaded) {
     QElapsedTimer timer;
     timer.start();
-    auto newest = [&] { return QUrl::fromLocalFile(QString::fromStdString(Window.ME.LastCreatedPreviewTempFile)); };
+    auto newest = [&] {
+        return QUrl::fromLocalFile(QString::fromStdString(Window.ME.LastCreatedPreviewTempFile));
+    };
     while (!(Loaded && Window.Preview()->url() == newest()) && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     return timer.elapsed() < 10000;
@@ -138,12 +140,17 @@ struct TPreviewWindow {
     TButtonMenuMain Window{Data, std::make_unique<TSilentPrompts>()};
     bool Ready = false;
     TPreviewWindow() {
-        Window.OpenTemplateFile(QString::fromStdString((Support() / "samples" / "horizontal-styled.vrlp").string()));
+        Window.OpenTemplateFile(
+            QString::fromStdString((Support() / "samples" / "horizontal-styled.vrlp").string()));
         Window.ShowBackstage(false);
         Window.resize(1200, 800);
         Window.show();
         Ready = QTest::qWaitFor(
-            [&] { return EvalInPreview(Window, "typeof VRLNMenu === 'object' && !!document.getElementById('item_1')").toBool(); },
+            [&] {
+                return EvalInPreview(Window,
+                                     "typeof VRLNMenu === 'object' && !!document.getElementById('item_1')")
+                    .toBool();
+            },
             20000);
         Window.ME.SelectSingleButton(0, false);
         Window.RefreshCommandStates();

@@ -2,8 +2,8 @@
 // module (product data, language, messages), then the main window; `voralune FILE` opens a project
 // (or a CSS template as a new project).
 #include "app/core/DataMain.h"
-#include "app/window/MainWindow.h"
 #include "app/core/VoraluneApplication.h"
+#include "app/window/MainWindow.h"
 #include "base/SupportFolder.h"
 
 #include <QFileInfo>

@@ -9,11 +9,14 @@
 
 namespace vrln {
 
-constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+constexpr char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 inline std::string LowerAscii(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = LowerAscii(c);
+    for (char& c : r)
+        c = LowerAscii(c);
     return r;
 }
 
@@ -40,12 +43,16 @@ inline bool LessTextAscii(std::string_view a, std::string_view b) {
 // Without the characters up to 0x20 (controls and space) at both ends.
 constexpr std::string_view TrimView(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
     return s.substr(b, e - b);
 }
 
-inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+inline std::string Trim(std::string_view s) {
+    return std::string(TrimView(s));
+}
 
 // The value of a hex digit in either case (0 to 15); -1 for any other byte.
 constexpr int HexDigitValue(char c) {

@@ -13,7 +13,8 @@ constexpr char Base32Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
 // Reverse table: 0 means not in the alphabet, otherwise the character's value + 1.
 constexpr std::array<uint8_t, 256> MakeReverseTable() {
     std::array<uint8_t, 256> table{};
-    for (int i = 0; i < 32; ++i) table[static_cast<uint8_t>(Base32Alphabet[i])] = static_cast<uint8_t>(i + 1);
+    for (int i = 0; i < 32; ++i)
+        table[static_cast<uint8_t>(Base32Alphabet[i])] = static_cast<uint8_t>(i + 1);
     return table;
 }
 

@@ -10,14 +10,19 @@ namespace vrln {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsTagSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsTagSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 // Reads the attributes of a start tag from s[at] up to its ">"; answers the position after the
 // ">", or npos when the tag never closes.
 size_t ReadAttributes(std::string_view s, size_t at, TCaptionToken& T) {
     while (at < s.size()) {
-        while (at < s.size() && IsTagSpace(s[at])) ++at;
+        while (at < s.size() && IsTagSpace(s[at]))
+            ++at;
         if (at >= s.size()) break;
         if (s[at] == '>') return at + 1;
         if (s[at] == '/') {
@@ -26,14 +31,17 @@ size_t ReadAttributes(std::string_view s, size_t at, TCaptionToken& T) {
             continue;
         }
         const size_t nameStart = at;
-        while (at < s.size() && !IsTagSpace(s[at]) && s[at] != '>' && s[at] != '/' && s[at] != '=') ++at;
+        while (at < s.size() && !IsTagSpace(s[at]) && s[at] != '>' && s[at] != '/' && s[at] != '=')
+            ++at;
         if (at == nameStart) ++at; // a stray "=" starts no name
         std::string name = LowerAscii(s.substr(nameStart, at - nameStart));
-        while (at < s.size() && IsTagSpace(s[at])) ++at;
+        while (at < s.size() && IsTagSpace(s[at]))
+            ++at;
         std::string value;
         if (at < s.size() && s[at] == '=') {
             ++at;
-            while (at < s.size() && IsTagSpace(s[at])) ++at;
+            while (at < s.size() && IsTagSpace(s[at]))
+                ++at;
             if (at < s.size() && (s[at] == '"' || s[at] == '\'')) {
                 const size_t end = s.find(s[at], at + 1);
                 if (end == std::string_view::npos) return std::string_view::npos;
@@ -41,7 +49,8 @@ size_t ReadAttributes(std::string_view s, size_t at, TCaptionToken& T) {
                 at = end + 1;
             } else {
                 const size_t valueStart = at;
-                while (at < s.size() && !IsTagSpace(s[at]) && s[at] != '>') ++at;
+                while (at < s.size() && !IsTagSpace(s[at]) && s[at] != '>')
+                    ++at;
                 value = DecodeCharacterReferences(s.substr(valueStart, at - valueStart));
             }
         }
@@ -66,8 +75,8 @@ size_t HiddenContentEnd(std::string_view s, size_t from, std::string_view Name) 
 
 bool IsCaptionHiddenContentElement(std::string_view Name) {
     static constexpr std::array<std::string_view, 16> Hidden = {
-        "script", "style",   "iframe", "object",   "embed",    "template", "noscript", "textarea",
-        "title",  "xmp",     "svg",    "math",     "noembed",  "noframes", "select",   "plaintext"};
+        "script", "style", "iframe", "object", "embed",   "template", "noscript", "textarea",
+        "title",  "xmp",   "svg",    "math",   "noembed", "noframes", "select",   "plaintext"};
     for (std::string_view h : Hidden)
         if (Name == h) return true;
     return false;
@@ -145,7 +154,8 @@ void ScanCaptionMarkup(std::string_view s, const std::function<void(const TCapti
             const size_t nameStart = at + (closing ? 2 : 1);
             if (nameStart < s.size() && IsAsciiLetter(s[nameStart])) {
                 size_t nameEnd = nameStart;
-                while (nameEnd < s.size() && !IsTagSpace(s[nameEnd]) && s[nameEnd] != '>' && s[nameEnd] != '/')
+                while (nameEnd < s.size() && !IsTagSpace(s[nameEnd]) && s[nameEnd] != '>' &&
+                       s[nameEnd] != '/')
                     ++nameEnd;
                 T.Kind = closing ? TCaptionToken::ctEndTag : TCaptionToken::ctStartTag;
                 T.Name = LowerAscii(s.substr(nameStart, nameEnd - nameStart));

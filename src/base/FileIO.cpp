@@ -22,7 +22,7 @@ namespace {
 
 // Closes the descriptor when the scope ends, also by an exception.
 class TFileDescriptor {
-public:
+  public:
     explicit TFileDescriptor(int fd) : FFd(fd) {}
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
@@ -37,7 +37,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int FFd;
 };
 

@@ -12,7 +12,7 @@ namespace vrln {
 
 // A file that is missing, unreadable, unwritable or larger than the reader accepts.
 class EFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -26,7 +26,8 @@ std::string MakeIdentifier(std::string_view text, int maxLength) {
     }
     if (inRun && !result.empty()) result += '_';
     // The runs above already leave no "__"; the loop stays as the final guarantee.
-    for (size_t p; (p = result.find("__")) != std::string::npos;) result.erase(p, 1);
+    for (size_t p; (p = result.find("__")) != std::string::npos;)
+        result.erase(p, 1);
 
     const size_t limit = static_cast<size_t>(std::max(maxLength, 0));
     if (result.size() > limit) {

@@ -56,6 +56,8 @@ struct TFloatPoint {
     friend bool operator==(const TFloatPoint&, const TFloatPoint&) = default;
 };
 
-inline double FixedToFloat(TFixed f) { return f / 65536.0; }
+inline double FixedToFloat(TFixed f) {
+    return f / 65536.0;
+}
 
 } // namespace vrln

@@ -24,6 +24,8 @@ inline int32_t RoundHalfEven(double x) {
 
 // Integer division truncating toward zero, as the classic `div` does (C++ already truncates;
 // the name documents intent at call sites that port integer formulas).
-constexpr int32_t DivTrunc(int32_t a, int32_t b) { return a / b; }
+constexpr int32_t DivTrunc(int32_t a, int32_t b) {
+    return a / b;
+}
 
 } // namespace vrln

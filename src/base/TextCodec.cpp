@@ -67,8 +67,7 @@ std::string_view WithoutPrefix(std::string_view bytes, std::string_view prefix) 
 // A page that declares itself UTF-8 in a meta element, with or without quotes around the value.
 bool DeclaresUtf8(std::string_view bytes) {
     if (bytes.find("<meta") == std::string_view::npos) return false;
-    for (std::string_view marker :
-         {"charset=utf-8", "charset=UTF-8", "charset=\"utf-8", "charset=\"UTF-8"})
+    for (std::string_view marker : {"charset=utf-8", "charset=UTF-8", "charset=\"utf-8", "charset=\"UTF-8"})
         if (bytes.find(marker) != std::string_view::npos) return true;
     return false;
 }
@@ -136,9 +135,13 @@ std::string EncodeWindows1252As(std::string_view text, bool references) {
 
 } // namespace
 
-std::string EncodeWindows1252(std::string_view text) { return EncodeWindows1252As(text, false); }
+std::string EncodeWindows1252(std::string_view text) {
+    return EncodeWindows1252As(text, false);
+}
 
-std::string EncodeWindows1252Html(std::string_view text) { return EncodeWindows1252As(text, true); }
+std::string EncodeWindows1252Html(std::string_view text) {
+    return EncodeWindows1252As(text, true);
+}
 
 std::string DecodeTextAs(std::string_view bytes, TTextEncoding encoding) {
     switch (encoding) {

@@ -7,7 +7,9 @@ namespace vrln {
 
 namespace {
 
-bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(uint8_t b) {
+    return (b & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -87,7 +89,8 @@ std::string SanitizeUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     size_t pos = 0;
-    while (pos < text.size()) AppendUtf8(out, DecodeUtf8Char(text, pos));
+    while (pos < text.size())
+        AppendUtf8(out, DecodeUtf8Char(text, pos));
     return out;
 }
 

@@ -46,7 +46,8 @@ void ButtonImageCommand(const std::vector<std::string>& args, std::ostream& out)
     TMenuEditor& ME = Project.ME;
     if (Index >= ME.ButtonCount())
         throw ECliError("no button " + std::to_string(Index) + " in '" + projectPath + "' (it has " +
-                        std::to_string(ME.ButtonCount()) + " button" + (ME.ButtonCount() == 1 ? "" : "s") + ")");
+                        std::to_string(ME.ButtonCount()) + " button" + (ME.ButtonCount() == 1 ? "" : "s") +
+                        ")");
     ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 
     const TBitmap32* B = GeneratedImageOf(ME.Buttons[Index], State).get();

@@ -6,6 +6,7 @@
 #include "cli/OpenedProject.h"
 #include "cli/ProjectSummary.h"
 
+#include "base/FileIO.h"
 #include "engine/DesignFiles.h"
 #include "engine/MenuEditor.h"
 #include "images/BmpFile.h"
@@ -15,7 +16,6 @@
 #include "images/JpegFile.h"
 #include "persist/DataFile.h"
 #include "persist/ZlibText.h"
-#include "base/FileIO.h"
 #include "render/PngFile.h"
 #include "web/AccessibilityReport.h"
 
@@ -42,7 +42,8 @@ std::string LowerExtension(const std::filesystem::path& Path) {
 // The first bytes of the file (fewer for a short one).
 std::string ReadStart(const std::filesystem::path& Path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(Path, ec)) throw ECliError("cannot read '" + Path.string() + "': no such file");
+    if (!std::filesystem::is_regular_file(Path, ec))
+        throw ECliError("cannot read '" + Path.string() + "': no such file");
     std::ifstream In(Path, std::ios::binary);
     std::string Bytes(SniffBytes, '\0');
     In.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
@@ -67,7 +68,8 @@ std::string CheckProject(const std::filesystem::path& Path, bool Compressed) {
     std::string Report = DescribeProject(Project->ME) + (Compressed ? ", compressed" : ", plain text");
     // What to look at before publishing: content that could run script, and what the published
     // menu would fail WCAG 2.2 AA with.
-    for (const TMenuFinding& F : FindScriptContent(Project->ME)) Report += "\n  script: " + F.Where + ": " + F.Problem;
+    for (const TMenuFinding& F : FindScriptContent(Project->ME))
+        Report += "\n  script: " + F.Where + ": " + F.Problem;
     for (const TMenuFinding& F : CheckMenuAccessibility(Project->ME))
         Report += "\n  accessibility: " + F.Where + ": " + F.Problem;
     return Report;
@@ -84,8 +86,9 @@ std::string CheckTemplate(const std::filesystem::path& Path, bool Compressed) {
     return "CSS template" + std::string(Compressed ? " (compressed)" : " (plain text)") + ": button font '" +
            ME.CSSButtonFont.Name + "' " + std::to_string(ME.CSSButtonFont.Size) + " pt, item font '" +
            ME.ItemFont.Name + "' " + std::to_string(ME.ItemFont.Size) + " pt, button spacing " +
-           std::to_string(ME.ButtonSeparateWidth) + ", item spacing " + std::to_string(ME.SubmenuItemSeparateHeight) +
-           ", button corner radius " + std::to_string(ME.ButtonCornerRadius) + ", menu corner radius " +
+           std::to_string(ME.ButtonSeparateWidth) + ", item spacing " +
+           std::to_string(ME.SubmenuItemSeparateHeight) + ", button corner radius " +
+           std::to_string(ME.ButtonCornerRadius) + ", menu corner radius " +
            std::to_string(ME.MenuCornerRadius);
 }
 
@@ -93,11 +96,13 @@ std::string CheckButtonDesignSet(const std::filesystem::path& Path) {
     const TButtonDesignSet Set = ReadButtonDesignSet(ReadFileBytes(Path, MaxButtonDesignSetSize));
     static const char* const Formats[] = {"unknown", "CoolStuff", "Coo2Stuff", "Coo3Stuff", "Coo4Stuff"};
     if (Set.Format == bdfUnknown) throw ECliError("not a button design set: unknown signature");
-    const std::string Read = std::to_string(Set.Designs.size()) + " design" + (Set.Designs.size() == 1 ? "" : "s");
+    const std::string Read =
+        std::to_string(Set.Designs.size()) + " design" + (Set.Designs.size() == 1 ? "" : "s");
     if (!Set.Error.empty()) throw ECliError("damaged " + Set.Error); // the error names the designs read
     int32_t Unreadable = 0;
     for (const TButtonDesign& D : Set.Designs)
-        for (const TButtonDesignState& S : D.States) try {
+        for (const TButtonDesignState& S : D.States)
+            try {
                 LoadBmpFromMemory(S.Face);
             } catch (const std::exception&) {
                 ++Unreadable;
@@ -112,9 +117,10 @@ std::string CheckSubmenuDesign(const std::filesystem::path& Path) {
     ME.ApplyNewProjectDefaults();
     ApplySubmenuDesignFile(ME, Path, TSubmenuDesignDefaults{});
     return "submenu design: item font '" + ME.ItemFont.Name + "' " + std::to_string(ME.ItemFont.Size) +
-           " pt, border " + std::to_string(ME.SubmenuBorder) + ", padding " + std::to_string(ME.SubmenuPadding) +
-           ", item border " + std::to_string(ME.SubmenuItemBorder) + ", item padding " +
-           std::to_string(ME.SubmenuItemPadding) + ", background #" + ColorToHexRRGGBB(WinColor(ME.SubmenuBGCol));
+           " pt, border " + std::to_string(ME.SubmenuBorder) + ", padding " +
+           std::to_string(ME.SubmenuPadding) + ", item border " + std::to_string(ME.SubmenuItemBorder) +
+           ", item padding " + std::to_string(ME.SubmenuItemPadding) + ", background #" +
+           ColorToHexRRGGBB(WinColor(ME.SubmenuBGCol));
 }
 
 // A data file is text: a start holding control characters other than tabs, line and page breaks
@@ -128,7 +134,8 @@ std::string CheckDataFile(const std::filesystem::path& Path, const std::string& 
     const TMemDataFile Data(Path);
     const auto Sections = Data.ReadSections();
     size_t Lines = 0;
-    for (const std::string& Section : Sections) Lines += Data.ReadSectionValues(Section).size();
+    for (const std::string& Section : Sections)
+        Lines += Data.ReadSectionValues(Section).size();
     return "data file: " + std::to_string(Sections.size()) + " section" + (Sections.size() == 1 ? "" : "s") +
            ", " + std::to_string(Lines) + " line" + (Lines == 1 ? "" : "s");
 }
@@ -153,7 +160,8 @@ std::string Plural(size_t n, const std::string& word) {
 // Size, and whether any pixel is less than opaque.
 std::string DescribeStill(const TBitmap32& B) {
     const size_t n = size_t(B.Width()) * size_t(B.Height());
-    const bool Transparent = std::any_of(B.Bits(), B.Bits() + n, [](TColor32 c) { return AlphaComponent(c) < 255; });
+    const bool Transparent =
+        std::any_of(B.Bits(), B.Bits() + n, [](TColor32 c) { return AlphaComponent(c) < 255; });
     return std::to_string(B.Width()) + "x" + std::to_string(B.Height()) + ", 1 frame" +
            (Transparent ? ", with transparency" : ", opaque");
 }
@@ -175,11 +183,13 @@ std::string DescribeGif(const std::filesystem::path& Path) {
     if (!Img.Looping && Img.RepeatCount == 1)
         Report += ", plays once";
     else
-        Report += Img.RepeatCount == 0 ? ", loops endlessly" : ", loop count " + std::to_string(Img.RepeatCount);
+        Report +=
+            Img.RepeatCount == 0 ? ", loops endlessly" : ", loop count " + std::to_string(Img.RepeatCount);
     if (Img.MultiPalettes) Report += ", local colour tables";
     if (!Img.Comment.empty()) {
         std::string Comment = Img.Comment; // one report line, whatever the comment holds
-        std::replace_if(Comment.begin(), Comment.end(), [](unsigned char c) { return c < 0x20; }, ' ');
+        std::replace_if(
+            Comment.begin(), Comment.end(), [](unsigned char c) { return c < 0x20; }, ' ');
         Report += ", comment '" + Comment + "'";
     }
     return Report;
@@ -189,11 +199,16 @@ std::string CheckImage(const std::filesystem::path& Path, TImageFormat Format) {
     const std::string Name = ImageFormatName(Format);
     try {
         switch (Format) {
-        case ifGif: return "GIF image: " + DescribeGif(Path);
-        case ifPng: return "PNG image: " + DescribeStill(LoadPng(Path));
-        case ifJpeg: return "JPEG image: " + DescribeStill(LoadJpeg(Path));
-        case ifBmp: return "BMP image: " + DescribeStill(LoadBmpFromMemory(ReadFileBytes(Path, MaxImageFileSize)));
-        case ifUnknown: break;
+        case ifGif:
+            return "GIF image: " + DescribeGif(Path);
+        case ifPng:
+            return "PNG image: " + DescribeStill(LoadPng(Path));
+        case ifJpeg:
+            return "JPEG image: " + DescribeStill(LoadJpeg(Path));
+        case ifBmp:
+            return "BMP image: " + DescribeStill(LoadBmpFromMemory(ReadFileBytes(Path, MaxImageFileSize)));
+        case ifUnknown:
+            break;
         }
     } catch (const std::exception& e) {
         throw ECliError("not a readable " + Name + " image: " + e.what());
@@ -211,16 +226,18 @@ std::string CheckIcon(const std::filesystem::path& Path) {
         if (Why.rfind("icon file: ", 0) == 0) Why.erase(0, 11);
         throw ECliError("not a readable icon file: " + Why);
     }
-    std::string Report = "icon file: " + std::to_string(Icon.IconCount()) + (Icon.IconCount() == 1 ? " image" : " images");
+    std::string Report =
+        "icon file: " + std::to_string(Icon.IconCount()) + (Icon.IconCount() == 1 ? " image" : " images");
     for (int32_t i = 0; i < Icon.IconCount(); ++i) {
-        Report += (i == 0 ? ": " : ", ") + std::to_string(Icon.Width(i)) + "x" + std::to_string(Icon.Height(i)) + " " +
-                  std::to_string(Icon.BitsPerPixel(i)) + "-bit";
+        Report += (i == 0 ? ": " : ", ") + std::to_string(Icon.Width(i)) + "x" +
+                  std::to_string(Icon.Height(i)) + " " + std::to_string(Icon.BitsPerPixel(i)) + "-bit";
         if (Icon.Image(i).Png) Report += " PNG";
     }
     return Report;
 }
 
-std::string CheckOtherFile(const std::filesystem::path& Path, const std::string& Ext, const std::string& Start) {
+std::string CheckOtherFile(const std::filesystem::path& Path, const std::string& Ext,
+                           const std::string& Start) {
     if (Ext == ".cbn" || Start.rfind("Coo", 0) == 0) return CheckButtonDesignSet(Path);
     if (Ext == ".cbs") return CheckSubmenuDesign(Path);
     return CheckDataFile(Path, Start);

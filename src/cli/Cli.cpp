@@ -73,7 +73,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         const auto& commands = Commands();
         auto it = commands.find(args[0]);
-        if (it == commands.end()) throw ECliError("unknown command '" + args[0] + "' (try 'voralune-cli help')");
+        if (it == commands.end())
+            throw ECliError("unknown command '" + args[0] + "' (try 'voralune-cli help')");
         it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
         return 0;
     } catch (const std::exception& e) {

@@ -10,7 +10,7 @@ namespace vrln::cli {
 
 // Bad input for a command: reported as one line "voralune-cli: <reason>" with exit code 1.
 class ECliError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

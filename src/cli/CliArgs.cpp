@@ -40,8 +40,8 @@ int32_t TCliArgs::GetInt(const std::string& flag, int32_t fallback, int32_t min,
     if (it == FFlags.end()) return fallback;
     int32_t v = 0;
     if (!ParseInt32(it->second, v) || v < min || v > max)
-        throw ECliError("bad " + flag + " '" + it->second + "' (a whole number from " + std::to_string(min) + " to " +
-                        std::to_string(max) + ")");
+        throw ECliError("bad " + flag + " '" + it->second + "' (a whole number from " + std::to_string(min) +
+                        " to " + std::to_string(max) + ")");
     return v;
 }
 

@@ -10,7 +10,7 @@
 namespace vrln::cli {
 
 class TCliArgs {
-public:
+  public:
     // Splits args into flags (each "--name" of knownFlags takes the next argument as its value;
     // one of knownSwitches stands alone) and positionals. Unknown flags, a flag without a value and
     // a repeated flag are errors.
@@ -24,7 +24,7 @@ public:
     int32_t GetInt(const std::string& flag, int32_t fallback, int32_t min, int32_t max) const;
     const std::vector<std::string>& Positionals() const { return FPositionals; }
 
-private:
+  private:
     std::map<std::string, std::string> FFlags;
     std::vector<std::string> FPositionals;
 };

@@ -25,7 +25,8 @@ void InsertCommand(const std::vector<std::string>& args, std::ostream& out) {
 
     const std::string subfolder = NormaliseInsertSubfolder(a.GetOr("--subfolder", ""));
     if (CheckInsertSubfolder(subfolder) != spNone)
-        throw ECliError("the subfolder '" + a.Get("--subfolder") + "' must be a folder below the page's folder");
+        throw ECliError("the subfolder '" + a.Get("--subfolder") +
+                        "' must be a folder below the page's folder");
 
     TWebPage page;
     try {

@@ -16,11 +16,12 @@ constexpr int32_t RenderMargin = 7;
 TOpenedProject::TOpenedProject(const std::string& Path) {
     ME.AreaB = &Canvas;
     ME.ApplyNewProjectDefaults();
-    if (!ME.OpenFromFile(Path, 1.0)) throw ECliError("cannot open project '" + Path + "': " + ME.LastFileError);
+    if (!ME.OpenFromFile(Path, 1.0))
+        throw ECliError("cannot open project '" + Path + "': " + ME.LastFileError);
     // The window installs the built-in item arrows after opening a project; so do the commands.
     const auto glyphs = DefaultArrowGlyphs();
-    ME.SetDefaultSubmenuArrows(glyphs[0], glyphs[1], glyphs[2], ME.SubmenuItemTextCol, ME.SubmenuItemTextHotCol,
-                               ME.Vertical && ME.MenuAlign() == bmaRight);
+    ME.SetDefaultSubmenuArrows(glyphs[0], glyphs[1], glyphs[2], ME.SubmenuItemTextCol,
+                               ME.SubmenuItemTextHotCol, ME.Vertical && ME.MenuAlign() == bmaRight);
 }
 
 void TOpenedProject::DrawWholeMenu() {

@@ -18,7 +18,8 @@ namespace vrln::cli {
 namespace {
 
 void RequireNoPositionals(const TCliArgs& a, const std::string& command) {
-    if (!a.Positionals().empty()) throw ECliError(command + " takes no argument '" + a.Positionals().front() + "'");
+    if (!a.Positionals().empty())
+        throw ECliError(command + " takes no argument '" + a.Positionals().front() + "'");
 }
 
 const std::string& SinglePositional(const TCliArgs& a, const std::string& command, const std::string& what) {

@@ -26,9 +26,11 @@ std::string Plural(int32_t n, const std::string& word) {
 
 std::string DescribeProject(const TMenuEditor& ME) {
     int32_t Items = 0, Levels = 0;
-    for (const auto& B : ME.Buttons) CountItems(B.Submenu, 1, Items, Levels);
-    std::string Text = (ME.ProjectName.empty() ? std::string("unnamed project") : "project '" + ME.ProjectName + "'") + ": " + Plural(ME.ButtonCount(), "button") + ", " +
-                       Plural(Items, "submenu item");
+    for (const auto& B : ME.Buttons)
+        CountItems(B.Submenu, 1, Items, Levels);
+    std::string Text =
+        (ME.ProjectName.empty() ? std::string("unnamed project") : "project '" + ME.ProjectName + "'") +
+        ": " + Plural(ME.ButtonCount(), "button") + ", " + Plural(Items, "submenu item");
     if (Items > 0) Text += " in " + Plural(Levels, "level");
     Text += ME.UseCSS ? ", styled boxes" : ", bitmap designs";
     Text += ME.Vertical ? ", vertical" : ", horizontal";

@@ -3,9 +3,9 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 
+#include "base/FileIO.h"
 #include "render/CSSBlockStyle.h"
 #include "render/CssReader.h"
-#include "base/FileIO.h"
 #include "render/PngFile.h"
 #include "render/TextBlock.h"
 
@@ -46,10 +46,14 @@ TTextAlign TextAlignOf(const TCSSRules& rules) {
     TTextAlign align = TTextAlign::Left;
     for (const TCSSRule& r : rules) {
         if (r.CSSProperty != "text-align") continue;
-        if (r.Value == "center") align = TTextAlign::Center;
-        else if (r.Value == "right") align = TTextAlign::Right;
-        else if (r.Value == "left") align = TTextAlign::Left;
-        else throw ECliError("unknown text-align '" + r.Value + "' (left, center or right)");
+        if (r.Value == "center")
+            align = TTextAlign::Center;
+        else if (r.Value == "right")
+            align = TTextAlign::Right;
+        else if (r.Value == "left")
+            align = TTextAlign::Left;
+        else
+            throw ECliError("unknown text-align '" + r.Value + "' (left, center or right)");
     }
     return align;
 }
@@ -57,12 +61,15 @@ TTextAlign TextAlignOf(const TCSSRules& rules) {
 } // namespace
 
 void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const TCliArgs a(args, {"--css", "--size", "--text", "--font-family", "--font-size", "--margin", "--out"});
-    if (!a.Positionals().empty()) throw ECliError("render-box takes no argument '" + a.Positionals().front() + "'");
+    const TCliArgs a(args,
+                     {"--css", "--size", "--text", "--font-family", "--font-size", "--margin", "--out"});
+    if (!a.Positionals().empty())
+        throw ECliError("render-box takes no argument '" + a.Positionals().front() + "'");
     const std::string css = ReadCssArgument(a.Get("--css"));
     int32_t width = 0, height = 0;
     if (!ParseSize(a.Get("--size"), MaxBoxSide, width, height))
-        throw ECliError("bad --size '" + a.Get("--size") + "' (WxH, each from 1 to " + std::to_string(MaxBoxSide) + ")");
+        throw ECliError("bad --size '" + a.Get("--size") + "' (WxH, each from 1 to " +
+                        std::to_string(MaxBoxSide) + ")");
     const int32_t margin = a.GetInt("--margin", 20, 0, MaxMargin);
     const std::string outPath = a.Get("--out");
 
@@ -103,7 +110,8 @@ void RenderBoxCommand(const std::vector<std::string>& args, std::ostream& out) {
         throw ECliError("cannot write '" + outPath + "': " + e.what());
     }
     out << box.ExportCSSProperties(withText ? &font : nullptr, fontNameList);
-    if (withText && align != TTextAlign::Left) out << "text-align: " << (align == TTextAlign::Center ? "center" : "right") << ";\r\n";
+    if (withText && align != TTextAlign::Left)
+        out << "text-align: " << (align == TTextAlign::Center ? "center" : "right") << ";\r\n";
 }
 
 } // namespace vrln::cli

@@ -41,8 +41,8 @@ void ApplyCustomButtonImages(TMenuEditor& ME, const TCustomButtonFiles& Files) {
             faces[s] = std::make_unique<TBitmap32>(*pictures[s]);
             if (s == 0) ME.SetButtonDimensions(i, true, pictures[s]->Width(), pictures[s]->Height());
         }
-        ME.SetButtonBitmaps(i, std::move(faces[0]), std::move(faces[1]), std::move(faces[2]), ex1, ey1, ex2, ey2, true,
-                            ofs[0].X, ofs[0].Y, ofs[1].X, ofs[1].Y, ofs[2].X, ofs[2].Y, false);
+        ME.SetButtonBitmaps(i, std::move(faces[0]), std::move(faces[1]), std::move(faces[2]), ex1, ey1, ex2,
+                            ey2, true, ofs[0].X, ofs[0].Y, ofs[1].X, ofs[1].Y, ofs[2].X, ofs[2].Y, false);
     }
     ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
 }

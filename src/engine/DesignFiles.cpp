@@ -2,9 +2,9 @@
 // preview engine; and the listings of the design folders.
 #include "engine/DesignFiles.h"
 
+#include "base/FileIO.h"
 #include "images/BmpFile.h"
 #include "render/AlphaUtils.h"
-#include "base/FileIO.h"
 
 #include <algorithm>
 #include <system_error>
@@ -15,7 +15,7 @@ namespace {
 
 // Reads little-endian fields, failing when the data ends before a field does.
 class TByteReader {
-public:
+  public:
     explicit TByteReader(std::string_view Bytes) : FBytes(Bytes) {}
     size_t Left() const { return FBytes.size() - FPos; }
     std::string_view Take(size_t n, const char* What) {
@@ -32,7 +32,7 @@ public:
     uint8_t Byte(const char* What) { return uint8_t(Take(1, What)[0]); }
     std::string_view Peek(size_t n) const { return FBytes.substr(FPos, std::min(n, Left())); }
 
-private:
+  private:
     std::string_view FBytes;
     size_t FPos = 0;
 };
@@ -42,8 +42,8 @@ std::string ReadSizedFace(TByteReader& R) {
     const int32_t L = R.I32("a face length");
     if (L < 0) throw EDesignFileError("negative face length " + std::to_string(L));
     if (size_t(L) > R.Left())
-        throw EDesignFileError("face length " + std::to_string(L) + " exceeds the " + std::to_string(R.Left()) +
-                               " bytes left");
+        throw EDesignFileError("face length " + std::to_string(L) + " exceeds the " +
+                               std::to_string(R.Left()) + " bytes left");
     return std::string(R.Take(size_t(L), "a face"));
 }
 
@@ -56,8 +56,8 @@ std::string ReadBmpFace(TByteReader& R) {
                           uint32_t(uint8_t(head[4])) << 16 | uint32_t(uint8_t(head[5])) << 24;
     if (size < 14) throw EDesignFileError("face with an impossible size " + std::to_string(size));
     if (size > R.Left())
-        throw EDesignFileError("face size " + std::to_string(size) + " exceeds the " + std::to_string(R.Left()) +
-                               " bytes left");
+        throw EDesignFileError("face size " + std::to_string(size) + " exceeds the " +
+                               std::to_string(R.Left()) + " bytes left");
     return std::string(R.Take(size, "a face"));
 }
 
@@ -146,8 +146,8 @@ TButtonDesignSet ReadButtonDesignSet(std::string_view Bytes) {
             ReadOldestLayout(R, set.Designs);
         }
     } catch (const EDesignFileError& e) {
-        set.Error = std::string("button design set: ") + e.what() + " after " + std::to_string(set.Designs.size()) +
-                    " designs";
+        set.Error = std::string("button design set: ") + e.what() + " after " +
+                    std::to_string(set.Designs.size()) + " designs";
     }
     return set;
 }
@@ -179,10 +179,11 @@ void LoadButtonDesignSet(TMenuEditor& Preview, const std::filesystem::path& File
             if (!withOffsets) return 0;
             return y ? design.States[st].TextOfsY : design.States[st].TextOfsX;
         };
-        const int32_t i = Preview.AddNewButton(DecodeDesignFace(design, bsNormal), DecodeDesignFace(design, bsOver),
-                                               DecodeDesignFace(design, bsDown), n.ex1, n.ey1, n.ex2, n.ey2, " ",
-                                               ofs(bsNormal, false), ofs(bsNormal, true), ofs(bsOver, false),
-                                               ofs(bsOver, true), ofs(bsDown, false), ofs(bsDown, true));
+        const int32_t i =
+            Preview.AddNewButton(DecodeDesignFace(design, bsNormal), DecodeDesignFace(design, bsOver),
+                                 DecodeDesignFace(design, bsDown), n.ex1, n.ey1, n.ex2, n.ey2, " ",
+                                 ofs(bsNormal, false), ofs(bsNormal, true), ofs(bsOver, false),
+                                 ofs(bsOver, true), ofs(bsDown, false), ofs(bsDown, true));
         TMenuEditorButton& B = Preview.Buttons[size_t(i)];
         B.Caption.clear();
         B.Link.clear();

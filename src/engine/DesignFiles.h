@@ -17,7 +17,7 @@ namespace vrln {
 
 // A design file that is damaged or cut short.
 class EDesignFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -87,7 +87,8 @@ struct TSubmenuDesignDefaults {
 };
 
 // Applies submenu design settings already read (INI semantics: TMemDataFile with dlTrimmed).
-void ApplySubmenuDesignSettings(TMenuEditor& E, const TCustomDataFile& Ini, const TSubmenuDesignDefaults& Defaults);
+void ApplySubmenuDesignSettings(TMenuEditor& E, const TCustomDataFile& Ini,
+                                const TSubmenuDesignDefaults& Defaults);
 // Reads a .cbs file and applies it. Throws EFileError when the file cannot be read.
 void ApplySubmenuDesignFile(TMenuEditor& E, const std::filesystem::path& FileName,
                             const TSubmenuDesignDefaults& Defaults);
@@ -112,8 +113,8 @@ struct TSubmenuDesignBrowserSettings {
 // so it must outlive them) left to right from (7, 7) with 20 pixel gaps, wrapping at the visible
 // width. A file that fails to load is left out; a folder without designs gives one default preview.
 std::vector<TSubmenuDesignPreview> LoadSubmenuDesignCategory(const std::filesystem::path& CategoryFolder,
-                                                            TBitmap32& Canvas,
-                                                            const TSubmenuDesignBrowserSettings& Settings);
+                                                             TBitmap32& Canvas,
+                                                             const TSubmenuDesignBrowserSettings& Settings);
 // Index of the preview whose rectangle holds the point, or -1.
 int32_t FindSubmenuDesignPreviewAt(const std::vector<TSubmenuDesignPreview>& Previews, TPoint P);
 

@@ -2,9 +2,9 @@
 // and their placement; and applying a chosen submenu or button design to the project.
 #include "engine/DesignFiles.h"
 
-#include "render/CssReader.h"
 #include "base/FileIO.h"
 #include "base/TextCodec.h"
+#include "render/CssReader.h"
 
 #include <algorithm>
 #include <system_error>
@@ -47,8 +47,8 @@ std::unique_ptr<TBitmap32> TransparentPixelFace() {
 std::unique_ptr<TMenuEditor> MakeSubmenuPreviewEngine(const TSubmenuDesignBrowserSettings& S) {
     auto E = std::make_unique<TMenuEditor>();
     E->BackgroundColor = S.BackgroundColor;
-    const int32_t b = E->AddNewButton(TransparentPixelFace(), TransparentPixelFace(), TransparentPixelFace(), 1, 1, 1,
-                                      1, "", 0, 0, 0, 0, 0, 0);
+    const int32_t b = E->AddNewButton(TransparentPixelFace(), TransparentPixelFace(), TransparentPixelFace(),
+                                      1, 1, 1, 1, "", 0, 0, 0, 0, 0, 0);
     TMenuEditorButton& B = E->Buttons[size_t(b)];
     B.FixedSize = true;
     B.FixedWidth = B.FixedHeight = 1;
@@ -102,7 +102,8 @@ void ApplySubmenuDesignSettings(TMenuEditor& E, const TCustomDataFile& Ini, cons
     const std::string names = Ini.ReadString("Fonts", "Name", D.FontName);
     E.ItemFontNameList = E.ItemHotFontNameList = names;
     E.ItemFont.Name = E.ItemHotFont.Name = ResolveFontFamily(names);
-    E.ItemFont.Size = E.ItemHotFont.Size = std::clamp(Ini.ReadInteger("Fonts", "Size", 8), 1, MaxDesignFontSize);
+    E.ItemFont.Size = E.ItemHotFont.Size =
+        std::clamp(Ini.ReadInteger("Fonts", "Size", 8), 1, MaxDesignFontSize);
     ReadFontColor(Ini, "Color", E.ItemFont, E.SubmenuItemTextCol);
     ReadFontColor(Ini, "ColorHot", E.ItemHotFont, E.SubmenuItemTextHotCol);
     E.ItemFont.Bold = Ini.ReadBool("Fonts", "Bold", D.Bold);
@@ -119,23 +120,40 @@ void ApplySubmenuDesignSettings(TMenuEditor& E, const TCustomDataFile& Ini, cons
     E.SubmenuItemSeparateHeight = ReadLength(Ini, "Sizes", "SpacingBetweenItems", 0);
 
     switch (Ini.ReadInteger("Corners", "MenuRounding", 0)) {
-    case 0: E.MenuCornerRoundingEffect = creSquare; break;
-    case 1: E.MenuCornerRoundingEffect = creRound; break;
-    case 2: E.MenuCornerRoundingEffect = creBottomRound; break;
-    case 3: E.MenuCornerRoundingEffect = creTopRound; break;
-    default: break; // unknown numbers keep the current effect
+    case 0:
+        E.MenuCornerRoundingEffect = creSquare;
+        break;
+    case 1:
+        E.MenuCornerRoundingEffect = creRound;
+        break;
+    case 2:
+        E.MenuCornerRoundingEffect = creBottomRound;
+        break;
+    case 3:
+        E.MenuCornerRoundingEffect = creTopRound;
+        break;
+    default:
+        break; // unknown numbers keep the current effect
     }
     switch (Ini.ReadInteger("Corners", "ItemRounding", 0)) {
-    case 0: E.MenuItemCornerRoundingEffect = creSquare; break;
-    case 1: E.MenuItemCornerRoundingEffect = creRound; break;
-    case 2: E.MenuItemCornerRoundingEffect = creFitContainer; break;
-    default: break;
+    case 0:
+        E.MenuItemCornerRoundingEffect = creSquare;
+        break;
+    case 1:
+        E.MenuItemCornerRoundingEffect = creRound;
+        break;
+    case 2:
+        E.MenuItemCornerRoundingEffect = creFitContainer;
+        break;
+    default:
+        break;
     }
     E.MenuCornerRadius = ReadLength(Ini, "Corners", "MenuRadius", 0);
     E.MenuItemCornerRadius = ReadLength(Ini, "Corners", "ItemRadius", 0);
 }
 
-void ApplySubmenuDesignFile(TMenuEditor& E, const std::filesystem::path& FileName, const TSubmenuDesignDefaults& D) {
+void ApplySubmenuDesignFile(TMenuEditor& E, const std::filesystem::path& FileName,
+                            const TSubmenuDesignDefaults& D) {
     std::error_code ec;
     // The INI reading of a missing file would silently give defaults; a design that vanished is a failure.
     if (!std::filesystem::is_regular_file(FileName, ec)) throw EFileError("cannot open " + FileName.string());
@@ -146,11 +164,12 @@ void ApplySubmenuDesignFile(TMenuEditor& E, const std::filesystem::path& FileNam
 }
 
 std::vector<TSubmenuDesignPreview> LoadSubmenuDesignCategory(const std::filesystem::path& CategoryFolder,
-                                                            TBitmap32& Canvas,
-                                                            const TSubmenuDesignBrowserSettings& S) {
+                                                             TBitmap32& Canvas,
+                                                             const TSubmenuDesignBrowserSettings& S) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(CategoryFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(CategoryFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code fe;
         const std::string ext = it->path().extension().string();
         if (it->is_regular_file(fe) && ext.size() == 4 && (ext[1] | 0x20) == 'c' && (ext[2] | 0x20) == 'b' &&
@@ -270,7 +289,9 @@ void ApplySubmenuDesign(TMenuEditor& Project, const TMenuEditor& Preview) {
     Project.RearrangeButtons({.CloseItems = false, .CanDraw = true});
 }
 
-bool MustAskButtonDesignSwitch(const TMenuEditor& Project) { return Project.UseCSS && Project.ButtonCount() > 0; }
+bool MustAskButtonDesignSwitch(const TMenuEditor& Project) {
+    return Project.UseCSS && Project.ButtonCount() > 0;
+}
 
 namespace {
 
@@ -298,7 +319,8 @@ void SwitchToBitmapDesignMode(TMenuEditor& P) {
     P.SubmenuItemHotGradient = hot.BackgroundFill();
     P.SelectedItems.clear();
     P.SelectedBtns.clear();
-    for (int32_t i = 0; i < P.ButtonCount(); ++i) P.SelectedBtns.push_back(i);
+    for (int32_t i = 0; i < P.ButtonCount(); ++i)
+        P.SelectedBtns.push_back(i);
     P.SelectionChanged = true;
 }
 
@@ -307,7 +329,8 @@ void SwitchToBitmapDesignMode(TMenuEditor& P) {
 void ApplyButtonDesign(TMenuEditor& Project, const TMenuEditor& Preview, int32_t PreviewButton,
                        bool SwitchToBitmapMode) {
     if (!Preview.IsButtonIndexValid(PreviewButton)) return;
-    if (Project.UseCSS && (Project.ButtonCount() == 0 || SwitchToBitmapMode)) SwitchToBitmapDesignMode(Project);
+    if (Project.UseCSS && (Project.ButtonCount() == 0 || SwitchToBitmapMode))
+        SwitchToBitmapDesignMode(Project);
     const TMenuEditorButton& S = Preview.Buttons[size_t(PreviewButton)];
     for (int32_t i : Project.SelectedBtns)
         Project.SetButtonBitmaps(i, CopyBitmap(S.NormalB), CopyBitmap(S.MouseOverB), CopyBitmap(S.MouseDownB),

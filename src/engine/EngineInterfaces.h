@@ -2,8 +2,8 @@
 // canvas, the preview browser and the badge image. The window implements them; tests use fakes.
 #pragma once
 
-#include "render/Bitmap32.h"
 #include "base/Geometry.h"
+#include "render/Bitmap32.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ enum TViewCursor { vcDefault, vcHandPoint, vcSizeWE, vcSizeNS, vcSizeNWSE };
 
 // The scrollable view control that shows the engine's canvas.
 class IImageView {
-public:
+  public:
     virtual ~IImageView() = default;
     // Size of the visible area in pixels.
     virtual TPoint GetViewportSize() const = 0;
@@ -30,7 +30,7 @@ public:
 
 // The embedded browser that shows the live preview.
 class IPreviewBrowser {
-public:
+  public:
     virtual ~IPreviewBrowser() = default;
     virtual void LoadURL(const std::string& URL) = 0;
     // Runs a script in the main frame; does nothing when there is none.
@@ -41,14 +41,14 @@ public:
 // Writes the live preview's page, the exported menu, and loads it into the preview browser. The web
 // output implements it; the engine asks for it at the start of each full redraw.
 class IPreviewPages {
-public:
+  public:
     virtual ~IPreviewPages() = default;
     virtual void DrawToChromium(TMenuEditor& ME) = 0;
 };
 
 // The system's text clipboard.
 class IClipboardText {
-public:
+  public:
     virtual ~IClipboardText() = default;
     // The clipboard's text; empty when it holds none or cannot be read.
     virtual std::string GetText() const = 0;
@@ -57,7 +57,7 @@ public:
 
 // The small badge drawn in the canvas corner in styled-box mode.
 class IBadgeImage {
-public:
+  public:
     virtual ~IBadgeImage() = default;
     virtual const TBitmap32& GetBadgeBitmap() const = 0;
 };

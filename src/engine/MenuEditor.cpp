@@ -10,7 +10,9 @@ namespace vrln {
 
 namespace {
 
-std::unique_ptr<TCSSBlockStyle> NewBox() { return std::make_unique<TCSSBlockStyle>(); }
+std::unique_ptr<TCSSBlockStyle> NewBox() {
+    return std::make_unique<TCSSBlockStyle>();
+}
 
 } // namespace
 
@@ -19,7 +21,8 @@ std::string MakeProjectID() {
     constexpr size_t alphabetSize = sizeof(ProjectIDAlphabet) - 1;
     std::uniform_int_distribution<size_t> pick(0, alphabetSize - 1);
     std::string id(4, ' ');
-    for (char& c : id) c = ProjectIDAlphabet[pick(generator)];
+    for (char& c : id)
+        c = ProjectIDAlphabet[pick(generator)];
     return id;
 }
 
@@ -187,8 +190,8 @@ int32_t TMenuEditor::AddButtonCopy(const TMenuEditor& Source, int32_t n) {
         const TMenuEditorButton& S = Source.Buttons[n];
         copy = AddNewButton(CopyBitmap(S.NormalB), CopyBitmap(S.MouseOverB), CopyBitmap(S.MouseDownB),
                             S.ex1[bsNormal], S.ey1[bsNormal], S.ex2[bsNormal], S.ey2[bsNormal], S.Caption,
-                            S.TextOfs[bsNormal].X, S.TextOfs[bsNormal].Y, S.TextOfs[bsOver].X, S.TextOfs[bsOver].Y,
-                            S.TextOfs[bsDown].X, S.TextOfs[bsDown].Y);
+                            S.TextOfs[bsNormal].X, S.TextOfs[bsNormal].Y, S.TextOfs[bsOver].X,
+                            S.TextOfs[bsOver].Y, S.TextOfs[bsDown].X, S.TextOfs[bsDown].Y);
     }
     // AddNewButton may have moved the array: look both buttons up again.
     const TMenuEditorButton& S = Source.Buttons[n];
@@ -234,16 +237,18 @@ bool TMenuEditor::HasButtonPropertiesChanged() {
 void TMenuEditor::GetProjectColors(TProjectColors& PC) const {
     PC.clear();
     if (UseCSS) {
-        for (const TCSSBlockStyle* box : {WrapperElement.get(), ButtonElement.get(), ButtonActiveElement.get(),
-                                          MenuElement.get(), MenuItemElement.get(), MenuItemActiveElement.get()})
+        for (const TCSSBlockStyle* box :
+             {WrapperElement.get(), ButtonElement.get(), ButtonActiveElement.get(), MenuElement.get(),
+              MenuItemElement.get(), MenuItemActiveElement.get()})
             box->GetProjectColors(PC);
         AddProjectColor(PC, SubmenuItemTextCol, 4);
         AddProjectColor(PC, SubmenuItemTextHotCol, 4);
         AddProjectColor(PC, Color32FromColor(CSSButtonFont.Color), 4);
         AddProjectColor(PC, Color32FromColor(CSSButtonHotFont.Color), 4);
     } else {
-        for (TColor32 c : {SubmenuBorderCol, SubmenuBGCol, SubmenuItemBorderCol, SubmenuItemBGCol,
-                           SubmenuItemBorderHotCol, SubmenuItemBGHotCol, SubmenuItemTextCol, SubmenuItemTextHotCol})
+        for (TColor32 c :
+             {SubmenuBorderCol, SubmenuBGCol, SubmenuItemBorderCol, SubmenuItemBGCol, SubmenuItemBorderHotCol,
+              SubmenuItemBGHotCol, SubmenuItemTextCol, SubmenuItemTextHotCol})
             AddProjectColor(PC, c, 1);
     }
     AddProjectColor(PC, SubmenuSeparatorColor1, 1);
@@ -253,12 +258,14 @@ void TMenuEditor::GetProjectColors(TProjectColors& PC) const {
 void TMenuEditor::GetProjectGradients(TProjectColorPairs& PCP) const {
     PCP.clear();
     if (UseCSS) {
-        for (const TCSSBlockStyle* box : {WrapperElement.get(), ButtonElement.get(), ButtonActiveElement.get(),
-                                          MenuElement.get(), MenuItemElement.get(), MenuItemActiveElement.get()})
+        for (const TCSSBlockStyle* box :
+             {WrapperElement.get(), ButtonElement.get(), ButtonActiveElement.get(), MenuElement.get(),
+              MenuItemElement.get(), MenuItemActiveElement.get()})
             box->GetProjectGradients(PCP);
         return;
     }
-    const bool isGradient = SubmenuGradient.FillStyle == fsVertical || SubmenuGradient.FillStyle == fsHorizontal;
+    const bool isGradient =
+        SubmenuGradient.FillStyle == fsVertical || SubmenuGradient.FillStyle == fsHorizontal;
     if (isGradient && !SubmenuGradient.FillColors.empty())
         AddProjectColorPair(PCP, SubmenuGradient.FillColors.front(), SubmenuGradient.FillColors.back(), 1);
 }

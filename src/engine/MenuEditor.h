@@ -21,7 +21,8 @@ std::string MakeProjectID();
 
 // The script that tells the preview page that nothing is selected (the flag: not set by a click
 // in the page).
-inline constexpr char EmptySelectionScript[] = "try{if(VRLNMenu)VRLNMenu.setSelection([], [], false);}catch(e){}";
+inline constexpr char EmptySelectionScript[] =
+    "try{if(VRLNMenu)VRLNMenu.setSelection([], [], false);}catch(e){}";
 
 // A stored guideline position that means "at the menu's edge".
 constexpr int32_t GuidelineAtEdge = -9999;
@@ -38,7 +39,7 @@ struct TCaptionPlacement {
 TRect MeasureCaptionBlock(const TFont& Font, std::string_view Caption);
 
 class TMenuEditor {
-public:
+  public:
     TMenuEditor();
     TMenuEditor(const TMenuEditor&) = delete;
     TMenuEditor& operator=(const TMenuEditor&) = delete;
@@ -72,9 +73,10 @@ public:
     // passes TNewButtonImages::Later: the button is appended without images or a place of its own.
     enum class TNewButtonImages { Build, Later };
     int32_t AddNewButton(std::unique_ptr<TBitmap32> Normal, std::unique_ptr<TBitmap32> MouseOver,
-                         std::unique_ptr<TBitmap32> MouseDown, int32_t ex1, int32_t ey1, int32_t ex2, int32_t ey2,
-                         const std::string& ACaption, int32_t OfsX1, int32_t OfsY1, int32_t OfsX2, int32_t OfsY2,
-                         int32_t OfsX3, int32_t OfsY3, TNewButtonImages Images = TNewButtonImages::Build);
+                         std::unique_ptr<TBitmap32> MouseDown, int32_t ex1, int32_t ey1, int32_t ex2,
+                         int32_t ey2, const std::string& ACaption, int32_t OfsX1, int32_t OfsY1,
+                         int32_t OfsX2, int32_t OfsY2, int32_t OfsX3, int32_t OfsY3,
+                         TNewButtonImages Images = TNewButtonImages::Build);
     // Appends an independent copy of button n (without its submenu) and returns its index; -1 and no
     // change for a bad index.
     int32_t DuplicateButton(int32_t n) { return AddButtonCopy(*this, n); }
@@ -96,8 +98,8 @@ public:
     TCaptionPlacement GetCaptionPlacement(int32_t i, const TSizeRect& Area, const TFont& Font) const;
     // Edge-scales B to Width x Height keeping EX1, EY1, EX2, EY2 border pixels unstretched. Edges are
     // clamped to the source; a null source gives a transparent image.
-    static std::unique_ptr<TBitmap32> GenerateButton(const TBitmap32* B, int32_t EX1, int32_t EY1, int32_t EX2,
-                                                     int32_t EY2, int32_t Width, int32_t Height);
+    static std::unique_ptr<TBitmap32> GenerateButton(const TBitmap32* B, int32_t EX1, int32_t EY1,
+                                                     int32_t EX2, int32_t EY2, int32_t Width, int32_t Height);
     // Rebuilds the three state images of button i from the current measurements.
     void GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, bool DrawCSSText, bool AllowCrude);
     // Measures and regenerates every button (with their faces drawn when DrawFaces, each state's hue,
@@ -108,21 +110,22 @@ public:
     void RegenerateButtonBitmaps(const TRegenerateOptions& Options);
     void ClearAllCaches();
     void GetButtonBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB, TBitmap32*& DownB, int32_t& ex1,
-                          int32_t& ey1, int32_t& ex2, int32_t& ey2, int32_t& OfsX1, int32_t& OfsY1, int32_t& OfsX2,
-                          int32_t& OfsY2, int32_t& OfsX3, int32_t& OfsY3) const;
+                          int32_t& ey1, int32_t& ex2, int32_t& ey2, int32_t& OfsX1, int32_t& OfsY1,
+                          int32_t& OfsX2, int32_t& OfsY2, int32_t& OfsX3, int32_t& OfsY3) const;
     void GetButtonBitmapEdgeSizes(int32_t i, int32_t& ex1, int32_t& ey1, int32_t& ex2, int32_t& ey2) const;
-    void GetButtonGeneratedBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB, TBitmap32*& DownB) const;
+    void GetButtonGeneratedBitmaps(int32_t i, TBitmap32*& NormalB, TBitmap32*& MoveB,
+                                   TBitmap32*& DownB) const;
     // Gives button i a new design. The old design bitmaps are returned to the caller unless
     // FreeOldButtons, in which case they are freed and nothing is returned.
-    TPerState<std::unique_ptr<TBitmap32>> SetButtonBitmaps(int32_t i, std::unique_ptr<TBitmap32> NormalB,
-                                                           std::unique_ptr<TBitmap32> MoveB,
-                                                           std::unique_ptr<TBitmap32> DownB, int32_t ex1,
-                                                           int32_t ey1, int32_t ex2, int32_t ey2, bool FreeOldButtons,
-                                                           int32_t OfsX1, int32_t OfsY1, int32_t OfsX2, int32_t OfsY2,
-                                                           int32_t OfsX3, int32_t OfsY3, bool CanDraw);
+    TPerState<std::unique_ptr<TBitmap32>>
+    SetButtonBitmaps(int32_t i, std::unique_ptr<TBitmap32> NormalB, std::unique_ptr<TBitmap32> MoveB,
+                     std::unique_ptr<TBitmap32> DownB, int32_t ex1, int32_t ey1, int32_t ex2, int32_t ey2,
+                     bool FreeOldButtons, int32_t OfsX1, int32_t OfsY1, int32_t OfsX2, int32_t OfsY2,
+                     int32_t OfsX3, int32_t OfsY3, bool CanDraw);
     void SetButtonDimensions(int32_t i, bool FixedSize, int32_t FixedWidth, int32_t FixedHeight);
     void SetSelButtonFixedSize(int32_t Width, int32_t Height);
-    void GetButtonHSL(int32_t i, TButtonState State, int32_t& H, int32_t& S, int32_t& L, bool& MustGrayscale) const;
+    void GetButtonHSL(int32_t i, TButtonState State, int32_t& H, int32_t& S, int32_t& L,
+                      bool& MustGrayscale) const;
     void SetButtonHSL(int32_t i, TButtonState State, int32_t H, int32_t S, int32_t L, bool MustGrayscale);
 
     // --- Layout (MenuEditorLayout.cpp) ----------------------------------------------------------
@@ -174,8 +177,8 @@ public:
     void PlaceGuidelines(int32_t CanvasWidth, int32_t CanvasHeight);
     // Installs the default item arrows in three sizes, recoloured to Color and ColorHot; Reverse
     // mirrors them to point left.
-    void SetDefaultSubmenuArrows(const TBitmap32& B1, const TBitmap32& B2, const TBitmap32& B3, TColor32 Color,
-                                 TColor32 ColorHot, bool Reverse);
+    void SetDefaultSubmenuArrows(const TBitmap32& B1, const TBitmap32& B2, const TBitmap32& B3,
+                                 TColor32 Color, TColor32 ColorHot, bool Reverse);
     // Recolours the default item arrows with the item text colours, keeping their orientation.
     void SubmenuArrowsChanged();
     // Renders a submenu list and every list nested below it once, depth first (each list before the
@@ -243,7 +246,7 @@ public:
     // Submenus.
     void SetActiveSubmenuItem(TMenuEditorSubmenuItem* SubItem);
     void OpenButtonSubmenuInstantly(int32_t i);
-    void OpenButtonSubmenu(int32_t i);              // with its appearance effect
+    void OpenButtonSubmenu(int32_t i); // with its appearance effect
     void OpenItemSubmenu(TMenuEditorSubmenuItem* Item, bool Instantly);
     // Closes every list of the tree except the one headed by Except (and its subtree).
     void CloseSubmenus(TSubmenuItems& Items, const TMenuEditorSubmenuItem* Except);
@@ -274,7 +277,8 @@ public:
     void GetButtonProperties(int32_t i, TButtonProperties& P) const;
     void SetButtonProperties(int32_t i, const TButtonProperties& P);
     void GetButtonAnimationEffects(int32_t i, TButtonAnimationEffect& NormalAnimation,
-                                   TButtonAnimationEffect& OverAnimation, TButtonAnimationEffect& DownAnimation) const;
+                                   TButtonAnimationEffect& OverAnimation,
+                                   TButtonAnimationEffect& DownAnimation) const;
     void ForceButtonState(int32_t f, TButtonState State);
     void CreateUndoSnapshot();
     void Undo();
@@ -317,7 +321,8 @@ public:
     std::string ExportCSSTemplate(const std::string& filename);
     // Applies a template read from the named file, or from the text itself when
     // load_from_string_content. Throws on an unreadable file or damaged compressed data.
-    void ImportCSSTemplate(const std::string& filename_or_content, bool load_from_string_content, double Scale);
+    void ImportCSSTemplate(const std::string& filename_or_content, bool load_from_string_content,
+                           double Scale);
     // Applies the template file and builds the three-button sample menu.
     void MakeSampleProjectFromCSSTempate(const std::string& FileName, double Scale);
     void FixCSSBackgrounds();
@@ -456,7 +461,7 @@ public:
     int32_t HamburgerScreenWidth = 0; // -1 = automatic
     bool HamburgerBelowButton = false;
 
-private:
+  private:
     // Measures the buttons and builds the images of button i after it was added or duplicated.
     void PrepareNewButtonImages(int32_t i);
     // Lays the buttons out again after their images were regenerated, without closing submenus.

@@ -4,9 +4,9 @@
 #include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 
+#include "base/Rounding.h"
 #include "render/ColorAdjust.h"
 #include "render/DrawingAids.h"
-#include "base/Rounding.h"
 
 #include <algorithm>
 #include <random>
@@ -211,7 +211,8 @@ void TMenuEditor::GenerateAnimationImages(int32_t i) {
         std::unique_ptr<TEditableImage>& anim = AnimationImageOf(B, s);
         anim.reset();
         const TBitmap32* source = GeneratedImageOf(B, s).get();
-        if (AnimationEffectOf(B, s) != baeNone && source) anim = BuildAnimation(*source, AnimationEffectOf(B, s), rng);
+        if (AnimationEffectOf(B, s) != baeNone && source)
+            anim = BuildAnimation(*source, AnimationEffectOf(B, s), rng);
     }
 }
 

@@ -3,10 +3,10 @@
 // and the background corrections that follow applying one.
 #include "engine/MenuEditor.h"
 
-#include "persist/ZlibText.h"
+#include "base/AsciiText.h"
 #include "base/FileIO.h"
 #include "base/TextCodec.h"
-#include "base/AsciiText.h"
+#include "persist/ZlibText.h"
 
 #include <algorithm>
 #include <initializer_list>

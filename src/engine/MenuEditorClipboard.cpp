@@ -11,7 +11,9 @@ namespace {
 constexpr char ClipboardButtonsName[] = "-clipboard buttons-";
 constexpr char ClipboardSubmenuName[] = "-clipboard submenu-";
 
-std::string ProjectNameElement(const char* Name) { return std::string("<ProjectName>") + Name + "</ProjectName>"; }
+std::string ProjectNameElement(const char* Name) {
+    return std::string("<ProjectName>") + Name + "</ProjectName>";
+}
 
 // Keeps only the selected buttons of E (in index order), with their submenus.
 void KeepSelectedButtons(TMenuEditor& E) {
@@ -27,7 +29,8 @@ void KeepSelectedButtons(TMenuEditor& E) {
     E.SelectedBtns.clear();
     for (int32_t i = 0; i < E.ButtonCount(); ++i) {
         E.SelectedBtns.push_back(i);
-        for (auto& item : E.Buttons[i].Submenu) item->ParentButton = i;
+        for (auto& item : E.Buttons[i].Submenu)
+            item->ParentButton = i;
     }
     E.HoveredBtn = E.OpenMenuBtn = -1;
 }
@@ -88,7 +91,8 @@ void TMenuEditor::Paste() {
                 CopySubmenuItemFrom(AddButtonSubmenuItem(i, ""), *item, true);
         }
         MeasureAllButtons();
-        for (int32_t i = first; i < ButtonCount(); ++i) GenerateButtonBitmaps(i, true, true, false, true);
+        for (int32_t i = first; i < ButtonCount(); ++i)
+            GenerateButtonBitmaps(i, true, true, false, true);
         RearrangeButtons({.CloseItems = false, .CanDraw = true});
     }
 }

@@ -1,9 +1,9 @@
 // TMenuEditor drawing: the canvas with its background, guidelines, the buttons (design images or
 // styled boxes inside the wrapper box), the selection marks, and the separator and arrow helpers.
+#include "base/Rounding.h"
 #include "engine/ButtonStates.h"
 #include "engine/MenuEditor.h"
 #include "render/DrawingAids.h"
-#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>
@@ -197,8 +197,8 @@ void TMenuEditor::DrawGuidelines(TBitmap32& Canvas) const {
                   labelFont, GuidelineColor, false);
     }
     Canvas.HorzLine(0, GuideLineDrawHoriz, Canvas.Width(), GuidelineColor);
-    DrawLabel(Canvas, std::to_string(FGuideLineHorizPos), Canvas.Width() - 5, GuideLineDrawHoriz + 5, labelFont,
-              GuidelineColor, true);
+    DrawLabel(Canvas, std::to_string(FGuideLineHorizPos), Canvas.Width() - 5, GuideLineDrawHoriz + 5,
+              labelFont, GuidelineColor, true);
 }
 
 TMenuEditor::TFaceChoice TMenuEditor::ChooseFaceImage(const TMenuEditorButton& B) const {
@@ -259,7 +259,8 @@ void TMenuEditor::DrawButtonFace(TMenuEditorButton& B, TBitmap32& Face, TFaceLay
         TCSSBlockStyle& box = hot ? hotBox : normalBox;
         drawBox(box, true, 255, false, true);
         WrapperElement->AddTextsFrom(
-            box, B.X + normalBox.BorderLeftWidth() + normalBox.PaddingLeft() - contentLeft - LeftPadding - Shift,
+            box,
+            B.X + normalBox.BorderLeftWidth() + normalBox.PaddingLeft() - contentLeft - LeftPadding - Shift,
             B.Y + normalBox.BorderTopWidth() + normalBox.PaddingTop() - contentTop - TopPadding);
         WrapperElement->SetForceAntialias(true);
     }

@@ -23,7 +23,8 @@ TItemContent Snapshot(const TMenuEditorSubmenuItem& S, bool Deep, int32_t Depth)
     c.IsSeparator = S.IsSeparator;
     if (Deep && Depth < MaxSubmenuLevels) {
         c.Children.reserve(S.Submenu.size());
-        for (const auto& child : S.Submenu) c.Children.push_back(Snapshot(*child, true, Depth + 1));
+        for (const auto& child : S.Submenu)
+            c.Children.push_back(Snapshot(*child, true, Depth + 1));
     }
     return c;
 }
@@ -52,7 +53,8 @@ static std::unique_ptr<TMenuEditorSubmenuItem> NewItem(const TMenuEditor& E, con
         item->MenuContainerElement = std::make_shared<TCSSBlockStyle>();
         item->MenuContainerElement->CopyProperties(*E.MenuElement);
         // A list built by hand without a box: its items all take the new one.
-        for (const auto& other : List) other->MenuContainerElement = item->MenuContainerElement;
+        for (const auto& other : List)
+            other->MenuContainerElement = item->MenuContainerElement;
     }
     return item;
 }
@@ -70,7 +72,8 @@ TMenuEditorSubmenuItem* TMenuEditor::AddButtonSubmenuItem(int32_t i, const std::
 
 int32_t TMenuEditor::GetSubmenuItemLevel(const TMenuEditorSubmenuItem& Item) {
     int32_t level = 1;
-    for (const TMenuEditorSubmenuItem* up = Item.ParentItem; up; up = up->ParentItem) ++level;
+    for (const TMenuEditorSubmenuItem* up = Item.ParentItem; up; up = up->ParentItem)
+        ++level;
     return level;
 }
 
@@ -78,10 +81,12 @@ bool TMenuEditor::CanAddSubmenuSubmenuItem(const TMenuEditorSubmenuItem* Item) {
     return Item && GetSubmenuItemLevel(*Item) < MaxSubmenuLevels;
 }
 
-TMenuEditorSubmenuItem* TMenuEditor::AddSubmenuSubmenuItem(TMenuEditorSubmenuItem* Item, const std::string& Caption) {
+TMenuEditorSubmenuItem* TMenuEditor::AddSubmenuSubmenuItem(TMenuEditorSubmenuItem* Item,
+                                                           const std::string& Caption) {
     if (!Item) return nullptr;
     if (!CanAddSubmenuSubmenuItem(Item)) {
-        LastEditError = "Submenus cannot be nested more than " + std::to_string(MaxSubmenuLevels) + " levels deep.";
+        LastEditError =
+            "Submenus cannot be nested more than " + std::to_string(MaxSubmenuLevels) + " levels deep.";
         return nullptr;
     }
     TSubmenuItems& list = Item->Submenu;
@@ -104,7 +109,8 @@ TSubmenuItems& TMenuEditor::GetItemSiblings(const TMenuEditorSubmenuItem& Item) 
     return none;
 }
 
-TMenuEditorSubmenuItem* TMenuEditor::AddSubmenuItem(TMenuEditorSubmenuItem* Item, const std::string& Caption) {
+TMenuEditorSubmenuItem* TMenuEditor::AddSubmenuItem(TMenuEditorSubmenuItem* Item,
+                                                    const std::string& Caption) {
     if (!Item) return nullptr;
     TSubmenuItems& list = GetItemSiblings(*Item);
     const auto at = std::find_if(list.begin(), list.end(), [Item](const auto& p) { return p.get() == Item; });
@@ -148,7 +154,8 @@ void ApplyContent(TMenuEditor& E, TMenuEditorSubmenuItem& Dest, TItemContent& C)
 
 } // namespace
 
-void TMenuEditor::CopySubmenuItemFrom(TMenuEditorSubmenuItem* Dest, const TMenuEditorSubmenuItem& Source, bool Deep) {
+void TMenuEditor::CopySubmenuItemFrom(TMenuEditorSubmenuItem* Dest, const TMenuEditorSubmenuItem& Source,
+                                      bool Deep) {
     if (!Dest) return;
     TItemContent content = Snapshot(Source, Deep, 0);
     ApplyContent(*this, *Dest, content);
@@ -188,7 +195,8 @@ void CollectSubtree(const TMenuEditorSubmenuItem& Item, TItemSet& Out) {
         const TMenuEditorSubmenuItem* item = pending.back();
         pending.pop_back();
         Out.insert(item);
-        for (const auto& child : item->Submenu) pending.push_back(child.get());
+        for (const auto& child : item->Submenu)
+            pending.push_back(child.get());
     }
 }
 
@@ -207,7 +215,8 @@ void HandOverListAppearance(TMenuEditorSubmenuItem& From, TMenuEditorSubmenuItem
 }
 
 void SetParentButton(TSubmenuItems& List, int32_t Button) {
-    for (auto& item : List) item->ParentButton = Button;
+    for (auto& item : List)
+        item->ParentButton = Button;
 }
 
 // Exchanges buttons a and b: the records, the button links of their first-level items, and the
@@ -227,10 +236,12 @@ void SwapButtons(TMenuEditor& E, int32_t a, int32_t b) {
 // Removes button i with everything it owns; later buttons move one place towards the start.
 void RemoveButton(TMenuEditor& E, int32_t i) {
     TItemSet gone;
-    for (const auto& item : E.Buttons[i].Submenu) CollectSubtree(*item, gone);
+    for (const auto& item : E.Buttons[i].Submenu)
+        CollectSubtree(*item, gone);
     ForgetItems(E, gone);
     E.Buttons.erase(E.Buttons.begin() + i);
-    for (int32_t j = i; j < E.ButtonCount(); ++j) SetParentButton(E.Buttons[j].Submenu, j);
+    for (int32_t j = i; j < E.ButtonCount(); ++j)
+        SetParentButton(E.Buttons[j].Submenu, j);
     if (E.HoveredBtn == i)
         E.HoveredBtn = -1;
     else if (E.HoveredBtn > i)
@@ -240,7 +251,8 @@ void RemoveButton(TMenuEditor& E, int32_t i) {
 
 // Removes the items of List (held by Parent, null for a button's list) that are in Doomed, with their
 // subtrees; the removed items and everything below them are added to Gone.
-void RemoveFromList(TSubmenuItems& List, TMenuEditorSubmenuItem* Parent, const TItemSet& Doomed, TItemSet& Gone) {
+void RemoveFromList(TSubmenuItems& List, TMenuEditorSubmenuItem* Parent, const TItemSet& Doomed,
+                    TItemSet& Gone) {
     bool headRemoved = false;
     for (size_t k = 0; k < List.size();) {
         if (!Doomed.count(List[k].get())) {
@@ -266,7 +278,8 @@ void RemoveFromList(TSubmenuItems& List, TMenuEditorSubmenuItem* Parent, const T
 // read); null when Item is not in the tree.
 const TSubmenuItems* FindList(const TMenuEditor& E, const TMenuEditorSubmenuItem* Item, size_t& Index) {
     std::vector<const TSubmenuItems*> pending;
-    for (const auto& B : E.Buttons) pending.push_back(&B.Submenu);
+    for (const auto& B : E.Buttons)
+        pending.push_back(&B.Submenu);
     while (!pending.empty()) {
         const TSubmenuItems* list = pending.back();
         pending.pop_back();
@@ -290,7 +303,8 @@ bool SelectedPositions(const TMenuEditor& E, const TSubmenuItems*& List, std::ve
     List = FindList(E, E.SelectedItems.front(), index);
     if (!List) return false;
     for (const TMenuEditorSubmenuItem* item : E.SelectedItems) {
-        const auto at = std::find_if(List->begin(), List->end(), [item](const auto& p) { return p.get() == item; });
+        const auto at =
+            std::find_if(List->begin(), List->end(), [item](const auto& p) { return p.get() == item; });
         if (at == List->end()) return false;
         Positions.push_back(static_cast<size_t>(at - List->begin()));
     }
@@ -341,7 +355,8 @@ void TMenuEditor::RemoveSelectedButtons() {
     doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
     SelectedBtns.clear();
     if (doomed.empty()) return;
-    for (int32_t i : doomed) RemoveButton(*this, i);
+    for (int32_t i : doomed)
+        RemoveButton(*this, i);
     SelectionChanged = true;
     Modified = true;
     // The preview page keeps its own copy of the selection, which is now empty.
@@ -356,12 +371,14 @@ void TMenuEditor::RemoveSelectedSubmenuItems() {
     // compared, so a stale entry can do no harm.
     TItemSet gone;
     std::vector<std::pair<TSubmenuItems*, TMenuEditorSubmenuItem*>> pending;
-    for (auto& B : Buttons) pending.emplace_back(&B.Submenu, nullptr);
+    for (auto& B : Buttons)
+        pending.emplace_back(&B.Submenu, nullptr);
     while (!pending.empty()) {
         auto [list, parent] = pending.back();
         pending.pop_back();
         RemoveFromList(*list, parent, doomed, gone);
-        for (auto& item : *list) pending.emplace_back(&item->Submenu, item.get());
+        for (auto& item : *list)
+            pending.emplace_back(&item->Submenu, item.get());
     }
     ForgetItems(*this, gone);
     SelectedItems.clear();
@@ -409,10 +426,12 @@ void TMenuEditor::MoveSelectedMenuItems(bool DirUp) {
     TSubmenuItems& list = const_cast<TSubmenuItems&>(*found);
     if (DirUp) {
         if (positions.front() == 0) return;
-        for (size_t k : positions) SwapItems(list, k - 1);
+        for (size_t k : positions)
+            SwapItems(list, k - 1);
     } else {
         if (positions.back() + 1 >= list.size()) return;
-        for (auto k = positions.rbegin(); k != positions.rend(); ++k) SwapItems(list, *k);
+        for (auto k = positions.rbegin(); k != positions.rend(); ++k)
+            SwapItems(list, *k);
     }
     Modified = true;
 }

@@ -28,7 +28,9 @@ void MergeOver(const TBitmap32& Src, TBitmap32& Dst, int32_t x, int32_t y) {
     Src.DrawTo(Dst, x, y, TDrawSettings{dmBlend, cmMerge, 255, {}});
 }
 
-void CopyOpaque(const TBitmap32& Src, TBitmap32& Dst, int32_t x, int32_t y) { Src.DrawTo(Dst, x, y, TDrawSettings{}); }
+void CopyOpaque(const TBitmap32& Src, TBitmap32& Dst, int32_t x, int32_t y) {
+    Src.DrawTo(Dst, x, y, TDrawSettings{});
+}
 
 } // namespace
 
@@ -77,8 +79,8 @@ void TMenuEditor::GenerateButtonBitmaps(int32_t i, bool DrawFaces, bool UseHSL, 
     for (TButtonState s : AllStates) {
         TBitmap32& image = *GeneratedImageOf(B, s);
         if (image.Width() > MaxButtonImageSide || image.Height() > MaxButtonImageSide)
-            image.Resize(std::min(image.Width(), MaxButtonImageSide), std::min(image.Height(), MaxButtonImageSide),
-                         0);
+            image.Resize(std::min(image.Width(), MaxButtonImageSide),
+                         std::min(image.Height(), MaxButtonImageSide), 0);
         // A grayscale-only tint is a tint too: AdjustBitmapHSL honours the flag with H = S = L = 0.
         if (UseHSL) {
             const TButtonTint tint = TintOf(B, s);
@@ -94,8 +96,8 @@ void TMenuEditor::GenerateBitmapDesignImages(int32_t i, bool DrawFaces) {
     for (TButtonState s : AllStates) {
         std::unique_ptr<TBitmap32>& cached = CachedBackgroundOf(B, s);
         if (!cached || cached->Width() != B.Width || cached->Height() != B.Height)
-            cached =
-                GenerateButton(DesignImageOf(B, s).get(), B.ex1[s], B.ey1[s], B.ex2[s], B.ey2[s], B.Width, B.Height);
+            cached = GenerateButton(DesignImageOf(B, s).get(), B.ex1[s], B.ey1[s], B.ex2[s], B.ey2[s],
+                                    B.Width, B.Height);
         GeneratedImageOf(B, s) = std::make_unique<TBitmap32>(*cached);
     }
     if (!DrawFaces) return;
@@ -111,8 +113,8 @@ void TMenuEditor::GenerateBitmapDesignImages(int32_t i, bool DrawFaces) {
         const TCaptionPlacement P = GetCaptionPlacement(i, area, font);
         image.Font = font;
         if (!B.Caption.empty())
-            DrawTextBlock(image, P.TextX, P.TextY, CaptionDisplayText(B.Caption), Color32FromColor(font.Color), true, P.Centered,
-                          P.RightAligned);
+            DrawTextBlock(image, P.TextX, P.TextY, CaptionDisplayText(B.Caption),
+                          Color32FromColor(font.Color), true, P.Centered, P.RightAligned);
         if (B.IconStick && B.Img) MergeOver(*B.Img, image, P.IconX, P.IconY);
         CopyAlpha(image, background);
     }
@@ -190,7 +192,8 @@ void TMenuEditor::GenerateStyledBoxImages(int32_t i, bool DrawFaces, bool DrawCS
                 B.TextDrawOfsX = P.TextX;
                 B.TextDrawOfsY = P.TextY;
             }
-            box.SetText(CaptionDisplayText(B.Caption), font, P.TextX, P.TextY, P.Centered, P.RightAligned, allowAntialias, false);
+            box.SetText(CaptionDisplayText(B.Caption), font, P.TextX, P.TextY, P.Centered, P.RightAligned,
+                        allowAntialias, false);
             const int32_t lw = layer.Width(), lh = layer.Height();
             if (ButtonNeedsArrow(i)) {
                 const TColor32 colour = Color32FromColor(font.Color) | 0xFF000000u;
@@ -278,7 +281,9 @@ void TMenuEditor::RegenerateButtonBitmaps(const TRegenerateOptions& Options) {
 }
 
 // Regeneration keeps open submenus open: lay out and redraw only.
-void TMenuEditor::RearrangeAfterRegeneration() { RearrangeButtons({.CloseItems = false, .CanDraw = true}); }
+void TMenuEditor::RearrangeAfterRegeneration() {
+    RearrangeButtons({.CloseItems = false, .CanDraw = true});
+}
 
 // ---- Getters and setters -----------------------------------------------------------------------
 

@@ -52,7 +52,6 @@ void GrowIcon(TMenuEditorButton& B, int32_t dx, int32_t dy) {
         B.TextArea.Width += dx;
 }
 
-
 // ---- Measuring phases --------------------------------------------------------------------------
 
 void ResetMeasures(std::vector<TMenuEditorButton>& Buttons) {
@@ -184,7 +183,8 @@ void AddCaptionMargins(std::vector<TMenuEditorButton>& Buttons) {
         if (B.Caption.empty()) continue;
         const bool stuck = B.IconStick && B.Img;
         const bool iconLeft = stuck ? B.ImgAlign == imaLeft : B.IconArea.Width > 0 && B.ImgAlign == imaLeft;
-        const bool iconRight = stuck ? B.ImgAlign == imaRight : B.IconArea.Width > 0 && B.ImgAlign == imaRight;
+        const bool iconRight =
+            stuck ? B.ImgAlign == imaRight : B.IconArea.Width > 0 && B.ImgAlign == imaRight;
         if (!iconLeft) {
             B.Width += CaptionMargin;
             B.InsideArea.Left += CaptionMargin;

@@ -53,7 +53,8 @@ bool Contains(const TRect& R, int32_t X, int32_t Y) {
 }
 
 // Nested lists are drawn after (over) the list that opens them, so they are searched first.
-TMenuEditorSubmenuItem* HitList(const TSubmenuItems& Items, int32_t X, int32_t Y, bool AllOpen, int32_t Depth) {
+TMenuEditorSubmenuItem* HitList(const TSubmenuItems& Items, int32_t X, int32_t Y, bool AllOpen,
+                                int32_t Depth) {
     if (Depth > MaxSubmenuLevels) return nullptr;
     for (const auto& item : Items)
         if (!item->Submenu.empty() && (item->SubmenuOpen || AllOpen))
@@ -165,7 +166,8 @@ void TMenuEditor::SetActiveSubmenuItem(TMenuEditorSubmenuItem* SubItem) {
         const TMenuEditorSubmenuItem* head = list && !list->empty() ? list->front().get() : nullptr;
         CloseSubmenus(Buttons[OpenMenuBtn].Submenu, head);
         TMenuEditorSubmenuItem* up = selected->ParentItem;
-        for (int32_t depth = 0; up && depth <= MaxSubmenuLevels; ++depth, up = up->ParentItem) OpenItemSubmenu(up, true);
+        for (int32_t depth = 0; up && depth <= MaxSubmenuLevels; ++depth, up = up->ParentItem)
+            OpenItemSubmenu(up, true);
     }
 }
 

@@ -1,10 +1,10 @@
 // TMenuEditor project files: the encoded image text, saving the engine as a project document
 // (file or LastXML) and opening one without touching the current project until the document has
 // been read completely.
-#include "engine/MenuEditor.h"
-#include "engine/ProjectRecords.h"
 #include "base/Base32.h"
 #include "base/Rounding.h"
+#include "engine/MenuEditor.h"
+#include "engine/ProjectRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,8 @@ static_assert(3 + 2 * MaxSubmenuLevels + 1 <= MaxXMLNestingDepth);
 namespace {
 
 void PutInt32LE(std::string& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>((v >> shift) & 0xFF));
 }
 
 // The 32-bit little-endian value at Offset; bytes past the end count as zero.
@@ -43,7 +44,8 @@ std::unique_ptr<TBitmap32> Enlarged(const TBitmap32& S, int32_t W, int32_t H) {
         const int32_t sy = static_cast<int32_t>(int64_t(y) * S.Height() / H);
         const TColor32* src = S.ScanLine(sy);
         TColor32* dst = out->ScanLine(y);
-        for (int32_t x = 0; x < W; ++x) dst[x] = src[int64_t(x) * S.Width() / W];
+        for (int32_t x = 0; x < W; ++x)
+            dst[x] = src[int64_t(x) * S.Width() / W];
     }
     return out;
 }
@@ -197,7 +199,8 @@ void WriteProject(const TMenuEditor& E, TXMLProjectCollectionItem& R) {
     R.Vertical = E.Vertical;
     R.WrapperFullWidth = E.WrapperFullWidth;
 
-    const std::unordered_set<const TMenuEditorSubmenuItem*> selected(E.SelectedItems.begin(), E.SelectedItems.end());
+    const std::unordered_set<const TMenuEditorSubmenuItem*> selected(E.SelectedItems.begin(),
+                                                                     E.SelectedItems.end());
     for (int32_t i = 0; i < E.ButtonCount(); ++i)
         WriteButton(E, i, static_cast<TXMLButtonCollectionItem&>(R.Buttons.Add()), selected);
 }
@@ -221,7 +224,8 @@ std::string TMenuEditor::BitmapToString(const TBitmap32* B) {
     raw.reserve(8 + 4 * pixels);
     PutInt32LE(raw, static_cast<uint32_t>(B->Width()));
     PutInt32LE(raw, static_cast<uint32_t>(B->Height()));
-    for (size_t k = 0; k < pixels; ++k) PutInt32LE(raw, B->Bits()[k]);
+    for (size_t k = 0; k < pixels; ++k)
+        PutInt32LE(raw, B->Bits()[k]);
     return Base32Encode(raw);
 }
 
@@ -236,7 +240,8 @@ void TMenuEditor::StringToBitmap(std::unique_ptr<TBitmap32>& B, std::string_view
     const uint64_t pixels = uint64_t(w) * uint64_t(h);
     if (raw.size() - 8 < 4 * pixels) return;
     auto image = std::make_unique<TBitmap32>(w, h);
-    for (uint64_t k = 0; k < pixels; ++k) image->Bits()[k] = GetUInt32LE(raw, 8 + 4 * k);
+    for (uint64_t k = 0; k < pixels; ++k)
+        image->Bits()[k] = GetUInt32LE(raw, 8 + 4 * k);
     if (Scale > 1) {
         const double sw = RoundHalfEvenF(Scale * w), sh = RoundHalfEvenF(Scale * h);
         if (!FitsBitmapLimits(sw, sh)) return;

@@ -1,10 +1,10 @@
 // Rebuilding the engine from a project record that was read completely: plain settings, fills,
 // fonts, buttons and their submenu trees, with every value from the file brought into range.
+#include "base/Rounding.h"
+#include "base/Utf16.h"
 #include "engine/MenuEditor.h"
 #include "engine/ProjectRecords.h"
 #include "render/CssReader.h"
-#include "base/Rounding.h"
-#include "base/Utf16.h"
 
 #include <algorithm>
 
@@ -17,14 +17,21 @@ constexpr int32_t MaxLength = MaxBitmapSide;
 // Font sizes in points; glyphs beyond this would not fit any bitmap the program makes.
 constexpr int32_t MaxFontPoints = 1000;
 
-int32_t ScaledLength(int32_t v, double Scale) { return std::clamp(RoundHalfEven(v * Scale), 0, MaxLength); }
-int32_t Length(int32_t v) { return std::clamp(v, 0, MaxLength); }
-int32_t Offset(int32_t v) { return std::clamp(v, -MaxLength, MaxLength); }
-int32_t FontSize(int32_t v, double Scale) { return std::clamp(RoundHalfEven(v * Scale), 1, MaxFontPoints); }
+int32_t ScaledLength(int32_t v, double Scale) {
+    return std::clamp(RoundHalfEven(v * Scale), 0, MaxLength);
+}
+int32_t Length(int32_t v) {
+    return std::clamp(v, 0, MaxLength);
+}
+int32_t Offset(int32_t v) {
+    return std::clamp(v, -MaxLength, MaxLength);
+}
+int32_t FontSize(int32_t v, double Scale) {
+    return std::clamp(RoundHalfEven(v * Scale), 1, MaxFontPoints);
+}
 
 // An enumeration from its ordinal; a value outside 0 .. Count - 1 keeps the current one.
-template <typename E>
-void TakeEnum(E& Field, int32_t Value, int32_t Count) {
+template <typename E> void TakeEnum(E& Field, int32_t Value, int32_t Count) {
     if (Value >= 0 && Value < Count) Field = static_cast<E>(Value);
 }
 
@@ -33,11 +40,13 @@ std::string LegacyText(const std::string& s) {
     if (s.size() < 2 || uint8_t(s[0]) != 0xC3 || uint8_t(s[1]) != 0xBF) return s;
     std::string bytes;
     size_t pos = 2;
-    while (pos < s.size()) bytes.push_back(static_cast<char>(DecodeUtf8Char(s, pos) & 0xFF));
+    while (pos < s.size())
+        bytes.push_back(static_cast<char>(DecodeUtf8Char(s, pos) & 0xFF));
     return SanitizeUtf8(bytes);
 }
 
-void TakeFont(TFont& F, const std::string& Name, int32_t Size, TColor Color, bool Bold, bool Italic, bool Underline) {
+void TakeFont(TFont& F, const std::string& Name, int32_t Size, TColor Color, bool Bold, bool Italic,
+              bool Underline) {
     F = TFont{};
     F.Name = Name;
     F.Size = Size;
@@ -51,7 +60,8 @@ void TakeFont(TFont& F, const std::string& Name, int32_t Size, TColor Color, boo
 void ReadFill(TFillSettings& F, const TXMLFillRecord& R, bool TakeStyle) {
     if (R.Style == fsVertical) {
         if (R.MidCol1 != 0 || R.MidCol2 != 0)
-            TCSSBlockStyle::SetLinearFillToFillSettingsEx(F, true, R.Col1, R.Col2, 0.5f, R.MidCol1, 0.51f, R.MidCol2);
+            TCSSBlockStyle::SetLinearFillToFillSettingsEx(F, true, R.Col1, R.Col2, 0.5f, R.MidCol1, 0.51f,
+                                                          R.MidCol2);
         else
             TCSSBlockStyle::SetLinearFillToFillSettings(F, true, R.Col1, R.Col2);
     }
@@ -64,7 +74,8 @@ void ApplyTransparentColor(TBitmap32& B, uint32_t Key) {
     const TColor32 rgb = Color32FromColor(Key) & 0x00FFFFFF;
     const size_t n = size_t(B.Width()) * size_t(B.Height());
     TColor32* p = B.Bits();
-    for (size_t k = 0; k < n; ++k) p[k] = (p[k] & 0x00FFFFFF) == rgb ? (p[k] & 0x00FFFFFF) : (p[k] | 0xFF000000);
+    for (size_t k = 0; k < n; ++k)
+        p[k] = (p[k] & 0x00FFFFFF) == rgb ? (p[k] & 0x00FFFFFF) : (p[k] | 0xFF000000);
 }
 
 void ReadItems(TMenuEditor& E, TXMLSubmenuCollection& C, int32_t Button, TMenuEditorSubmenuItem* Parent,
@@ -75,7 +86,8 @@ void ReadItems(TMenuEditor& E, TXMLSubmenuCollection& C, int32_t Button, TMenuEd
         TMenuEditorSubmenuItem* item =
             Parent ? E.AddSubmenuSubmenuItem(Parent, caption) : E.AddButtonSubmenuItem(Button, caption);
         if (!item)
-            throw std::runtime_error(E.LastEditError.empty() ? "A submenu item could not be added." : E.LastEditError);
+            throw std::runtime_error(E.LastEditError.empty() ? "A submenu item could not be added."
+                                                             : E.LastEditError);
         item->Link = r.Link;
         item->Hint = LegacyText(r.Hint);
         item->LinkTarget = r.LinkTarget;
@@ -103,11 +115,11 @@ void ReadButton(TMenuEditor& E, TXMLButtonCollectionItem& b, double Scale) {
         // surface it gets a transparent one.
         if (!faces[s] && E.AreaB) faces[s] = std::make_unique<TBitmap32>(1, 1);
     }
-    const int32_t i = E.AddNewButton(std::move(faces[bsNormal]), std::move(faces[bsOver]), std::move(faces[bsDown]),
-                                     left, top, right, bottom, LegacyText(b.Caption), Offset(b.TextOfsX[0]),
-                                     Offset(b.TextOfsY[0]), Offset(b.TextOfsX[1]), Offset(b.TextOfsY[1]),
-                                     Offset(b.TextOfsX[2]), Offset(b.TextOfsY[2]),
-                                     TMenuEditor::TNewButtonImages::Later);
+    const int32_t i =
+        E.AddNewButton(std::move(faces[bsNormal]), std::move(faces[bsOver]), std::move(faces[bsDown]), left,
+                       top, right, bottom, LegacyText(b.Caption), Offset(b.TextOfsX[0]),
+                       Offset(b.TextOfsY[0]), Offset(b.TextOfsX[1]), Offset(b.TextOfsY[1]),
+                       Offset(b.TextOfsX[2]), Offset(b.TextOfsY[2]), TMenuEditor::TNewButtonImages::Later);
     ReadItems(E, b.Submenu, i, nullptr, Scale);
 
     TMenuEditorButton& B = E.Buttons[i];
@@ -149,7 +161,8 @@ int32_t CountItems(TXMLSubmenuCollection& C, int32_t Limit) {
         TXMLSubmenuCollection& list = *pending.back();
         pending.pop_back();
         n += list.Count();
-        for (int32_t k = 0; k < list.Count(); ++k) pending.push_back(&list.ItemAs<TXMLSubmenuCollectionItem>(k).Submenu);
+        for (int32_t k = 0; k < list.Count(); ++k)
+            pending.push_back(&list.ItemAs<TXMLSubmenuCollectionItem>(k).Submenu);
     }
     return n;
 }
@@ -262,7 +275,8 @@ void RebuildFromProjectRecord(TMenuEditor& E, TXMLProjectCollectionItem& R, doub
     E.LastSaveImagesSubdirectoryName = R.LastSaveImagesSubdirectoryName;
 
     // The buttons are read without images: they are all built and laid out once, below.
-    for (int32_t i = 0; i < R.Buttons.Count(); ++i) ReadButton(E, R.Buttons.ItemAs<TXMLButtonCollectionItem>(i), Scale);
+    for (int32_t i = 0; i < R.Buttons.Count(); ++i)
+        ReadButton(E, R.Buttons.ItemAs<TXMLButtonCollectionItem>(i), Scale);
 
     // The default item arrows come from the window; recolour whatever the engine holds.
     E.SubmenuArrowsChanged();

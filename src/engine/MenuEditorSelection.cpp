@@ -9,7 +9,6 @@ namespace vrln {
 
 namespace {
 
-
 // The list that holds Item, or null when it belongs to none.
 const TSubmenuItems* ListOf(const TMenuEditor& E, const TMenuEditorSubmenuItem& Item) {
     if (Item.ParentItem) return &Item.ParentItem->Submenu;
@@ -47,7 +46,8 @@ TMenuEditorSubmenuItem* FindItem(const TSubmenuItems& List, const std::string& P
         if (candidate == Id) return List[k].get();
         // Only a list whose ids the wanted one extends can hold it.
         if (!List[k]->Submenu.empty() && StartsWith(Id, candidate + "_"))
-            if (TMenuEditorSubmenuItem* found = FindItem(List[k]->Submenu, candidate, Id, Depth + 1)) return found;
+            if (TMenuEditorSubmenuItem* found = FindItem(List[k]->Submenu, candidate, Id, Depth + 1))
+                return found;
     }
     return nullptr;
 }
@@ -101,7 +101,8 @@ void TMenuEditor::ExtendButtonSelection(int32_t h) {
         const std::vector<int32_t> anchors = SelectedBtns;
         for (int32_t j : anchors) {
             const int32_t step = j <= h ? 1 : -1;
-            for (int32_t k = j; k != h; k += step) AddButtonToSelection(k);
+            for (int32_t k = j; k != h; k += step)
+                AddButtonToSelection(k);
         }
         AddButtonToSelection(h);
     }
@@ -160,9 +161,11 @@ void TMenuEditor::SelectSingleSubmenuItem(TMenuEditorSubmenuItem* Sub, bool Scro
 void TMenuEditor::SelectAll() {
     ForgetStaleIndexes();
     if (SelectedItems.empty()) {
-        for (int32_t i = 0; i < ButtonCount(); ++i) AddButtonToSelection(i);
+        for (int32_t i = 0; i < ButtonCount(); ++i)
+            AddButtonToSelection(i);
     } else if (const TSubmenuItems* list = ListOf(*this, *SelectedItems.front())) {
-        for (const auto& item : *list) AddItemToSelection(item.get());
+        for (const auto& item : *list)
+            AddItemToSelection(item.get());
     }
     TellPreviewSelection(false);
 }
@@ -180,12 +183,16 @@ TNavigation NavigationFor(char Key, bool Vertical, bool RightAligned, bool Butto
     case 'R':
         if (Items) return Vertical && RightAligned ? TNavigation::Parent : TNavigation::Child;
         if (Buttons)
-            return horizontal ? TNavigation::Next : !RightAligned ? TNavigation::IntoSubmenu : TNavigation::None;
+            return horizontal      ? TNavigation::Next
+                   : !RightAligned ? TNavigation::IntoSubmenu
+                                   : TNavigation::None;
         return horizontal ? TNavigation::First : TNavigation::None;
     case 'L':
         if (Items) return Vertical && RightAligned ? TNavigation::Child : TNavigation::Parent;
         if (Buttons)
-            return horizontal ? TNavigation::Previous : RightAligned ? TNavigation::IntoSubmenu : TNavigation::None;
+            return horizontal     ? TNavigation::Previous
+                   : RightAligned ? TNavigation::IntoSubmenu
+                                  : TNavigation::None;
         return horizontal ? TNavigation::Last : TNavigation::None;
     case 'D':
         if (Items) return TNavigation::NextItem;
@@ -200,8 +207,8 @@ TNavigation NavigationFor(char Key, bool Vertical, bool RightAligned, bool Butto
 
 // Runs an arrow key on a selection without stale indexes.
 void Navigate(TMenuEditor& E, char Key) {
-    const TNavigation action = NavigationFor(Key, E.Vertical, E.MenuAlign() == bmaRight, !E.SelectedBtns.empty(),
-                                             !E.SelectedItems.empty());
+    const TNavigation action = NavigationFor(Key, E.Vertical, E.MenuAlign() == bmaRight,
+                                             !E.SelectedBtns.empty(), !E.SelectedItems.empty());
     switch (action) {
     case TNavigation::None:
         return;
@@ -228,7 +235,8 @@ void Navigate(TMenuEditor& E, char Key) {
         // The first selected button that has a submenu hands the selection to its first item.
         const auto with = std::find_if(E.SelectedBtns.begin(), E.SelectedBtns.end(),
                                        [&E](int32_t i) { return E.ButtonHasSubmenu(i); });
-        if (with != E.SelectedBtns.end()) E.SelectSingleSubmenuItem(E.Buttons[*with].Submenu.front().get(), false);
+        if (with != E.SelectedBtns.end())
+            E.SelectSingleSubmenuItem(E.Buttons[*with].Submenu.front().get(), false);
         return;
     }
     case TNavigation::Child: {
@@ -295,7 +303,8 @@ int32_t TMenuEditor::GetButtonIndexFromId(const std::string& Id) const {
         if (!StartsWith(Id, p)) continue;
         const std::string_view digits = std::string_view(Id).substr(p.size());
         // Exactly the decimal text of a button number: digits only, no leading zero.
-        const bool decimal = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool decimal =
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!decimal || digits.empty() || digits.size() > 10 || digits.front() == '0') return -1;
         int64_t n = 0;
         std::from_chars(digits.data(), digits.data() + digits.size(), n);

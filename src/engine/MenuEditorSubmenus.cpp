@@ -3,9 +3,9 @@
 #include "engine/MenuEditor.h"
 
 #include "base/CaptionMarkup.h"
+#include "base/Rounding.h"
 #include "render/DrawQueue.h"
 #include "render/PixelBlend.h"
-#include "base/Rounding.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>
@@ -97,10 +97,10 @@ class TSubmenuPainter {
     void DrawSeparatorFace(TCSSBlockStyle& Cur, TBitmap32& Face);
     // Draws the icon, caption (into the list box's texts) and arrow; answers whether the item is
     // drawn mid-fade.
-    bool DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TBitmap32& Face, const TCSSBlockStyle& Cur,
-                      int32_t IconCol, int32_t y);
-    void DrawItemBoxes(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur, const TBitmap32& Face,
-                       int32_t y, bool Fading, TListLayers& L);
+    bool DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TBitmap32& Face,
+                      const TCSSBlockStyle& Cur, int32_t IconCol, int32_t y);
+    void DrawItemBoxes(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C, TCSSBlockStyle& Cur,
+                       const TBitmap32& Face, int32_t y, bool Fading, TListLayers& L);
 
     TMenuEditor& E;
 };
@@ -137,7 +137,9 @@ TCSSBlockStyle& TSubmenuPainter::PrepareContainer(TSubmenuItems& Items) {
 TItemColumns TSubmenuPainter::MeasureColumns(const TSubmenuItems& Items) const {
     TItemColumns cols;
     for (const auto& item : Items) {
-        if (!item->IsSeparator) cols.Text = std::max(cols.Text, MeasureIn(FontOf(*item), CaptionDisplayText(item->Caption)).Width());
+        if (!item->IsSeparator)
+            cols.Text =
+                std::max(cols.Text, MeasureIn(FontOf(*item), CaptionDisplayText(item->Caption)).Width());
         const TBitmap32* arrow = ArrowOf(*item);
         cols.Arrow =
             std::max(cols.Arrow, !item->Submenu.empty() ? (arrow ? arrow->Width() : 0) : SpaceSize(*item).X);
@@ -201,11 +203,12 @@ void TSubmenuPainter::DrawSeparatorFace(TCSSBlockStyle& Cur, TBitmap32& Face) {
     Cur.SetBackgroundColor(0);
     Cur.ClearShadow(true);
     Cur.SetNoFill();
-    const TColor32 line =
-        E.SubmenuSeparatorColor1 == clNone ? E.GetSubmenuSeparatorReccomendedColor() : E.SubmenuSeparatorColor1;
+    const TColor32 line = E.SubmenuSeparatorColor1 == clNone ? E.GetSubmenuSeparatorReccomendedColor()
+                                                             : E.SubmenuSeparatorColor1;
     const TColor32 shade = E.SubmenuSeparatorColor2 == clNone ? E.GetSubmenuSeparatorReccomendedShadowColor()
                                                               : E.SubmenuSeparatorColor2;
-    if (line != E.LastSubmenuSeparatorDrawColor || shade != E.LastSubmenuSeparatorShadowColor) Cur.ClearCache();
+    if (line != E.LastSubmenuSeparatorDrawColor || shade != E.LastSubmenuSeparatorShadowColor)
+        Cur.ClearCache();
     E.LastSubmenuSeparatorDrawColor = line;
     E.LastSubmenuSeparatorShadowColor = shade;
     Face.HorzLine(0, 0, Face.Width(), line);
@@ -233,9 +236,11 @@ bool TSubmenuPainter::DrawItemFace(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C,
     // Drawn as the browser shows it: markup is not text.
     const std::string shown = CaptionDisplayText(I.Caption);
     const TRect caption = MeasureIn(font, shown);
-    const bool opaque = I.MenuItemElement->HasOpaqueBackground() && I.MenuItemActiveElement->HasOpaqueBackground();
+    const bool opaque =
+        I.MenuItemElement->HasOpaqueBackground() && I.MenuItemActiveElement->HasOpaqueBackground();
     C.AddText(shown, font, Cur.BorderLeftWidth() + Cur.PaddingLeft() + IconCol + 6,
-              y + Cur.BorderTopWidth() + Cur.PaddingTop() + (ih - caption.Height()) / 2, false, false, opaque, true);
+              y + Cur.BorderTopWidth() + Cur.PaddingTop() + (ih - caption.Height()) / 2, false, false, opaque,
+              true);
     const TBitmap32* arrow = ArrowOf(I);
     if (!I.Submenu.empty() && arrow && !arrow->Empty()) {
         TBitmap32 a = *arrow;
@@ -265,7 +270,8 @@ void TSubmenuPainter::DrawItemBoxes(TMenuEditorSubmenuItem& I, TCSSBlockStyle& C
         I.MenuItemElement->ClearCache();
         I.MenuItemActiveElement->ClearCache();
         drawBox(*I.MenuItemElement, true, 255);
-        drawBox(*I.MenuItemActiveElement, false, std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255));
+        drawBox(*I.MenuItemActiveElement, false,
+                std::clamp(RoundHalfEven(I.HoverTransparency * 255.0 / 100.0), 0, 255));
     } else {
         drawBox(Cur, true, 255);
     }
@@ -469,7 +475,8 @@ void TMenuEditor::RenderSubmenuTree(TSubmenuItems& Items) {
         pending.pop_back();
         if (list->empty() || depth > MaxSubmenuLevels) continue;
         lists.push_back(list);
-        for (auto& item : *list) saved.push_back({item.get(), item->DrawRect, item->ParentRect});
+        for (auto& item : *list)
+            saved.push_back({item.get(), item->DrawRect, item->ParentRect});
         // Reversed so that the first item's submenu comes off the stack first.
         for (auto it = list->rbegin(); it != list->rend(); ++it)
             if (!(*it)->Submenu.empty()) pending.push_back({&(*it)->Submenu, depth + 1});
@@ -499,8 +506,8 @@ bool TMenuEditor::DrawOpenSubmenus() {
     if (Q.Shadows.Count() > 0) {
         // The shadows, cut where the lists lie, are gathered on a bitmap that covers only the part
         // of the canvas they reach, then laid over the canvas.
-        const TRect reach = IntersectRect(UnionRect(Q.Shadows.GetDrawBounds(), Q.Masks.GetDrawBounds()),
-                                          AreaB->BoundsRect());
+        const TRect reach =
+            IntersectRect(UnionRect(Q.Shadows.GetDrawBounds(), Q.Masks.GetDrawBounds()), AreaB->BoundsRect());
         if (!reach.IsEmpty()) {
             TBitmap32 shadows(reach.Width(), reach.Height()); // transparent
             Q.Shadows.DrawTo(shadows, -reach.Left, -reach.Top);

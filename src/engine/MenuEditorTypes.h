@@ -2,12 +2,12 @@
 // record TMenuEditorButton and the submenu item object TMenuEditorSubmenuItem.
 #pragma once
 
+#include "base/Geometry.h"
 #include "images/EditableImage.h"
 #include "render/Bitmap32.h"
-#include "render/DrawingAids.h"
 #include "render/CSSBlockStyle.h"
+#include "render/DrawingAids.h"
 #include "render/Font.h"
-#include "base/Geometry.h"
 
 #include <array>
 #include <cstdint>
@@ -23,12 +23,23 @@ enum TButtonState { bsNormal, bsOver, bsDown };
 enum TSubmenuItemState { sisNormal, sisOver };
 enum TImgAlign { imaLeft, imaRight, imaTop, imaBottom };
 // An icon beside the caption (rather than above or below it).
-inline bool IsSideAlign(TImgAlign a) { return a == imaLeft || a == imaRight; }
+inline bool IsSideAlign(TImgAlign a) {
+    return a == imaLeft || a == imaRight;
+}
 // btaDefault: centred in a horizontal menu, left-aligned in a vertical one.
 enum TButtonTextAlign { btaDefault, btaLeft, btaCenter, btaRight };
 enum TButtonMenuAlign { bmaLeft, bmaRight };
 enum THoverDirection { hdNone, hdUp, hdDown };
-enum TMenuShowEffect { mseNone, mseFade, mseFadeCorner, mseFadeTop, mseFadeSide, mseGrowCorner, mseGrowTop, mseGrowSide };
+enum TMenuShowEffect {
+    mseNone,
+    mseFade,
+    mseFadeCorner,
+    mseFadeTop,
+    mseFadeSide,
+    mseGrowCorner,
+    mseGrowTop,
+    mseGrowSide
+};
 // Shown to the user as None, Jewel, Pulse, Blink, Sparkle, Shrink.
 enum TButtonAnimationEffect { baeNone, baeGold, baePulse, baeHighVoltage, baeSparkle, baeShrink };
 
@@ -40,7 +51,7 @@ inline std::unique_ptr<TBitmap32> CopyBitmap(const std::unique_ptr<TBitmap32>& B
 // An optional owned bitmap that copies as a value: a copy holds its own pixels, and two are equal
 // when both are absent or both hold the same pixels.
 class TBitmapValue : public std::unique_ptr<TBitmap32> {
-public:
+  public:
     TBitmapValue() = default;
     TBitmapValue(std::unique_ptr<TBitmap32>&& B) noexcept : std::unique_ptr<TBitmap32>(std::move(B)) {}
     TBitmapValue(const TBitmapValue& B) : std::unique_ptr<TBitmap32>(CopyBitmap(B)) {}
@@ -54,7 +65,9 @@ public:
         std::unique_ptr<TBitmap32>::operator=(std::move(B));
         return *this;
     }
-    friend bool operator==(const TBitmapValue& A, const TBitmapValue& B) { return BitmapsEqual(A.get(), B.get()); }
+    friend bool operator==(const TBitmapValue& A, const TBitmapValue& B) {
+        return BitmapsEqual(A.get(), B.get());
+    }
 };
 
 // What a button or a submenu item shows and where it leads. Copied and compared as one value, so
@@ -82,8 +95,7 @@ static_assert(3 * MaxButtonImageSide <= MaxBitmapSide &&
 
 constexpr size_t ButtonStateCount = 3;
 // An array with one entry per button state, indexed by TButtonState.
-template <typename T>
-using TPerState = std::array<T, ButtonStateCount>;
+template <typename T> using TPerState = std::array<T, ButtonStateCount>;
 
 class TMenuEditor;
 using TNotifyEvent = std::function<void(TMenuEditor& Sender)>;
@@ -106,7 +118,7 @@ using TSubmenuItems = std::vector<std::unique_ptr<TMenuEditorSubmenuItem>>;
 // One submenu entry. Items live in the sibling list of their parent (a button or another item);
 // the parent link is borrowed.
 class TMenuEditorSubmenuItem : public TLinkContent {
-public:
+  public:
     TMenuEditorSubmenuItem() = default;
     TMenuEditorSubmenuItem(const TMenuEditorSubmenuItem&) = delete;
     TMenuEditorSubmenuItem& operator=(const TMenuEditorSubmenuItem&) = delete;
@@ -153,7 +165,8 @@ struct TMenuEditorButton : TLinkContent {
     // Edge sizes of each state's design bitmap: left, right, top, bottom.
     TPerState<int32_t> ex1{}, ex2{}, ey1{}, ey2{};
     TPerState<TPoint> TextOfs{};
-    TButtonAnimationEffect NormalAnimationEffect = baeNone, OverAnimationEffect = baeNone, DownAnimationEffect = baeNone;
+    TButtonAnimationEffect NormalAnimationEffect = baeNone, OverAnimationEffect = baeNone,
+                           DownAnimationEffect = baeNone;
     std::unique_ptr<TEditableImage> NormalAnimationImg, OverAnimationImg, DownAnimationImg;
     // The box on the canvas; X2 and Y2 are the inclusive right and bottom pixel.
     int32_t X = 0, Y = 0, X2 = 0, Y2 = 0;
@@ -210,7 +223,8 @@ struct TButtonSignature {
     std::string FontName; // a font-family list
     int32_t FontSize = 0;
     TColor Color = 0, HotColor = 0;
-    bool Bold = false, HotBold = false, Italic = false, HotItalic = false, Underline = false, HotUnderline = false;
+    bool Bold = false, HotBold = false, Italic = false, HotItalic = false, Underline = false,
+         HotUnderline = false;
     int32_t TextOfsY = 0, TextMarginLeft = 0, TextMarginRight = 0, LineHeight = 0;
 };
 

@@ -17,14 +17,18 @@ constexpr size_t MaxUndoSteps = 10;
 void TMenuEditor::CreateUndoSnapshot() {
     if (!UseUndo || !SaveToFile("")) return;
     // Everything after the current position was undone: a new change makes it unreachable.
-    const size_t keep = static_cast<size_t>(std::clamp<int64_t>(int64_t(UndoPos) + 1, 0, int64_t(UndoItems.size())));
+    const size_t keep =
+        static_cast<size_t>(std::clamp<int64_t>(int64_t(UndoPos) + 1, 0, int64_t(UndoItems.size())));
     UndoItems.resize(keep);
     UndoItems.push_back(LastXML);
-    while (UndoItems.size() > MaxUndoSteps) UndoItems.erase(UndoItems.begin());
+    while (UndoItems.size() > MaxUndoSteps)
+        UndoItems.erase(UndoItems.begin());
     UndoPos = static_cast<int32_t>(UndoItems.size()) - 1;
 }
 
-bool TMenuEditor::CanUndo() const { return UndoPos >= 0 && size_t(UndoPos) < UndoItems.size(); }
+bool TMenuEditor::CanUndo() const {
+    return UndoPos >= 0 && size_t(UndoPos) < UndoItems.size();
+}
 
 bool TMenuEditor::CanRedo() const {
     return !UndoItems.empty() && int64_t(UndoPos) < int64_t(UndoItems.size()) - 2;

@@ -7,28 +7,45 @@
 namespace vrln {
 
 const std::array<const char*, 3> FillStyleNames = {"fsNone", "fsVertical", "fsHorizontal"};
-const std::array<const char*, 24> CSSShadowEffectNames = {
-    "bceNone",           "bceShadowSmall",          "bceShadowMedium",        "bceShadowLarge",
-    "bceShadowDirectSmall", "bceShadowDirectMedium", "bceShadowDirectLarge",   "bceShadowInnerSmall",
-    "bceShadowInnerMedium", "bceShadowInnerLarge",   "bceWhiteGlowSmall",      "bceWhiteGlowMedium",
-    "bceWhiteGlowLarge", "bceWhiteInnerGlowSmall",  "bceWhiteInnerGlowMedium", "bceWhiteInnerGlowLarge",
-    "bceEdgeRaised",     "bceEdgeSunken",           "bceBevelRaised",         "bceDropped",
-    "bceDroppedDeep",    "bceVistaGlow",            "bceGoldenGlow",          "bceClear"};
+const std::array<const char*, 24> CSSShadowEffectNames = {"bceNone",
+                                                          "bceShadowSmall",
+                                                          "bceShadowMedium",
+                                                          "bceShadowLarge",
+                                                          "bceShadowDirectSmall",
+                                                          "bceShadowDirectMedium",
+                                                          "bceShadowDirectLarge",
+                                                          "bceShadowInnerSmall",
+                                                          "bceShadowInnerMedium",
+                                                          "bceShadowInnerLarge",
+                                                          "bceWhiteGlowSmall",
+                                                          "bceWhiteGlowMedium",
+                                                          "bceWhiteGlowLarge",
+                                                          "bceWhiteInnerGlowSmall",
+                                                          "bceWhiteInnerGlowMedium",
+                                                          "bceWhiteInnerGlowLarge",
+                                                          "bceEdgeRaised",
+                                                          "bceEdgeSunken",
+                                                          "bceBevelRaised",
+                                                          "bceDropped",
+                                                          "bceDroppedDeep",
+                                                          "bceVistaGlow",
+                                                          "bceGoldenGlow",
+                                                          "bceClear"};
 
 namespace {
 
 // An enumeration stored by name. A field that no element set holds NoEnumValue; it is written as
 // the first name so that a record is always writable.
 template <size_t N>
-void NamedEnum(TXMLProperties& P, std::string_view Name, int32_t& Field, const std::array<const char*, N>& Names) {
+void NamedEnum(TXMLProperties& P, std::string_view Name, int32_t& Field,
+               const std::array<const char*, N>& Names) {
     P.AddEnumeration(
         Name, [&Field] { return Field >= 0 && size_t(Field) < N ? Field : 0; },
         [&Field](int32_t v) { Field = v; }, std::span<const char* const>(Names.data(), N));
 }
 
 // Three consecutive elements Prefix + "1".."3" (Prefix ends in "_" for the edge and offset rows).
-template <typename T>
-void Triple(TXMLProperties& P, const std::string& Prefix, std::array<T, 3>& Values) {
+template <typename T> void Triple(TXMLProperties& P, const std::string& Prefix, std::array<T, 3>& Values) {
     for (size_t n = 0; n < 3; ++n) {
         const std::string name = Prefix + char('1' + n);
         if constexpr (std::is_same_v<T, bool>)

@@ -27,22 +27,22 @@ extern const std::array<const char*, 3> FillStyleNames;
 extern const std::array<const char*, 24> CSSShadowEffectNames;
 
 class TXMLSubmenuCollection : public TXMLCollection {
-public:
+  public:
     TXMLSubmenuCollection();
 };
 
 class TXMLButtonCollection : public TXMLCollection {
-public:
+  public:
     TXMLButtonCollection();
 };
 
 class TXMLProjectCollection : public TXMLCollection {
-public:
+  public:
     TXMLProjectCollection();
 };
 
 class TXMLSubmenuCollectionItem : public TXMLCollectionItem {
-public:
+  public:
     std::string Caption, Hint, Img, Link, LinkTarget;
     bool IsSelected = false, IsSeparator = false;
     TXMLSubmenuCollection Submenu;
@@ -54,7 +54,7 @@ public:
 // Per-state values are indexed by the engine's state (0 normal, 1 hover, 2 pressed); their
 // elements are numbered from 1.
 class TXMLButtonCollectionItem : public TXMLCollectionItem {
-public:
+  public:
     using TTriple = std::array<int32_t, 3>;
     bool ButtonFontBold = false, ButtonFontItalic = false, ButtonFontUnderline = false;
     bool ButtonFontHotBold = false, ButtonFontHotItalic = false, ButtonFontHotUnderline = false;
@@ -90,7 +90,7 @@ struct TXMLFillRecord {
 };
 
 class TXMLProjectCollectionItem : public TXMLCollectionItem {
-public:
+  public:
     std::string ArrowB, ButArrowB;
     uint32_t BackgroundColor = 0;
     int32_t ButtonCornerRadius = 0, MenuCornerRadius = 0, MenuItemCornerRadius = 0, WrapperCornerRadius = 0;
@@ -120,7 +120,8 @@ public:
     uint32_t SubmenuBGCol = 0, SubmenuBorderCol = 0;
     int32_t SubmenuBorder = 0;
     TXMLFillRecord SubmenuGradient, SubmenuItemGradient, SubmenuItemHotGradient;
-    uint32_t SubmenuItemBGCol = 0, SubmenuItemBGHotCol = 0, SubmenuItemBorderCol = 0, SubmenuItemBorderHotCol = 0;
+    uint32_t SubmenuItemBGCol = 0, SubmenuItemBGHotCol = 0, SubmenuItemBorderCol = 0,
+             SubmenuItemBorderHotCol = 0;
     int32_t SubmenuItemBorder = 0, SubmenuItemPadding = 0, SubmenuItemSeparateHeight = 0, SubmenuPadding = 0;
     uint32_t SubmenuItemTextCol = 0, SubmenuItemTextHotCol = 0;
     uint32_t SubmenuSeparatorColor1 = 0, SubmenuSeparatorColor2 = 0;

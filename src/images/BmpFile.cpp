@@ -17,13 +17,17 @@ namespace {
 constexpr uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3, BI_ALPHABITFIELDS = 6;
 constexpr uint64_t FileHeaderSize = 14;
 
-[[noreturn]] void Fail(const std::string& Why) { throw EBmpError("BMP image: " + Why); }
+[[noreturn]] void Fail(const std::string& Why) {
+    throw EBmpError("BMP image: " + Why);
+}
 
 uint32_t U32(std::string_view b, uint64_t at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
            uint32_t(uint8_t(b[at + 3])) << 24;
 }
-uint16_t U16(std::string_view b, uint64_t at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
+uint16_t U16(std::string_view b, uint64_t at) {
+    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
 
 // One channel of a bit-field pixel: where it sits and how to widen it to 8 bits.
 struct TChannel {
@@ -44,9 +48,9 @@ struct TChannel {
 };
 
 struct THeader {
-    uint64_t Offset = 0;    // where the pixels start
+    uint64_t Offset = 0; // where the pixels start
     int64_t Width = 0;
-    int64_t Height = 0;     // rows, always positive
+    int64_t Height = 0; // rows, always positive
     bool TopDown = false;
     uint32_t Bpp = 0;
     uint32_t Compression = BI_RGB;
@@ -61,7 +65,8 @@ THeader ReadHeader(std::string_view b, bool& WithAlpha) {
     THeader h;
     h.Offset = U32(b, 10);
     const uint64_t infoSize = U32(b, 14);
-    if (infoSize < 12 || infoSize > size - FileHeaderSize) Fail("header size " + std::to_string(infoSize) + " does not fit the file");
+    if (infoSize < 12 || infoSize > size - FileHeaderSize)
+        Fail("header size " + std::to_string(infoSize) + " does not fit the file");
     uint32_t planes = 0;
     int64_t height = 0;
     uint64_t paletteEntrySize = 4;
@@ -115,7 +120,8 @@ THeader ReadHeader(std::string_view b, bool& WithAlpha) {
         const uint64_t maskAt = FileHeaderSize + 40;
         if (infoSize == 40) at += uint64_t(count) * 4;
         if (maskAt + uint64_t(count) * 4 > size) Fail("bit masks cut short");
-        for (int i = 0; i < count; ++i) h.Masks[i] = U32(b, maskAt + uint64_t(i) * 4);
+        for (int i = 0; i < count; ++i)
+            h.Masks[i] = U32(b, maskAt + uint64_t(i) * 4);
         break;
     }
     default:
@@ -183,7 +189,8 @@ void DecodeUncompressed(std::string_view b, const THeader& h, bool WithAlpha, TB
                 if (WithAlpha) {
                     dst[x] = Color32(p[2], p[1], p[0], p[3]);
                 } else {
-                    const uint32_t px = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+                    const uint32_t px =
+                        uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
                     dst[x] = Color32(r.Get(px), g.Get(px), bl.Get(px));
                 }
             }
@@ -200,7 +207,8 @@ void DecodeRle(std::string_view b, const THeader& h, TBitmap32& B) {
     const uint64_t end = b.size();
     int64_t x = 0, row = 0;
     auto put = [&](uint32_t index) {
-        if (x < h.Width && row < h.Height) B.SetPixel(int32_t(x), int32_t(h.Height - 1 - row), PaletteColor(h, index));
+        if (x < h.Width && row < h.Height)
+            B.SetPixel(int32_t(x), int32_t(h.Height - 1 - row), PaletteColor(h, index));
         ++x;
     };
     auto byteAt = [&](uint64_t i) { return uint8_t(b[i]); };
@@ -257,7 +265,8 @@ void PutU16(std::string& s, uint16_t v) {
     s += char(v >> 8);
 }
 void PutU32(std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        s += char((v >> (8 * i)) & 0xFF);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace vrln {
 
 // A BMP image that cannot be read.
 class EBmpError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -71,7 +71,8 @@ void TEditableImage::Animate(int32_t MSeconds) {
         if (t > 0) PlayTime = t;
         // Another pass only for a looping image, within its repeat count (0: endless) and while
         // time is left; an image of zero-length frames cannot use up time, so it stops here too.
-        if (!Looping || (RepeatCount > 0 && Passes >= RepeatCount) || t <= 0 || GetAnimationDuration() == 0) return;
+        if (!Looping || (RepeatCount > 0 && Passes >= RepeatCount) || t <= 0 || GetAnimationDuration() == 0)
+            return;
         if (RepeatCount == 0 && t > GetAnimationDuration()) t %= GetAnimationDuration();
     }
 }
@@ -83,7 +84,8 @@ void TEditableImage::RestartAnimation() {
 
 int64_t TEditableImage::GetAnimationDuration() const {
     int64_t Sum = 0;
-    for (const TEditableFrame& F : Frames) Sum += F.AnimateInterval;
+    for (const TEditableFrame& F : Frames)
+        Sum += F.AnimateInterval;
     return Sum;
 }
 

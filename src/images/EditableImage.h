@@ -3,9 +3,9 @@
 // animated GIF files, and the playback clock that steps through its frames.
 #pragma once
 
+#include "base/Geometry.h"
 #include "render/Bitmap32.h"
 #include "render/Color.h"
-#include "base/Geometry.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,7 +23,7 @@ enum TFrameResizeMode { tfrmFitTopLeft, tfrmTopLeft, tfrmCenter };
 
 // Reports progress of a long save: the range is set once, then the position advances.
 class ISaveProgress {
-public:
+  public:
     virtual ~ISaveProgress() = default;
     virtual void SetRange(int32_t Min, int32_t Max) = 0;
     virtual void SetPosition(int32_t Position) = 0;
@@ -32,13 +32,13 @@ public:
 
 struct TEditableFrame {
     TBitmap32 B;
-    int32_t AnimateInterval = 0;    // milliseconds the frame is shown
-    TColor TransparentColor = 0;    // clNone: none
+    int32_t AnimateInterval = 0; // milliseconds the frame is shown
+    TColor TransparentColor = 0; // clNone: none
     std::string Comment;
 };
 
 class TEditableImage {
-public:
+  public:
     TEditableImage();
     TEditableImage(const TEditableImage&) = delete;
     TEditableImage& operator=(const TEditableImage&) = delete;
@@ -73,7 +73,8 @@ public:
     const TBitmap32* CurrentBitmap() const;
 
     // Editing operations of the frame list.
-    bool AssignFrameBitmap(int32_t i, const TBitmap32& B, TRect& Rec, bool JustBitmap, TFrameResizeMode ResizeMode);
+    bool AssignFrameBitmap(int32_t i, const TBitmap32& B, TRect& Rec, bool JustBitmap,
+                           TFrameResizeMode ResizeMode);
     int32_t AddFrame(const TBitmap32& B, TFrameResizeMode ResizeMode);
     void MoveFrame(int32_t n1, int32_t n2);
     void SwapFrames(int32_t n1, int32_t n2);
@@ -99,9 +100,10 @@ public:
     static bool ChangeTransparentColor(TBitmap32& B, const TBitmap32& B2, int32_t& trans_x, int32_t& trans_y);
     // Sets the frame's transparent index to black's and maps the key image's transparent pixels
     // to it; opaque pixels quantised to black move to RGB 0, 0, 1.
-    static void FixFrameTransparency(TGIFFrame& Frame, const TBitmap32& FrameB, TGIFGraphicControlExtension& GCE);
+    static void FixFrameTransparency(TGIFFrame& Frame, const TBitmap32& FrameB,
+                                     TGIFGraphicControlExtension& GCE);
 
-private:
+  private:
     int64_t PlayTime = 0; // milliseconds since the start of the current pass
 };
 

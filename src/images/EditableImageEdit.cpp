@@ -2,9 +2,9 @@
 // moving, swapping and deleting frames, greying every frame) and a frame over the background.
 #include "images/EditableImage.h"
 
+#include "base/Rounding.h"
 #include "images/ImageFiles.h"
 #include "render/ColorAdjust.h"
-#include "base/Rounding.h"
 
 #include <algorithm>
 #include <utility>

@@ -28,7 +28,8 @@ void DropUnusedColors(TGIFFrame& F) {
             kept.push_back(F.ColorMap.Colors()[i]);
         }
     if (kept.empty()) return;
-    for (uint8_t& i : F.Data) i = remap[i];
+    for (uint8_t& i : F.Data)
+        i = remap[i];
     F.ColorMap.Assign(kept);
 }
 
@@ -75,7 +76,8 @@ bool TransparentSubset(const TBitmap32& Key, const TBitmap32& LastKey) {
 
 } // namespace
 
-bool TEditableImage::ChangeTransparentColor(TBitmap32& B, const TBitmap32& B2, int32_t& trans_x, int32_t& trans_y) {
+bool TEditableImage::ChangeTransparentColor(TBitmap32& B, const TBitmap32& B2, int32_t& trans_x,
+                                            int32_t& trans_y) {
     bool any = false;
     trans_x = trans_y = -1;
     for (int32_t y = 0; y < B.Height(); ++y) {
@@ -93,7 +95,8 @@ bool TEditableImage::ChangeTransparentColor(TBitmap32& B, const TBitmap32& B2, i
     return any;
 }
 
-void TEditableImage::FixFrameTransparency(TGIFFrame& Frame, const TBitmap32& FrameB, TGIFGraphicControlExtension& GCE) {
+void TEditableImage::FixFrameTransparency(TGIFFrame& Frame, const TBitmap32& FrameB,
+                                          TGIFGraphicControlExtension& GCE) {
     Frame.CompleteData();
     int black = Frame.ActiveColorMap().IndexOf(clBlack32);
     if (black < 0) black = AddColorFreeing(Frame, clBlack32, -1);
@@ -126,7 +129,8 @@ std::unique_ptr<TGIFImage> TEditableImage::ReturnSaveGif() {
         SaveProgress->SetPosition(0);
     }
     std::vector<const TBitmap32*> sources;
-    for (const TEditableFrame& F : Frames) sources.push_back(&F.B);
+    for (const TEditableFrame& F : Frames)
+        sources.push_back(&F.B);
     const std::vector<TColor32> P = CreateOptimizedPaletteFromManyBitmaps(sources, 256, 8);
     Step(SaveProgress);
 
@@ -202,7 +206,9 @@ std::unique_ptr<TGIFImage> TEditableImage::ReturnSaveGif() {
     return Gif;
 }
 
-void TEditableImage::SaveToFile(const std::filesystem::path& FName) { ReturnSaveGif()->SaveToFile(FName); }
+void TEditableImage::SaveToFile(const std::filesystem::path& FName) {
+    ReturnSaveGif()->SaveToFile(FName);
+}
 
 void TEditableImage::LoadFromFile(const std::filesystem::path& FName) {
     TGIFImage Gif;
@@ -219,7 +225,8 @@ void TEditableImage::LoadFromMemory(std::string_view Bytes) {
 void TEditableImage::AssignGif2(const TGIFImage& Gif) {
     // Every frame is a whole screen: their total is held to the pixel limit of one bitmap.
     int64_t pictures = 0;
-    for (const auto& F : Gif.Images) pictures += F->Empty() ? 0 : 1;
+    for (const auto& F : Gif.Images)
+        pictures += F->Empty() ? 0 : 1;
     if (pictures * Gif.Width * Gif.Height > GIFMaxPixels)
         throw EGIFError("Invalid image dimensions: the frames exceed 64 M pixels");
     Clear();
@@ -231,7 +238,8 @@ void TEditableImage::AssignGif2(const TGIFImage& Gif) {
         std::string text;
         bool hasComment = false;
         for (const auto& e : F.Extensions)
-            if (auto* c = dynamic_cast<const TGIFCommentExtension*>(e.get())) text = c->Joined(), hasComment = true;
+            if (auto* c = dynamic_cast<const TGIFCommentExtension*>(e.get()))
+                text = c->Joined(), hasComment = true;
         if (F.Empty()) {
             // A record holding only extensions carries the comment of the whole image.
             if (hasComment) Comment = text;

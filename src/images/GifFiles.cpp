@@ -2,9 +2,9 @@
 // frame of any GIF as a browser shows it.
 #include "images/GifFiles.h"
 
+#include "base/FileIO.h"
 #include "images/EditableImage.h"
 #include "images/GifImage.h"
-#include "base/FileIO.h"
 
 namespace vrln {
 

@@ -46,12 +46,14 @@ void TGIFColorMap::Delete(int i) {
 void TGIFColorMap::Assign(const std::vector<TColor32>& colors) {
     if (colors.size() > 256) throw EGIFError("Color table overflow");
     FColors.clear();
-    for (TColor32 c : colors) FColors.push_back(c | 0xFF000000);
+    for (TColor32 c : colors)
+        FColors.push_back(c | 0xFF000000);
 }
 
 int TGIFColorMap::BitsPerPixel() const {
     int bits = 1;
-    while ((1 << bits) < Count()) ++bits;
+    while ((1 << bits) < Count())
+        ++bits;
     return bits;
 }
 
@@ -78,9 +80,10 @@ std::string TGIFCommentExtension::Joined() const {
 // --- frames --------------------------------------------------------------------------------------
 
 TGIFFrame::TGIFFrame(const TGIFFrame& Other, TGIFImage& Owner)
-    : Left(Other.Left), Top(Other.Top), Width(Other.Width), Height(Other.Height), Interlaced(Other.Interlaced),
-      ColorMap(Other.ColorMap), Data(Other.Data), FImage(&Owner) {
-    for (const auto& e : Other.Extensions) Extensions.push_back(e->Clone());
+    : Left(Other.Left), Top(Other.Top), Width(Other.Width), Height(Other.Height),
+      Interlaced(Other.Interlaced), ColorMap(Other.ColorMap), Data(Other.Data), FImage(&Owner) {
+    for (const auto& e : Other.Extensions)
+        Extensions.push_back(e->Clone());
 }
 
 const TGIFColorMap& TGIFFrame::ActiveColorMap() const {
@@ -128,7 +131,8 @@ void TGIFFrame::CompleteData() {
 
 std::vector<uint32_t> TGIFFrame::Histogram() const {
     std::vector<uint32_t> h(256, 0);
-    for (uint8_t i : Data) ++h[i];
+    for (uint8_t i : Data)
+        ++h[i];
     const size_t n = Empty() ? 0 : static_cast<size_t>(Width) * Height;
     if (Data.size() < n) h[PadIndex()] += static_cast<uint32_t>(n - Data.size());
     return h;
@@ -175,7 +179,9 @@ TGIFFrame& TGIFImage::AddEmptyFrame() {
     return *Images.back();
 }
 
-TColor32 TGIFImage::BackgroundColor() const { return GlobalColorMap[BackgroundIndex]; }
+TColor32 TGIFImage::BackgroundColor() const {
+    return GlobalColorMap[BackgroundIndex];
+}
 
 void TGIFImage::SetBackgroundColor(TColor32 c) {
     const int i = GlobalColorMap.IndexOf(c);
@@ -187,7 +193,9 @@ void TGIFImage::LoadFromFile(const std::filesystem::path& Name) {
     LoadFromMemory(ReadFileBytes(Name, 256ull * 1024 * 1024));
 }
 
-void TGIFImage::SaveToFile(const std::filesystem::path& Name) const { WriteFileReplacing(Name, SaveToMemory()); }
+void TGIFImage::SaveToFile(const std::filesystem::path& Name) const {
+    WriteFileReplacing(Name, SaveToMemory());
+}
 
 void TGIFImage::DrawFirst(TBitmap32& Canvas, int32_t X, int32_t Y) const {
     for (const auto& F : Images) {
@@ -221,7 +229,8 @@ const TBitmap32& TGIFRenderer::DrawFrame(int i) {
     const int trans = g && g->Transparent ? g->TransparentIndex : -1;
     // Only the part of the frame inside the screen is shown.
     const int32_t x0 = std::max(0, -F.Left), y0 = std::max(0, -F.Top);
-    const int32_t x1 = std::min(F.Width, FCanvas.Width() - F.Left), y1 = std::min(F.Height, FCanvas.Height() - F.Top);
+    const int32_t x1 = std::min(F.Width, FCanvas.Width() - F.Left),
+                  y1 = std::min(F.Height, FCanvas.Height() - F.Top);
     for (int32_t y = y0; y < y1; ++y) {
         TColor32* row = FCanvas.ScanLine(F.Top + y) + F.Left;
         for (int32_t x = x0; x < x1; ++x) {

@@ -20,13 +20,24 @@ namespace vrln {
 // Every failure of the codec; the message is one of the codec's fixed texts (sometimes followed
 // by ": " and a detail).
 class EGIFError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 enum TColorReduction {
-    rmNone, rmWindows20, rmWindows256, rmWindowsGray, rmMonochrome, rmGrayScale, rmNetscape, rmQuantize,
-    rmQuantizeWindows, rmQuantizeWindowsAvoidBlack, rmPalette, rmPaletteAvoidBlackFast, rmPaletteAvoidBlack,
+    rmNone,
+    rmWindows20,
+    rmWindows256,
+    rmWindowsGray,
+    rmMonochrome,
+    rmGrayScale,
+    rmNetscape,
+    rmQuantize,
+    rmQuantizeWindows,
+    rmQuantizeWindowsAvoidBlack,
+    rmPalette,
+    rmPaletteAvoidBlackFast,
+    rmPaletteAvoidBlack,
     rmPaletteFast
 };
 enum TDitherMode { dmNearest, dmFloydSteinberg, dmStucki, dmSierra, dmJaJuNI, dmSteveArche, dmBurkes };
@@ -35,13 +46,14 @@ enum TGIFOptimizeOption { ooCrop, ooMerge, ooCleanup, ooColorMap };
 
 // A set of optimisation options.
 class TGIFOptimizeOptions {
-public:
+  public:
     TGIFOptimizeOptions(std::initializer_list<TGIFOptimizeOption> options) {
-        for (TGIFOptimizeOption o : options) FBits |= 1u << o;
+        for (TGIFOptimizeOption o : options)
+            FBits |= 1u << o;
     }
     bool Has(TGIFOptimizeOption o) const { return (FBits >> o) & 1u; }
 
-private:
+  private:
     uint32_t FBits = 0;
 };
 
@@ -60,7 +72,7 @@ constexpr size_t GIFMaxFrames = 4096;
 
 // Up to 256 opaque colours (alpha of every entry is 255).
 class TGIFColorMap {
-public:
+  public:
     virtual ~TGIFColorMap() = default;
     int Count() const { return static_cast<int>(FColors.size()); }
     bool Empty() const { return FColors.empty(); }
@@ -80,23 +92,25 @@ public:
     // Removes duplicate entries; Remap receives, for every old index, the new one.
     void Optimize(std::vector<uint8_t>& Remap);
 
-private:
+  private:
     std::vector<TColor32> FColors;
 };
 class TGIFGlobalColorMap : public TGIFColorMap {};
 class TGIFLocalColorMap : public TGIFColorMap {};
 
 class TGIFExtension {
-public:
+  public:
     virtual ~TGIFExtension() = default;
     virtual uint8_t Label() const = 0;
     virtual std::unique_ptr<TGIFExtension> Clone() const = 0;
 };
 
 class TGIFGraphicControlExtension : public TGIFExtension {
-public:
+  public:
     uint8_t Label() const override { return 0xF9; }
-    std::unique_ptr<TGIFExtension> Clone() const override { return std::make_unique<TGIFGraphicControlExtension>(*this); }
+    std::unique_ptr<TGIFExtension> Clone() const override {
+        return std::make_unique<TGIFGraphicControlExtension>(*this);
+    }
     uint16_t Delay = 0; // hundredths of a second
     TDisposalMethod Disposal = dmNone;
     bool UserInput = false;
@@ -105,26 +119,32 @@ public:
 };
 
 class TGIFCommentExtension : public TGIFExtension {
-public:
+  public:
     uint8_t Label() const override { return 0xFE; }
-    std::unique_ptr<TGIFExtension> Clone() const override { return std::make_unique<TGIFCommentExtension>(*this); }
+    std::unique_ptr<TGIFExtension> Clone() const override {
+        return std::make_unique<TGIFCommentExtension>(*this);
+    }
     std::vector<std::string> Text; // lines
     std::string Joined() const;    // lines separated by CR LF
 };
 
 // NETSCAPE2.0 application extension: how often the animation plays (0 = endless).
 class TGIFAppExtNSLoop : public TGIFExtension {
-public:
+  public:
     uint8_t Label() const override { return 0xFF; }
-    std::unique_ptr<TGIFExtension> Clone() const override { return std::make_unique<TGIFAppExtNSLoop>(*this); }
+    std::unique_ptr<TGIFExtension> Clone() const override {
+        return std::make_unique<TGIFAppExtNSLoop>(*this);
+    }
     uint16_t Loops = 0;
 };
 
 // Any other extension, kept as its raw sub-blocks so that it is written back unchanged.
 class TGIFUnknownExtension : public TGIFExtension {
-public:
+  public:
     uint8_t Label() const override { return FLabel; }
-    std::unique_ptr<TGIFExtension> Clone() const override { return std::make_unique<TGIFUnknownExtension>(*this); }
+    std::unique_ptr<TGIFExtension> Clone() const override {
+        return std::make_unique<TGIFUnknownExtension>(*this);
+    }
     uint8_t FLabel = 0;
     std::vector<std::string> Blocks;
 };
@@ -134,7 +154,7 @@ class TGIFImage;
 // One image record of a file. A frame without pixels (Width or Height 0) only carries extensions
 // (a trailing comment, for example).
 class TGIFFrame {
-public:
+  public:
     explicit TGIFFrame(TGIFImage& Owner) : FImage(&Owner) {}
     TGIFFrame(const TGIFFrame& Other, TGIFImage& Owner);
 
@@ -162,12 +182,12 @@ public:
     // How often each index occurs among the pixels.
     std::vector<uint32_t> Histogram() const;
 
-private:
+  private:
     TGIFImage* FImage;
 };
 
 class TGIFImage {
-public:
+  public:
     TGIFImage();
     TGIFImage(const TGIFImage&) = delete;
     TGIFImage& operator=(const TGIFImage&) = delete;
@@ -216,14 +236,14 @@ public:
     // transparent, keeping every displayed picture the same. Reduction must be rmNone.
     void Optimize(TGIFOptimizeOptions Options, TColorReduction Reduction, int Bits, TDitherMode Dither);
 
-private:
+  private:
     void ReduceInto(TGIFFrame& F, const TBitmap32& B);
 };
 
 // Renders the frames of an image one after the other as a browser shows them: the canvas starts
 // transparent; after each frame its disposal is applied. Canvas pixels are opaque colours or 0.
 class TGIFRenderer {
-public:
+  public:
     explicit TGIFRenderer(const TGIFImage& Img);
     // Draws frame i (frames must come in order; empty frames do nothing) and returns the canvas.
     const TBitmap32& DrawFrame(int i);
@@ -231,7 +251,7 @@ public:
     void Dispose();
     const TBitmap32& Canvas() const { return FCanvas; }
 
-private:
+  private:
     const TGIFImage& FImg;
     TBitmap32 FCanvas, FSaved;
     int FLast = -1;
@@ -245,11 +265,11 @@ struct TReducedBitmap {
 };
 // Reduces B with the reduction and dither mode; Palette is used by the rmPalette... reductions
 // ("Missing, invalid or empty palette" when it is empty or longer than 256).
-TReducedBitmap ReduceColors(const TBitmap32& B, TColorReduction Reduction, TDitherMode Dither, int ReductionBits,
-                            const std::vector<TColor32>* Palette = nullptr);
+TReducedBitmap ReduceColors(const TBitmap32& B, TColorReduction Reduction, TDitherMode Dither,
+                            int ReductionBits, const std::vector<TColor32>* Palette = nullptr);
 // One palette for many bitmaps: the octree quantiser with at most Colors - 1 colours over every
 // pixel, plus one black pixel for every pixel so that black always gets an entry.
-std::vector<TColor32> CreateOptimizedPaletteFromManyBitmaps(const std::vector<const TBitmap32*>& Bitmaps, int Colors,
-                                                            int ColorBits);
+std::vector<TColor32> CreateOptimizedPaletteFromManyBitmaps(const std::vector<const TBitmap32*>& Bitmaps,
+                                                            int Colors, int ColorBits);
 
 } // namespace vrln

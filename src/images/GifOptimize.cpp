@@ -12,7 +12,8 @@ namespace {
 
 // Rebuilds Map from the entries the histogram uses, most used first, duplicates merged (the
 // transparent entry is never merged with a visible one). Remap gets the new index of every old one.
-void OptimizeMap(TGIFColorMap& Map, const std::vector<uint32_t>& Hist, int Trans, std::vector<uint8_t>& Remap) {
+void OptimizeMap(TGIFColorMap& Map, const std::vector<uint32_t>& Hist, int Trans,
+                 std::vector<uint8_t>& Remap) {
     const int n = Map.Count();
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
@@ -48,8 +49,10 @@ bool IndicesFit(const TGIFFrame& F, const std::vector<uint32_t>& Hist) {
 }
 
 void Apply(TGIFFrame& F, const std::vector<uint8_t>& Remap) {
-    for (uint8_t& i : F.Data) i = Remap[i];
-    if (auto* g = F.GraphicControlExtension(); g && g->Transparent) g->TransparentIndex = Remap[g->TransparentIndex];
+    for (uint8_t& i : F.Data)
+        i = Remap[i];
+    if (auto* g = F.GraphicControlExtension(); g && g->Transparent)
+        g->TransparentIndex = Remap[g->TransparentIndex];
 }
 
 int TransOf(const TGIFFrame& F) {
@@ -79,7 +82,8 @@ void TGIFImage::OptimizeColorMap() {
             continue;
         }
         globalUsers.push_back(F.get());
-        for (int i = 0; i < 256; ++i) globalHist[i] += h[i];
+        for (int i = 0; i < 256; ++i)
+            globalHist[i] += h[i];
         // A transparent entry shared by several frames stays one entry only when they agree.
         if (TransOf(*F) >= 0) {
             if (globalTrans >= 0 && globalTrans != TransOf(*F)) globalOk = false;
@@ -88,7 +92,8 @@ void TGIFImage::OptimizeColorMap() {
     }
     if (globalOk && !globalUsers.empty()) {
         OptimizeMap(GlobalColorMap, globalHist, globalTrans, remap);
-        for (TGIFFrame* F : globalUsers) Apply(*F, remap);
+        for (TGIFFrame* F : globalUsers)
+            Apply(*F, remap);
         BackgroundIndex = remap[BackgroundIndex];
         if (BackgroundIndex >= GlobalColorMap.Count()) BackgroundIndex = 0;
     }
@@ -101,17 +106,20 @@ void TGIFImage::OptimizeColorMap() {
     }
     if (!shared || (!GlobalColorMap.Empty() && GlobalColorMap.Colors() != shared->Colors())) return;
     GlobalColorMap.Assign(shared->Colors());
-    for (auto& F : Images) F->ColorMap.Clear();
+    for (auto& F : Images)
+        F->ColorMap.Clear();
 }
 
-void TGIFImage::Optimize(TGIFOptimizeOptions Options, TColorReduction Reduction, int Bits, TDitherMode Dither) {
+void TGIFImage::Optimize(TGIFOptimizeOptions Options, TColorReduction Reduction, int Bits,
+                         TDitherMode Dither) {
     // Frames are already indexed; a further colour reduction is not offered here.
     (void)Reduction;
     (void)Bits;
     (void)Dither;
     if (Options.Has(ooCleanup))
         for (auto& F : Images)
-            std::erase_if(F->Extensions, [](const auto& e) { return dynamic_cast<TGIFUnknownExtension*>(e.get()); });
+            std::erase_if(F->Extensions,
+                          [](const auto& e) { return dynamic_cast<TGIFUnknownExtension*>(e.get()); });
     if (Options.Has(ooCrop) || Options.Has(ooMerge)) {
         TGIFRenderer R(*this);
         for (int k = 0; k < Count(); ++k) {

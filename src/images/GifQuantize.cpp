@@ -39,13 +39,15 @@ void TOctree::AddColor(TColor32 c, uint64_t Weight) {
     FNodes[n].R += r * Weight;
     FNodes[n].G += g * Weight;
     FNodes[n].B += b * Weight;
-    while (FLeaves > FMax) Reduce();
+    while (FLeaves > FMax)
+        Reduce();
 }
 
 void TOctree::Reduce() {
     // The deepest inner node added last has its children merged into it.
     int level = FDepth - 1;
-    while (level > 0 && FReducible[level].empty()) --level;
+    while (level > 0 && FReducible[level].empty())
+        --level;
     int32_t n = 0;
     if (level > 0) {
         n = FReducible[level].back();
@@ -75,7 +77,8 @@ void TOctree::AddBitmap(const TBitmap32& B) {
         // Runs of one colour go in with their length as weight.
         const TColor32 c = p[i] & 0x00FFFFFF;
         size_t j = i + 1;
-        while (j < n && (p[j] & 0x00FFFFFF) == c) ++j;
+        while (j < n && (p[j] & 0x00FFFFFF) == c)
+            ++j;
         AddColor(c, j - i);
         i = j;
     }
@@ -118,7 +121,8 @@ std::vector<TColor32> CubePalette() {
     std::vector<TColor32> p;
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b) p.push_back(Color32(uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)));
+            for (int b = 0; b < 6; ++b)
+                p.push_back(Color32(uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)));
     return p;
 }
 
@@ -145,7 +149,8 @@ std::vector<TColor32> ReductionPalette(const TBitmap32& B, TColorReduction Reduc
         if (p.size() <= 256) return p;
         return Quantized(B, 256, 8);
     }
-    case rmWindows20: return Windows20Palette();
+    case rmWindows20:
+        return Windows20Palette();
     case rmWindows256: {
         std::vector<TColor32> p = Windows20Palette();
         for (TColor32 c : CubePalette())
@@ -154,7 +159,8 @@ std::vector<TColor32> ReductionPalette(const TBitmap32& B, TColorReduction Reduc
     }
     case rmWindowsGray:
         return {Color32(0, 0, 0), Color32(128, 128, 128), Color32(192, 192, 192), Color32(255, 255, 255)};
-    case rmMonochrome: return {Color32(0, 0, 0), Color32(255, 255, 255)};
+    case rmMonochrome:
+        return {Color32(0, 0, 0), Color32(255, 255, 255)};
     case rmGrayScale: {
         const int n = 1 << Bits;
         std::vector<TColor32> p;
@@ -164,22 +170,26 @@ std::vector<TColor32> ReductionPalette(const TBitmap32& B, TColorReduction Reduc
         }
         return p;
     }
-    case rmNetscape: return CubePalette();
-    case rmQuantize: return Quantized(B, 1 << Bits, Bits);
+    case rmNetscape:
+        return CubePalette();
+    case rmQuantize:
+        return Quantized(B, 1 << Bits, Bits);
     case rmQuantizeWindows:
     case rmQuantizeWindowsAvoidBlack: {
         // The system colours come first; the quantised ones fill the rest of the table.
         std::vector<TColor32> p = Windows20Palette();
         const int room = (1 << Bits) - 20;
         if (room > 0)
-            for (TColor32 c : Quantized(B, room, Bits)) p.push_back(c);
+            for (TColor32 c : Quantized(B, room, Bits))
+                p.push_back(c);
         return p;
     }
     case rmPalette:
     case rmPaletteAvoidBlackFast:
     case rmPaletteAvoidBlack:
     case rmPaletteFast:
-        if (!Palette || Palette->empty() || Palette->size() > 256) throw EGIFError("Missing, invalid or empty palette");
+        if (!Palette || Palette->empty() || Palette->size() > 256)
+            throw EGIFError("Missing, invalid or empty palette");
         return *Palette; // a copy: the caller's palette is never changed
     }
     throw EGIFError("Unsupported PixelFormat");
@@ -190,10 +200,12 @@ TNearestSearch::TNearestSearch(const std::vector<TColor32>& Palette) {
     for (size_t i = 0; i < Palette.size(); ++i)
         FByGreen.push_back({GreenComponent(Palette[i]), RedComponent(Palette[i]), BlueComponent(Palette[i]),
                             static_cast<uint8_t>(i)});
-    std::stable_sort(FByGreen.begin(), FByGreen.end(), [](const TEntry& a, const TEntry& b) { return a.G < b.G; });
+    std::stable_sort(FByGreen.begin(), FByGreen.end(),
+                     [](const TEntry& a, const TEntry& b) { return a.G < b.G; });
     size_t e = 0;
     for (int g = 0; g <= 256; ++g) {
-        while (e < FByGreen.size() && FByGreen[e].G < g) ++e;
+        while (e < FByGreen.size() && FByGreen[e].G < g)
+            ++e;
         FStart[g] = static_cast<uint16_t>(e);
     }
 }
@@ -259,8 +271,8 @@ int TColorLookup::Index(TColor32 c) {
 
 namespace vrln {
 
-std::vector<TColor32> CreateOptimizedPaletteFromManyBitmaps(const std::vector<const TBitmap32*>& Bitmaps, int Colors,
-                                                            int ColorBits) {
+std::vector<TColor32> CreateOptimizedPaletteFromManyBitmaps(const std::vector<const TBitmap32*>& Bitmaps,
+                                                            int Colors, int ColorBits) {
     if (Bitmaps.empty()) throw EGIFError("Invalid bitmap list");
     if (ColorBits > 8) throw EGIFError("ColorBits must be 8 or less");
     gif::TOctree tree(std::max(1, Colors - 1), ColorBits);

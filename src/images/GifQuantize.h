@@ -11,14 +11,14 @@ namespace vrln::gif {
 
 // Octree colour quantiser over Depth bits per channel (1..8), keeping at most MaxColors leaves.
 class TOctree {
-public:
+  public:
     TOctree(int MaxColors, int Depth);
     void AddColor(TColor32 c, uint64_t Weight = 1);
     void AddBitmap(const TBitmap32& B);
     // The average colour of every leaf, in tree order.
     std::vector<TColor32> Palette() const;
 
-private:
+  private:
     struct TNode {
         int32_t Child[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
         bool Leaf = false;
@@ -40,28 +40,28 @@ std::vector<TColor32> ReductionPalette(const TBitmap32& B, TColorReduction Reduc
 // the palette on ties. The palette is searched sorted by green, outwards from the colour's green,
 // each side stopping once the green difference alone is further than the best so far.
 class TNearestSearch {
-public:
+  public:
     explicit TNearestSearch(const std::vector<TColor32>& Palette);
     int Index(TColor32 c) const;
 
-private:
+  private:
     struct TEntry {
         int16_t G, R, B;
         uint8_t Index;
     };
-    std::vector<TEntry> FByGreen;   // sorted by green, then by palette index
+    std::vector<TEntry> FByGreen;       // sorted by green, then by palette index
     std::array<uint16_t, 257> FStart{}; // first entry whose green is at least the subscript
 };
 
 class TColorLookup {
-public:
+  public:
     // Fast: cached by 5-6-5 key; AvoidBlack: pure black gets key 0 to itself and every other
     // colour of key 0 uses key 1. Otherwise every colour is searched exactly (and remembered).
     TColorLookup(std::vector<TColor32> Palette, bool Fast, bool AvoidBlack);
     int Index(TColor32 c);
     const std::vector<TColor32>& Palette() const { return FPalette; }
 
-private:
+  private:
     std::vector<TColor32> FPalette;
     TNearestSearch FSearch;
     bool FFast, FAvoidBlack;

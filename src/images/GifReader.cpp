@@ -10,13 +10,15 @@ namespace vrln {
 
 namespace {
 
-[[noreturn]] void Fail(const char* Message) { throw EGIFError(Message); }
+[[noreturn]] void Fail(const char* Message) {
+    throw EGIFError(Message);
+}
 [[noreturn]] void Fail(const char* Message, const std::string& Detail) {
     throw EGIFError(std::string(Message) + ": " + Detail);
 }
 
 class TGIFReader {
-public:
+  public:
     explicit TGIFReader(std::string_view b) : FData(b) {}
     size_t Left() const { return FData.size() - FPos; }
     bool AtEnd() const { return FPos >= FData.size(); }
@@ -43,7 +45,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string_view FData;
     size_t FPos = 0;
 };
@@ -137,7 +139,8 @@ void Deinterlace(TGIFFrame& F) {
     static const int32_t Start[4] = {0, 4, 2, 1}, Step[4] = {8, 8, 4, 2};
     int32_t lastRow = -1, src = 0;
     for (int pass = 0; pass < 4 && src < filled; ++pass)
-        for (int32_t y = Start[pass]; y < F.Height && src < filled; y += Step[pass], ++src) lastRow = std::max(lastRow, y);
+        for (int32_t y = Start[pass]; y < F.Height && src < filled; y += Step[pass], ++src)
+            lastRow = std::max(lastRow, y);
     std::vector<uint8_t> rows(static_cast<size_t>(lastRow + 1) * w, F.PadIndex());
     src = 0;
     for (int pass = 0; pass < 4 && src < filled; ++pass)
@@ -156,7 +159,8 @@ void ClipToScreen(TGIFFrame& F, int32_t Width, int32_t Height) {
     std::vector<uint8_t> kept;
     for (int32_t y = y0; y < y1; ++y) {
         const size_t row = static_cast<size_t>(y - F.Top) * w;
-        const size_t from = row + static_cast<size_t>(x0 - F.Left), to = row + static_cast<size_t>(x1 - F.Left);
+        const size_t from = row + static_cast<size_t>(x0 - F.Left),
+                     to = row + static_cast<size_t>(x1 - F.Left);
         if (from >= reached) break;
         kept.insert(kept.end(), F.Data.begin() + from, F.Data.begin() + std::min(to, reached));
         if (to > reached) break;
@@ -278,7 +282,8 @@ void TGIFImage::LoadFromMemory(std::string_view Bytes) {
     // frame wholly outside it is dropped (its comments and loop count go to the next frame).
     Width = sw > 0 ? sw : std::min(extentW, GIFMaxSide);
     Height = sh > 0 ? sh : std::min(extentH, GIFMaxSide);
-    if (int64_t(Width) * Height > GIFMaxPixels) Fail("Invalid image dimensions", "frames exceed the pixel limit");
+    if (int64_t(Width) * Height > GIFMaxPixels)
+        Fail("Invalid image dimensions", "frames exceed the pixel limit");
     std::vector<std::unique_ptr<TGIFFrame>> shown;
     std::vector<std::unique_ptr<TGIFExtension>> carried;
     for (std::unique_ptr<TGIFFrame>& F : Images) {

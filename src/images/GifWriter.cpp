@@ -35,7 +35,7 @@ void PutSubBlocks(std::string& s, std::string_view data) {
 
 // LZW with variable code sizes up to 12 bits; the table restarts with a clear code when full.
 class TLZWEncoder {
-public:
+  public:
     TLZWEncoder(int MinCodeSize, std::string& Out)
         : FMin(MinCodeSize), FClear(1 << MinCodeSize), FOut(Out), FKeys(HashSize), FCodes(HashSize) {
         if (MinCodeSize > 8) throw EGIFError("LZW ClearCode too large");
@@ -77,7 +77,7 @@ public:
         if (FBitCount > 0) FOut += static_cast<char>(FBits & 0xFF);
     }
 
-private:
+  private:
     static constexpr int HashBits = 13;
     static constexpr size_t HashSize = size_t(1) << HashBits;
     int FMin, FClear;
@@ -135,7 +135,8 @@ void PutExtension(std::string& s, const TGIFExtension& e) {
 }
 
 void PutFrame(std::string& s, const TGIFFrame& F) {
-    for (const auto& e : F.Extensions) PutExtension(s, *e);
+    for (const auto& e : F.Extensions)
+        PutExtension(s, *e);
     if (F.Empty()) return;
     const TGIFColorMap& map = F.ActiveColorMap();
     if (map.Empty()) throw EGIFError("No global or local color table defined");
@@ -164,7 +165,8 @@ void PutFrame(std::string& s, const TGIFFrame& F) {
     if (F.Interlaced) {
         static const int32_t Start[4] = {0, 4, 2, 1}, Step[4] = {8, 8, 4, 2};
         for (int pass = 0; pass < 4; ++pass)
-            for (int32_t y = Start[pass]; y < F.Height; y += Step[pass]) row(y);
+            for (int32_t y = Start[pass]; y < F.Height; y += Step[pass])
+                row(y);
     } else {
         // Pixels the data of a read frame never reached are not image data: they are left out, as
         // the file they came from left them out, and show as the frame's pad index when read.
@@ -196,7 +198,8 @@ std::string TGIFImage::SaveToMemory() const {
     s += static_cast<char>(GlobalColorMap.Empty() ? 0 : BackgroundIndex);
     s += static_cast<char>(AspectRatio);
     if (!GlobalColorMap.Empty()) PutColorTable(s, GlobalColorMap);
-    for (const auto& F : Images) PutFrame(s, *F);
+    for (const auto& F : Images)
+        PutFrame(s, *F);
     s += '\x3B';
     return s;
 }

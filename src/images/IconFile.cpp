@@ -19,10 +19,16 @@ constexpr uint64_t DirectoryEntrySize = 16;
 constexpr uint64_t BitmapInfoSize = 40;
 constexpr std::string_view PngSignature("\x89PNG\r\n\x1a\n", 8);
 
-[[noreturn]] void Fail(const std::string& Why) { throw EIconError("icon file: " + Why); }
+[[noreturn]] void Fail(const std::string& Why) {
+    throw EIconError("icon file: " + Why);
+}
 
-uint8_t U8(std::string_view b, uint64_t at) { return uint8_t(b[at]); }
-uint16_t U16(std::string_view b, uint64_t at) { return uint16_t(U8(b, at) | U8(b, at + 1) << 8); }
+uint8_t U8(std::string_view b, uint64_t at) {
+    return uint8_t(b[at]);
+}
+uint16_t U16(std::string_view b, uint64_t at) {
+    return uint16_t(U8(b, at) | U8(b, at + 1) << 8);
+}
 uint32_t U32(std::string_view b, uint64_t at) {
     return uint32_t(U8(b, at)) | uint32_t(U8(b, at + 1)) << 8 | uint32_t(U8(b, at + 2)) << 16 |
            uint32_t(U8(b, at + 3)) << 24;
@@ -103,7 +109,8 @@ TIconImage DecodeBitmapImage(std::string_view data) {
     const int64_t height = doubledHeight / 2;
     CheckSide(width, height);
     if (planes != 1) Fail("plane count " + std::to_string(planes) + " is not 1");
-    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) Fail("unsupported bit count " + std::to_string(bpp));
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32)
+        Fail("unsupported bit count " + std::to_string(bpp));
     if (compression != 0) Fail("unsupported compression " + std::to_string(compression));
 
     uint64_t at = headerSize;
@@ -140,9 +147,15 @@ TIconImage DecodeBitmapImage(std::string_view data) {
         TColor32* dst = img.Picture.ScanLine(int32_t(height - 1 - row));
         for (int64_t x = 0; x < width; ++x) {
             switch (bpp) {
-            case 1: dst[x] = palette[(U8(data, src + uint64_t(x >> 3)) >> (7 - (x & 7))) & 1]; break;
-            case 4: dst[x] = palette[(U8(data, src + uint64_t(x >> 1)) >> ((x & 1) ? 0 : 4)) & 15]; break;
-            case 8: dst[x] = palette[U8(data, src + uint64_t(x))]; break;
+            case 1:
+                dst[x] = palette[(U8(data, src + uint64_t(x >> 3)) >> (7 - (x & 7))) & 1];
+                break;
+            case 4:
+                dst[x] = palette[(U8(data, src + uint64_t(x >> 1)) >> ((x & 1) ? 0 : 4)) & 15];
+                break;
+            case 8:
+                dst[x] = palette[U8(data, src + uint64_t(x))];
+                break;
             case 24: {
                 const uint64_t p = src + uint64_t(x) * 3;
                 dst[x] = Color32(U8(data, p + 2), U8(data, p + 1), U8(data, p));
@@ -215,13 +228,15 @@ void TIconFile::LoadFromFile(const std::filesystem::path& Name) {
 
 int32_t TIconFile::MaxWidth() const {
     int32_t w = 0;
-    for (const TIconImage& img : FImages) w = std::max(w, img.Width);
+    for (const TIconImage& img : FImages)
+        w = std::max(w, img.Width);
     return w;
 }
 
 int32_t TIconFile::MaxHeight() const {
     int32_t h = 0;
-    for (const TIconImage& img : FImages) h = std::max(h, img.Height);
+    for (const TIconImage& img : FImages)
+        h = std::max(h, img.Height);
     return h;
 }
 

@@ -14,7 +14,7 @@ namespace vrln {
 
 // An icon file that cannot be read.
 class EIconError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,7 +35,7 @@ struct TIconImage {
 // The images of one icon file in the file's order. Every image is decoded when the file is
 // loaded; counts, offsets and sizes are checked against the file before anything is allocated.
 class TIconFile {
-public:
+  public:
     // Throws EIconError (and EFileError from LoadFromFile when the file cannot be read); the object
     // is unchanged then.
     void LoadFromMemory(std::string_view Bytes);
@@ -59,7 +59,7 @@ public:
     // A copy of the current image (empty when the file has none).
     TBitmap32 Picture() const;
 
-private:
+  private:
     bool Valid(int32_t i) const { return i >= 0 && i < IconCount(); }
     std::vector<TIconImage> FImages;
     int32_t FCurrentIndex = -1;

@@ -2,12 +2,12 @@
 // SaveImageByExtension, and the stacked two-state PNG.
 #include "images/ImageFiles.h"
 
+#include "base/FileIO.h"
 #include "images/BmpFile.h"
 #include "images/GifFiles.h"
 #include "images/JpegFile.h"
 #include "render/AlphaUtils.h"
 #include "render/DrawingAids.h"
-#include "base/FileIO.h"
 #include "render/PngFile.h"
 
 #include <algorithm>
@@ -26,11 +26,16 @@ std::string ToLower(std::string_view Text) {
 
 TBitmap32 DecodeAs(TImageFormat Format, std::string_view Bytes) {
     switch (Format) {
-    case ifGif: return LoadGifFirstFrameFromMemory(Bytes);
-    case ifPng: return LoadPngFromMemory(Bytes);
-    case ifJpeg: return LoadJpegFromMemory(Bytes);
-    case ifBmp: return LoadBmpFromMemory(Bytes);
-    case ifUnknown: break;
+    case ifGif:
+        return LoadGifFirstFrameFromMemory(Bytes);
+    case ifPng:
+        return LoadPngFromMemory(Bytes);
+    case ifJpeg:
+        return LoadJpegFromMemory(Bytes);
+    case ifBmp:
+        return LoadBmpFromMemory(Bytes);
+    case ifUnknown:
+        break;
     }
     throw EImageFormatError("not an image in a known format (GIF, PNG, JPEG or BMP)");
 }
@@ -43,7 +48,8 @@ TImageFormat ImageFormatFromSignature(std::string_view Start) {
     static const char PngSignature[] = "\x89PNG\r\n\x1A\n";
     if (Start.size() >= 6 && (Start.substr(0, 6) == "GIF87a" || Start.substr(0, 6) == "GIF89a")) return ifGif;
     if (Start.size() >= 8 && std::memcmp(Start.data(), PngSignature, 8) == 0) return ifPng;
-    if (Start.size() >= 3 && uint8_t(Start[0]) == 0xFF && uint8_t(Start[1]) == 0xD8 && uint8_t(Start[2]) == 0xFF)
+    if (Start.size() >= 3 && uint8_t(Start[0]) == 0xFF && uint8_t(Start[1]) == 0xD8 &&
+        uint8_t(Start[2]) == 0xFF)
         return ifJpeg;
     if (Start.size() >= 2 && Start[0] == 'B' && Start[1] == 'M') return ifBmp;
     return ifUnknown;
@@ -60,16 +66,23 @@ TImageFormat ImageFormatFromExtension(std::string_view Ext) {
 
 const char* ImageFormatName(TImageFormat Format) {
     switch (Format) {
-    case ifGif: return "GIF";
-    case ifPng: return "PNG";
-    case ifJpeg: return "JPEG";
-    case ifBmp: return "BMP";
-    case ifUnknown: break;
+    case ifGif:
+        return "GIF";
+    case ifPng:
+        return "PNG";
+    case ifJpeg:
+        return "JPEG";
+    case ifBmp:
+        return "BMP";
+    case ifUnknown:
+        break;
     }
     return "unknown";
 }
 
-std::string LowerCaseExtension(const std::filesystem::path& Name) { return ToLower(Name.extension().string()); }
+std::string LowerCaseExtension(const std::filesystem::path& Name) {
+    return ToLower(Name.extension().string());
+}
 
 void LoadImageFromMemory(std::string_view Bytes, std::string_view Ext, TBitmap32& B, bool KeyFromCorner) {
     const TImageFormat ByExtension = ImageFormatFromExtension(Ext);
@@ -95,9 +108,13 @@ void LoadImageFile(const std::filesystem::path& Name, TBitmap32& B, bool KeyFrom
     LoadImageFromMemory(ReadFileBytes(Name, MaxImageFileSize), Name.extension().string(), B, KeyFromCorner);
 }
 
-TBitmap32 LoadPngFile(const std::filesystem::path& Name) { return LoadPng(Name); }
+TBitmap32 LoadPngFile(const std::filesystem::path& Name) {
+    return LoadPng(Name);
+}
 
-void SavePngFile(const std::filesystem::path& Name, const TBitmap32& B) { SavePng(B, Name); }
+void SavePngFile(const std::filesystem::path& Name, const TBitmap32& B) {
+    SavePng(B, Name);
+}
 
 void SaveBmp(const TBitmap32& B, const std::filesystem::path& Name, bool WithAlpha) {
     WriteFileReplacing(Name, EncodeBmp(B, WithAlpha));
@@ -110,7 +127,8 @@ bool SaveStatePng(const std::filesystem::path& Name, const TBitmap32& B1, const 
     }
     const int64_t Height = int64_t(B1.Height()) * 2;
     if (Height > MaxBitmapSide || int64_t(B1.Width()) * Height > MaxBitmapPixels)
-        throw EPngError("state images too large to stack: " + std::to_string(B1.Width()) + " x " + std::to_string(Height));
+        throw EPngError("state images too large to stack: " + std::to_string(B1.Width()) + " x " +
+                        std::to_string(Height));
     TBitmap32 Stacked(B1.Width(), int32_t(Height));
     Stacked.Clear(clTransparent32);
     B1.DrawTo(Stacked, 0, 0, OpaqueCopy);

@@ -15,7 +15,7 @@ namespace vrln {
 
 // Data in none of the image formats the program reads.
 class EImageFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -9,8 +9,8 @@
 #include "base/FileIO.h"
 #include "render/PixelBlend.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -233,16 +233,19 @@ bool EncodeJpegRows(TJpegEncoder* e, TJpegSink* sink, const TBitmap32* B, int qu
 } // namespace
 
 TBitmap32 LoadJpegFromMemory(std::string_view Bytes) {
-    if (Bytes.size() < 3 || uint8_t(Bytes[0]) != 0xFF || uint8_t(Bytes[1]) != 0xD8 || uint8_t(Bytes[2]) != 0xFF)
+    if (Bytes.size() < 3 || uint8_t(Bytes[0]) != 0xFF || uint8_t(Bytes[1]) != 0xD8 ||
+        uint8_t(Bytes[2]) != 0xFF)
         throw EJpegError("not a JPEG file");
     // jpeg_mem_src takes an unsigned long size; larger data is refused rather than cut.
     if (uint64_t(Bytes.size()) > MaxJpegFileSize) throw EJpegError("JPEG data too large");
     TJpegDecoder d;
-    if (!ReadJpegHeader(&d, reinterpret_cast<const unsigned char*>(Bytes.data()), static_cast<unsigned long>(Bytes.size())))
+    if (!ReadJpegHeader(&d, reinterpret_cast<const unsigned char*>(Bytes.data()),
+                        static_cast<unsigned long>(Bytes.size())))
         ThrowJpeg("cannot read JPEG header", d.Error.Text);
     const uint64_t width = d.Info.image_width, height = d.Info.image_height;
     if (width == 0 || height == 0) throw EJpegError("JPEG image has no pixels");
-    if (width > uint64_t(MaxBitmapSide) || height > uint64_t(MaxBitmapSide) || width * height > uint64_t(MaxBitmapPixels))
+    if (width > uint64_t(MaxBitmapSide) || height > uint64_t(MaxBitmapSide) ||
+        width * height > uint64_t(MaxBitmapPixels))
         throw EJpegError("image too large: " + std::to_string(width) + " x " + std::to_string(height));
     if (width * height / MaxPixelsPerByte > Bytes.size())
         throw EJpegError("JPEG data truncated: a " + std::to_string(width) + " x " + std::to_string(height) +
@@ -266,7 +269,8 @@ std::string EncodeJpeg(const TBitmap32& B, int32_t Quality) {
     sink->Out = &out;
     std::vector<JSAMPLE> row(size_t(B.Width()) * 3);
     TJpegEncoder e;
-    if (!EncodeJpegRows(&e, sink.get(), &B, quality, row.data())) ThrowJpeg("cannot write JPEG", e.Error.Text);
+    if (!EncodeJpegRows(&e, sink.get(), &B, quality, row.data()))
+        ThrowJpeg("cannot write JPEG", e.Error.Text);
     return out;
 }
 

@@ -14,7 +14,7 @@ namespace vrln {
 
 // Data that is not a JPEG file, a JPEG too large to load, or corrupt JPEG data.
 class EJpegError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

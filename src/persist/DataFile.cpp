@@ -1,9 +1,9 @@
 // TCustomDataFile's typed reads and writes, and TMemDataFile: parsing, lookups and writing back.
 #include "persist/DataFile.h"
 
+#include "base/AsciiText.h"
 #include "base/FileIO.h"
 #include "base/TextCodec.h"
-#include "base/AsciiText.h"
 
 #include <charconv>
 #include <system_error>
@@ -13,12 +13,15 @@ namespace vrln {
 
 namespace {
 
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -26,7 +29,8 @@ std::string_view TrimBlanks(std::string_view s) {
 
 bool ParseDataFileInteger(std::string_view Text, int32_t& Value) {
     size_t i = 0;
-    while (i < Text.size() && IsBlank(Text[i])) ++i;
+    while (i < Text.size() && IsBlank(Text[i]))
+        ++i;
     bool negative = false;
     if (i < Text.size() && (Text[i] == '-' || Text[i] == '+')) negative = Text[i++] == '-';
     bool hex = false;
@@ -59,7 +63,8 @@ bool ParseDataFileInteger(std::string_view Text, int32_t& Value) {
 
 // ---- TCustomDataFile ----------------------------------------------------------------------------
 
-int32_t TCustomDataFile::ReadInteger(std::string_view Section, std::string_view Ident, int32_t Default) const {
+int32_t TCustomDataFile::ReadInteger(std::string_view Section, std::string_view Ident,
+                                     int32_t Default) const {
     std::string s = ReadString(Section, Ident, "");
     if (s.size() >= 3 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s.replace(0, 2, "$");
     int32_t v = 0;
@@ -98,7 +103,8 @@ bool TCustomDataFile::ValueExists(std::string_view Section, std::string_view Ide
     for (const std::string& name : ReadSection(Section))
         if (name.size() == Ident.size()) {
             bool same = true;
-            for (size_t i = 0; i < name.size() && same; ++i) same = LowerAscii(name[i]) == LowerAscii(Ident[i]);
+            for (size_t i = 0; i < name.size() && same; ++i)
+                same = LowerAscii(name[i]) == LowerAscii(Ident[i]);
             if (same) return true;
         }
     return false;
@@ -255,13 +261,15 @@ void TMemDataFile::WriteValue(std::string_view Section, std::string_view Ident) 
 TStringList TMemDataFile::ReadSection(std::string_view Section) const {
     TStringList names;
     if (const TSection* s = FindSection(Section))
-        for (const std::string& line : s->Lines) names.emplace_back(LineName(line));
+        for (const std::string& line : s->Lines)
+            names.emplace_back(LineName(line));
     return names;
 }
 
 TStringList TMemDataFile::ReadSections() const {
     TStringList names;
-    for (const TSection& s : FSections) names.push_back(s.Name);
+    for (const TSection& s : FSections)
+        names.push_back(s.Name);
     return names;
 }
 

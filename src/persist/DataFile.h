@@ -18,7 +18,7 @@ constexpr uint64_t MaxDataFileSize = 16ull * 1024 * 1024;
 
 // The typed reads and writes on top of a few primitive operations.
 class TCustomDataFile {
-public:
+  public:
     explicit TCustomDataFile(std::filesystem::path FileName) : FFileName(std::move(FileName)) {}
     virtual ~TCustomDataFile() = default;
 
@@ -51,7 +51,7 @@ public:
     bool SectionExists(std::string_view Section) const { return !ReadSection(Section).empty(); }
     bool ValueExists(std::string_view Section, std::string_view Ident) const;
 
-protected:
+  protected:
     std::filesystem::path FFileName;
 };
 
@@ -60,7 +60,7 @@ protected:
 enum TDataFileLookup { dlExact, dlTrimmed };
 
 class TMemDataFile : public TCustomDataFile {
-public:
+  public:
     // Reads the file when the name is not empty and the file exists; otherwise starts empty.
     // Throws EFileError for a file that exists but cannot be read or is too large.
     explicit TMemDataFile(std::filesystem::path FileName, TDataFileLookup Lookup = dlExact);
@@ -90,7 +90,7 @@ public:
     // Splits text at CR LF, LF or CR.
     static TStringList SplitLines(std::string_view Text);
 
-private:
+  private:
     struct TSection {
         std::string Name;
         TStringList Lines;

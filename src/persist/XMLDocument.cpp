@@ -1,9 +1,9 @@
 // Collections as documents and the rest of their interface: saving and loading files (plain or
 // "ZL" + zlib), binary search and sorting, subsets of items and document-type text.
-#include "persist/XMLWorks.h"
-#include "persist/ZlibText.h"
 #include "base/FileIO.h"
 #include "base/Utf16.h"
+#include "persist/XMLWorks.h"
+#include "persist/ZlibText.h"
 
 #include <algorithm>
 
@@ -77,8 +77,9 @@ void TXMLCollection::LoadFromFile(const std::filesystem::path& FileName, bool Al
     std::string Text;
     if (AllowCompression) {
         const std::string Bytes = ReadFileBytes(FileName, MaxDocumentFileSize);
-        Text = HasCompressedMarker(Bytes) ? InflateZlib(std::string_view(Bytes).substr(CompressedMarker.size()))
-                                          : Bytes;
+        Text = HasCompressedMarker(Bytes)
+                   ? InflateZlib(std::string_view(Bytes).substr(CompressedMarker.size()))
+                   : Bytes;
     } else {
         if (FileExists(FileName)) Text = ReadFileBytes(FileName, MaxDocumentFileSize);
     }
@@ -105,9 +106,10 @@ TXMLCollectionItem* TXMLCollection::Find(const TCompareValue& Compare) {
 
 void TXMLCollection::Sort(const TCompareItems& Compare) {
     // A merge sort stays within bounds even when Compare is inconsistent.
-    std::stable_sort(FItems.begin(), FItems.end(),
-                     [&Compare](const std::unique_ptr<TXMLCollectionItem>& a,
-                                const std::unique_ptr<TXMLCollectionItem>& b) { return Compare(*a, *b) < 0; });
+    std::stable_sort(
+        FItems.begin(), FItems.end(),
+        [&Compare](const std::unique_ptr<TXMLCollectionItem>& a,
+                   const std::unique_ptr<TXMLCollectionItem>& b) { return Compare(*a, *b) < 0; });
 }
 
 std::string TXMLCollection::getSubsetElementText(int32_t Start, int32_t Ct) {

@@ -1,8 +1,8 @@
 // Value text of the XML dialect: byte-text and text escaping, unescaping (CDATA, "&#x" escapes,
 // trimming), whole numbers and the comma text of string lists.
-#include "persist/XMLWorks.h"
 #include "base/AsciiText.h"
 #include "base/Utf16.h"
+#include "persist/XMLWorks.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,8 @@ const char HexDigits[] = "0123456789ABCDEF";
 
 void AppendHexEscape(std::string& Out, uint32_t Unit, int Digits) {
     Out += "&#x";
-    for (int Shift = (Digits - 1) * 4; Shift >= 0; Shift -= 4) Out += HexDigits[(Unit >> Shift) & 15];
+    for (int Shift = (Digits - 1) * 4; Shift >= 0; Shift -= 4)
+        Out += HexDigits[(Unit >> Shift) & 15];
     Out += ';';
 }
 
@@ -35,7 +36,7 @@ constexpr TCharacterRange CharacterClasses[] = {
 // Which UTF-16 code units text escaping writes unchanged, one bit per unit, computed once from the
 // character classes.
 class TPlainUnits {
-public:
+  public:
     TPlainUnits() {
         for (const TCharacterRange& r : CharacterClasses)
             for (uint32_t c = r.First; c <= r.Last; ++c)
@@ -47,7 +48,7 @@ public:
     }
     bool IsPlain(uint32_t c) const { return (FBits[c >> 3] >> (c & 7)) & 1; }
 
-private:
+  private:
     static bool Decide(uint32_t c, TCharacterClass Class) {
         if (c == '&') return false;
         return Class == ccWord || c > 0xFF; // separators count from U+0100 on
@@ -162,11 +163,12 @@ std::string EscapeText(std::string_view Utf8) {
 
 std::string UnescapeText(std::string_view Content, bool Wide, bool Trim) {
     if (SameTextAscii(Content.substr(0, 9), "<![CDATA[")) {
-        const std::string_view Inner = Content.size() >= 12 ? Content.substr(9, Content.size() - 12) : std::string_view();
+        const std::string_view Inner =
+            Content.size() >= 12 ? Content.substr(9, Content.size() - 12) : std::string_view();
         return SanitizeUtf8(Inner);
     }
     std::string Out = Content.find("&#x") == std::string_view::npos ? SanitizeUtf8(Content)
-                                                                     : DecodeReferences(Content, Wide);
+                                                                    : DecodeReferences(Content, Wide);
     return Trim ? vrln::Trim(Out) : Out;
 }
 
@@ -200,7 +202,8 @@ std::vector<std::string> ParseCommaText(std::string_view Text) {
     std::vector<std::string> List;
     size_t p = 0;
     const size_t n = Text.size();
-    while (p < n && IsSpace(Text[p])) ++p;
+    while (p < n && IsSpace(Text[p]))
+        ++p;
     while (p < n) {
         std::string Entry;
         if (Text[p] == '"') {
@@ -219,14 +222,17 @@ std::vector<std::string> ParseCommaText(std::string_view Text) {
             }
         } else {
             const size_t Start = p;
-            while (p < n && !IsSpace(Text[p]) && Text[p] != ',') ++p;
+            while (p < n && !IsSpace(Text[p]) && Text[p] != ',')
+                ++p;
             Entry.assign(Text.substr(Start, p - Start));
         }
         List.push_back(std::move(Entry));
-        while (p < n && IsSpace(Text[p])) ++p;
+        while (p < n && IsSpace(Text[p]))
+            ++p;
         if (p < n && Text[p] == ',') {
             if (p + 1 == n) List.emplace_back(); // a trailing comma stands for one more empty entry
-            do ++p;
+            do
+                ++p;
             while (p < n && IsSpace(Text[p]));
         }
     }
@@ -256,7 +262,8 @@ int64_t ParseXMLInteger(std::string_view Text) {
         return Negative ? static_cast<int64_t>(0 - Value) : static_cast<int64_t>(Value);
     }
     if (s.empty()) return Fail();
-    const uint64_t Limit = Negative ? uint64_t{1} << 63 : static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    const uint64_t Limit =
+        Negative ? uint64_t{1} << 63 : static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     for (char ch : s) {
         if (ch < '0' || ch > '9') return Fail();
         const uint64_t d = static_cast<uint64_t>(ch - '0');

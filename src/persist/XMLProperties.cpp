@@ -1,7 +1,7 @@
 // Property tables: the helpers that bind a record's fields to named properties with their value
 // text, the writing order and the lookup by name.
-#include "persist/XMLWorks.h"
 #include "base/AsciiText.h"
+#include "persist/XMLWorks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,16 +14,20 @@ namespace {
 // A 32-bit property accepts any number whose bits fit: signed values and unsigned patterns alike.
 uint32_t Parse32(std::string_view Text) {
     const int64_t v = ParseXMLInteger(Text);
-    if (v < std::numeric_limits<int32_t>::min() || v > static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
+    if (v < std::numeric_limits<int32_t>::min() ||
+        v > static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
         throw EXMLConvertError("'" + std::string(Text) + "' is not a valid integer value");
     return static_cast<uint32_t>(v);
 }
 
 // Exchanges the low and the third byte: 0x00BBGGRR <-> 0x00RRGGBB.
-uint32_t SwapRedBlue(uint32_t v) { return (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu); }
+uint32_t SwapRedBlue(uint32_t v) {
+    return (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+}
 
-unsigned char Fold(char c) { return static_cast<unsigned char>(static_cast<unsigned char>(c) & 0xDF); }
-
+unsigned char Fold(char c) {
+    return static_cast<unsigned char>(static_cast<unsigned char>(c) & 0xDF);
+}
 
 TXMLProperty ValueProperty(std::string_view Name, TXMLPropertyKind Kind, std::function<std::string()> Get,
                            std::function<void(std::string_view)> Set) {
@@ -37,7 +41,9 @@ TXMLProperty ValueProperty(std::string_view Name, TXMLPropertyKind Kind, std::fu
 
 } // namespace
 
-void TXMLProperties::Add(TXMLProperty Property) { FList.push_back(std::move(Property)); }
+void TXMLProperties::Add(TXMLProperty Property) {
+    FList.push_back(std::move(Property));
+}
 
 void TXMLProperties::Integer(std::string_view Name, int32_t& Value) {
     Add(ValueProperty(
@@ -70,7 +76,8 @@ void TXMLProperties::Int64(std::string_view Name, int64_t& Value) {
 
 void TXMLProperties::Set(std::string_view Name, uint32_t& Bits) {
     Add(ValueProperty(
-        Name, xpkSet, [&Bits] { return std::to_string(Bits); }, [&Bits](std::string_view s) { Bits = Parse32(s); }));
+        Name, xpkSet, [&Bits] { return std::to_string(Bits); },
+        [&Bits](std::string_view s) { Bits = Parse32(s); }));
 }
 
 void TXMLProperties::Boolean(std::string_view Name, bool& Value) {
@@ -79,7 +86,8 @@ void TXMLProperties::Boolean(std::string_view Name, bool& Value) {
         Name, [&Value] { return Value ? 1 : 0; }, [&Value](int32_t v) { Value = v != 0; }, Names);
 }
 
-void TXMLProperties::Enumeration(std::string_view Name, int32_t& Ordinal, std::span<const char* const> Names) {
+void TXMLProperties::Enumeration(std::string_view Name, int32_t& Ordinal,
+                                 std::span<const char* const> Names) {
     AddEnumeration(
         Name, [&Ordinal] { return Ordinal; }, [&Ordinal](int32_t v) { Ordinal = v; }, Names);
 }
@@ -120,7 +128,8 @@ void TXMLProperties::ByteString(std::string_view Name, std::string& Value, bool 
 
 void TXMLProperties::XMLString(std::string_view Name, std::string& Value) {
     Add(ValueProperty(
-        Name, xpkXMLString, [&Value] { return Value; }, [&Value](std::string_view s) { Value = std::string(s); }));
+        Name, xpkXMLString, [&Value] { return Value; },
+        [&Value](std::string_view s) { Value = std::string(s); }));
 }
 
 void TXMLProperties::Text(std::string_view Name, std::string& Value, bool NoTrim) {
@@ -154,7 +163,8 @@ void TXMLProperties::Item(std::string_view Name, TXMLCollectionItem& Value) {
 std::vector<const TXMLProperty*> TXMLProperties::Ordered() const {
     std::vector<const TXMLProperty*> Out;
     Out.reserve(FList.size());
-    for (const TXMLProperty& P : FList) Out.push_back(&P);
+    for (const TXMLProperty& P : FList)
+        Out.push_back(&P);
     std::stable_sort(Out.begin(), Out.end(), [](const TXMLProperty* a, const TXMLProperty* b) {
         const std::string& x = a->Name;
         const std::string& y = b->Name;

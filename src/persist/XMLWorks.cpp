@@ -17,7 +17,7 @@ thread_local int32_t GReadDepth = 0;
 thread_local int32_t GWriteDepth = 0;
 
 class TDepthScope {
-public:
+  public:
     TDepthScope(int32_t& Depth, int32_t Value) : FDepth(Depth), FSaved(Depth) {
         if (Value > MaxXMLNestingDepth)
             throw EXMLException("nesting deeper than " + std::to_string(MaxXMLNestingDepth) + " levels");
@@ -27,7 +27,7 @@ public:
     TDepthScope(const TDepthScope&) = delete;
     TDepthScope& operator=(const TDepthScope&) = delete;
 
-private:
+  private:
     int32_t& FDepth;
     int32_t FSaved;
 };
@@ -39,7 +39,6 @@ size_t FindText(std::string_view Text, std::string_view Needle, size_t From) {
     const void* Hit = memmem(Text.data() + From, Text.size() - From, Needle.data(), Needle.size());
     return Hit ? static_cast<size_t>(static_cast<const char*>(Hit) - Text.data()) : None;
 }
-
 
 // Next tag: the text between the next "<" at or after Pos and the first ">" after it.
 bool NextTag(std::string_view Text, size_t Pos, size_t& TagStart, std::string_view& Tag, size_t& TagEnd) {
@@ -97,7 +96,8 @@ bool ElementContent(std::string_view Text, std::string_view Name, size_t From, s
         if (CloseAt == None) return false;
         // Openings lying completely before this closing tag (and after the previous one).
         const std::string_view Between = Text.substr(0, CloseAt);
-        for (size_t p = FindText(Between, Open, Segment); p != None; p = FindText(Between, Open, p + Open.size()))
+        for (size_t p = FindText(Between, Open, Segment); p != None;
+             p = FindText(Between, Open, p + Open.size()))
             ++Levels;
         Segment = CloseAt + Close.size();
         if (--Levels == 0) {
@@ -110,8 +110,7 @@ bool ElementContent(std::string_view Text, std::string_view Name, size_t From, s
 
 // Visits the elements of an element text in order until the text ends or an element cannot be
 // found whole; elements with an empty tag are passed over.
-template <typename TVisit>
-void ForEachElement(std::string_view Text, TVisit&& Visit) {
+template <typename TVisit> void ForEachElement(std::string_view Text, TVisit&& Visit) {
     size_t Pos = 0;
     while (Pos < Text.size()) {
         size_t TagStart, TagEnd, After;
@@ -162,8 +161,8 @@ void SetProperty(const TXMLProperty& P, std::string_view Content, int32_t Depth)
 // Reads the property elements of Text; an element named exactly ItemTag (when given) is handed
 // to ReadItem instead.
 template <typename TReadItem>
-void ReadProperties(const TXMLProperties& Properties, std::string_view Text, int32_t Depth, const std::string* ItemTag,
-                    TReadItem&& ReadItem) {
+void ReadProperties(const TXMLProperties& Properties, std::string_view Text, int32_t Depth,
+                    const std::string* ItemTag, TReadItem&& ReadItem) {
     ForEachElement(Text, [&](std::string_view Tag, std::string_view Content) {
         if (ItemTag && Tag == *ItemTag) {
             ReadItem(Content);
@@ -220,7 +219,8 @@ void AppendPropertyLine(std::string& Out, const TXMLProperty& P) {
 
 std::string PropertyLines(const TXMLProperties& Properties) {
     std::string Out;
-    for (const TXMLProperty* P : Properties.Ordered()) AppendPropertyLine(Out, *P);
+    for (const TXMLProperty* P : Properties.Ordered())
+        AppendPropertyLine(Out, *P);
     return Out;
 }
 
@@ -274,7 +274,9 @@ std::string TXMLCollectionItem::GetXML() {
     return "<" + Tag + ">" + GetElementText() + "</" + Tag + ">";
 }
 
-void TXMLCollectionItem::SetXML(std::string_view Text) { ReadElementText(FindWholeElement(Text, GetTagName()), 0); }
+void TXMLCollectionItem::SetXML(std::string_view Text) {
+    ReadElementText(FindWholeElement(Text, GetTagName()), 0);
+}
 
 // --- Collections ---------------------------------------------------------------------------------
 
@@ -289,7 +291,8 @@ TXMLCollectionItem& TXMLCollection::Add() {
 }
 
 void TXMLCollection::Move(int32_t From, int32_t To) {
-    if (From < 0 || To < 0 || From >= Count() || To >= Count()) throw std::out_of_range("TXMLCollection::Move");
+    if (From < 0 || To < 0 || From >= Count() || To >= Count())
+        throw std::out_of_range("TXMLCollection::Move");
     auto Moved = std::move(FItems[static_cast<size_t>(From)]);
     FItems.erase(FItems.begin() + From);
     FItems.insert(FItems.begin() + To, std::move(Moved));
@@ -333,6 +336,8 @@ std::string TXMLCollection::GetXML() {
     return "<" + Tag + ">" + GetElementText() + "</" + Tag + ">";
 }
 
-void TXMLCollection::SetXML(std::string_view Text) { ReadElementText(FindWholeElement(Text, GetTagName()), 0); }
+void TXMLCollection::SetXML(std::string_view Text) {
+    ReadElementText(FindWholeElement(Text, GetTagName()), 0);
+}
 
 } // namespace vrln

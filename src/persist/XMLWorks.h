@@ -17,18 +17,18 @@ namespace vrln {
 
 // Content that cannot be read.
 class EXMLException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 // A value that cannot be converted (a bad number, a bad escape, an empty character). Reading an
 // element wraps it into "(" + message + ")Error Processing XML - " + element name.
 class EXMLConvertError : public EXMLException {
-public:
+  public:
     using EXMLException::EXMLException;
 };
 // A missing stream.
 class EXMLIOException : public EXMLException {
-public:
+  public:
     using EXMLException::EXMLException;
 };
 
@@ -41,21 +41,21 @@ class TXMLCollectionItem;
 
 // How a property's value is written and read.
 enum TXMLPropertyKind {
-    xpkInteger,      // 32-bit whole number (signed or unsigned, colours): signed decimal of its bits
-    xpkRGBColor,     // interface colour 0x00BBGGRR: "$RRGGBB"
-    xpkInt64,        // 64-bit signed decimal
-    xpkSet,          // bit pattern as a decimal number
-    xpkEnumeration,  // the value's name (Boolean: "False"/"True"), byte-text escaped
-    xpkChar,         // one character, byte-text escaped
-    xpkByteString,   // ASCII text, byte-text escaped, trimmed on reading
-    xpkByteNoTrim,   // ASCII text, byte-text escaped, not trimmed
-    xpkXMLString,    // raw text that may hold markup: neither escaped nor unescaped
-    xpkXMLMIMEString,// not supported: fails with "Not implemented"
-    xpkText,         // UTF-8 text, escaped per UTF-16 code unit, trimmed on reading
-    xpkTextNoTrim,   // the same, not trimmed
-    xpkCollection,   // a nested TXMLCollection, written as its element text
-    xpkItem,         // a nested TXMLCollectionItem, written as its element text
-    xpkStringList,   // a list of strings as comma text, text escaped
+    xpkInteger,       // 32-bit whole number (signed or unsigned, colours): signed decimal of its bits
+    xpkRGBColor,      // interface colour 0x00BBGGRR: "$RRGGBB"
+    xpkInt64,         // 64-bit signed decimal
+    xpkSet,           // bit pattern as a decimal number
+    xpkEnumeration,   // the value's name (Boolean: "False"/"True"), byte-text escaped
+    xpkChar,          // one character, byte-text escaped
+    xpkByteString,    // ASCII text, byte-text escaped, trimmed on reading
+    xpkByteNoTrim,    // ASCII text, byte-text escaped, not trimmed
+    xpkXMLString,     // raw text that may hold markup: neither escaped nor unescaped
+    xpkXMLMIMEString, // not supported: fails with "Not implemented"
+    xpkText,          // UTF-8 text, escaped per UTF-16 code unit, trimmed on reading
+    xpkTextNoTrim,    // the same, not trimmed
+    xpkCollection,    // a nested TXMLCollection, written as its element text
+    xpkItem,          // a nested TXMLCollectionItem, written as its element text
+    xpkStringList,    // a list of strings as comma text, text escaped
 };
 
 // One declared property: its name (ASCII letters, digits, "_"), kind and accessors. Getters give
@@ -64,16 +64,16 @@ enum TXMLPropertyKind {
 struct TXMLProperty {
     std::string Name;
     TXMLPropertyKind Kind = xpkInteger;
-    std::function<std::string()> Get;             // value kinds
-    std::function<void(std::string_view)> Set;    // value kinds; empty = read-only
-    TXMLCollection* Collection = nullptr;         // xpkCollection
-    TXMLCollectionItem* Item = nullptr;           // xpkItem
+    std::function<std::string()> Get;          // value kinds
+    std::function<void(std::string_view)> Set; // value kinds; empty = read-only
+    TXMLCollection* Collection = nullptr;      // xpkCollection
+    TXMLCollectionItem* Item = nullptr;        // xpkItem
 };
 
 // The property table a record or collection declares. The helpers bind a property to a field by
 // reference; the field must outlive the table (tables are built afresh for every read and write).
 class TXMLProperties {
-public:
+  public:
     void Integer(std::string_view Name, int32_t& Value);
     void Cardinal(std::string_view Name, uint32_t& Value); // TColor32 and other 32-bit patterns
     void RGBColor(std::string_view Name, uint32_t& Value); // interface colour 0x00BBGGRR
@@ -110,13 +110,13 @@ public:
     const TXMLProperty* Find(std::string_view Name) const;
     const std::vector<TXMLProperty>& All() const { return FList; }
 
-private:
+  private:
     std::vector<TXMLProperty> FList;
 };
 
 // The base of every record class that can live in a TXMLCollection. It holds no data of its own.
 class TXMLCollectionItem {
-public:
+  public:
     TXMLCollectionItem() = default;
     TXMLCollectionItem(const TXMLCollectionItem&) = delete;
     TXMLCollectionItem& operator=(const TXMLCollectionItem&) = delete;
@@ -145,7 +145,7 @@ public:
 
 // An ordered, owning list of items of one class.
 class TXMLCollection {
-public:
+  public:
     using TItemFactory = std::function<std::unique_ptr<TXMLCollectionItem>()>;
 
     // ItemTag is the item class's tag ("XMLProject"); the collection's own tag is ItemTag + "-list".
@@ -158,10 +158,7 @@ public:
     TXMLCollectionItem& operator[](int32_t i) { return *FItems.at(static_cast<size_t>(i)); }
     const TXMLCollectionItem& operator[](int32_t i) const { return *FItems.at(static_cast<size_t>(i)); }
     // The item at i as its own class (the caller knows the item class).
-    template <typename T>
-    T& ItemAs(int32_t i) {
-        return static_cast<T&>((*this)[i]);
-    }
+    template <typename T> T& ItemAs(int32_t i) { return static_cast<T&>((*this)[i]); }
     TXMLCollectionItem& Add();
     void Clear() { FItems.clear(); }
     // Moves the item at From to index To (both valid).
@@ -205,7 +202,7 @@ public:
 
     void ReadElementText(std::string_view Text, int32_t Depth);
 
-private:
+  private:
     std::string FItemTag;
     TItemFactory FItemFactory;
     std::vector<std::unique_ptr<TXMLCollectionItem>> FItems;

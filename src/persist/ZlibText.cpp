@@ -69,7 +69,8 @@ std::string InflateZlib(std::string_view Stream, uint64_t MaxSize) {
         const size_t Got = sizeof Chunk - z.avail_out;
         if (Out.size() + Got > MaxSize) {
             inflateEnd(&z);
-            throw EXMLException("zlib: the compressed data inflates beyond " + std::to_string(MaxSize >> 20) + " MiB");
+            throw EXMLException("zlib: the compressed data inflates beyond " + std::to_string(MaxSize >> 20) +
+                                " MiB");
         }
         Out.append(Chunk, Got);
     }

@@ -23,6 +23,8 @@ std::string DeflateZlib(std::string_view Bytes);
 std::string InflateZlib(std::string_view Stream, uint64_t MaxSize = MaxInflatedSize);
 
 // True when Bytes start with CompressedMarker.
-inline bool HasCompressedMarker(std::string_view Bytes) { return Bytes.substr(0, 2) == CompressedMarker; }
+inline bool HasCompressedMarker(std::string_view Bytes) {
+    return Bytes.substr(0, 2) == CompressedMarker;
+}
 
 } // namespace vrln

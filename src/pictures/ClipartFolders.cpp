@@ -10,7 +10,9 @@ namespace vrln {
 
 namespace fs = std::filesystem;
 
-fs::path ClipartHomeFolder(const fs::path& SupportFolder) { return SupportFolder / "clipart" / "icons"; }
+fs::path ClipartHomeFolder(const fs::path& SupportFolder) {
+    return SupportFolder / "clipart" / "icons";
+}
 
 fs::path FolderWithoutSeparator(const fs::path& Folder) {
     fs::path p = Folder.lexically_normal();
@@ -31,7 +33,8 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 
 } // namespace
 
-std::vector<TClipartCategory> ListClipartCategories(const fs::path& HomeDir, const std::vector<fs::path>& CustomFolders) {
+std::vector<TClipartCategory> ListClipartCategories(const fs::path& HomeDir,
+                                                    const std::vector<fs::path>& CustomFolders) {
     std::vector<TClipartCategory> list;
     std::error_code ec;
     for (fs::directory_iterator it(HomeDir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -39,12 +42,12 @@ std::vector<TClipartCategory> ListClipartCategories(const fs::path& HomeDir, con
         if (it->is_directory(kind) && IsListedFolder(it->path()))
             list.push_back({it->path().filename().string(), FolderWithoutSeparator(it->path()), false});
     }
-    std::sort(list.begin(), list.end(), [](const TClipartCategory& a, const TClipartCategory& b) {
-        return a.Caption < b.Caption;
-    });
+    std::sort(list.begin(), list.end(),
+              [](const TClipartCategory& a, const TClipartCategory& b) { return a.Caption < b.Caption; });
     for (const fs::path& folder : CustomFolders)
         if (IsListedFolder(folder))
-            list.push_back({FolderWithoutSeparator(folder).filename().string(), FolderWithoutSeparator(folder), true});
+            list.push_back(
+                {FolderWithoutSeparator(folder).filename().string(), FolderWithoutSeparator(folder), true});
     return list;
 }
 
@@ -85,19 +88,23 @@ TFolderNotes ReadFolderNotes(const fs::path& Folder) {
 fs::path OpenFromFileStartFolder(const TClipartRunState& State, const fs::path& LastClipboardPath,
                                  const fs::path& HomeDir) {
     std::error_code ec;
-    fs::path start = !LastClipboardPath.empty() && fs::is_directory(LastClipboardPath, ec) ? LastClipboardPath : HomeDir;
+    fs::path start =
+        !LastClipboardPath.empty() && fs::is_directory(LastClipboardPath, ec) ? LastClipboardPath : HomeDir;
     start = FolderWithoutSeparator(start);
-    if (!State.LastOpenFolder.empty() && State.LastOpenFolder.string().find(start.string()) != std::string::npos)
+    if (!State.LastOpenFolder.empty() &&
+        State.LastOpenFolder.string().find(start.string()) != std::string::npos)
         start = State.LastOpenFolder;
     return start;
 }
 
-fs::path RememberOpenedFile(TClipartRunState& State, const fs::path& File, const std::vector<TClipartCategory>& Categories) {
+fs::path RememberOpenedFile(TClipartRunState& State, const fs::path& File,
+                            const std::vector<TClipartCategory>& Categories) {
     const fs::path folder = FolderWithoutSeparator(File.parent_path());
     State.LastOpenFolder = folder;
-    const bool known =
-        std::any_of(Categories.begin(), Categories.end(), [&](const TClipartCategory& c) { return SameFolder(c.Folder, folder); }) ||
-        std::any_of(State.CustomFolders.begin(), State.CustomFolders.end(), [&](const fs::path& f) { return SameFolder(f, folder); });
+    const bool known = std::any_of(Categories.begin(), Categories.end(),
+                                   [&](const TClipartCategory& c) { return SameFolder(c.Folder, folder); }) ||
+                       std::any_of(State.CustomFolders.begin(), State.CustomFolders.end(),
+                                   [&](const fs::path& f) { return SameFolder(f, folder); });
     if (!known) State.CustomFolders.push_back(folder);
     return folder;
 }

@@ -12,9 +12,9 @@ namespace vrln {
 
 // What the browser keeps from one opening to the next while the program runs (not saved).
 struct TClipartRunState {
-    int32_t ChosenSize = 0;                          // the last size button pressed; 0 for none
-    std::filesystem::path LastCategoryFolder;        // the category last selected
-    std::filesystem::path LastOpenFolder;            // the folder of the file last taken with "Open From File"
+    int32_t ChosenSize = 0;                   // the last size button pressed; 0 for none
+    std::filesystem::path LastCategoryFolder; // the category last selected
+    std::filesystem::path LastOpenFolder;     // the folder of the file last taken with "Open From File"
     std::vector<std::filesystem::path> CustomFolders; // without a trailing separator
 };
 
@@ -33,7 +33,8 @@ std::filesystem::path ClipartHomeFolder(const std::filesystem::path& SupportFold
 std::vector<TClipartCategory> ListClipartCategories(const std::filesystem::path& HomeDir,
                                                     const std::vector<std::filesystem::path>& CustomFolders);
 // The entry whose folder is LastFolder, else the first; -1 for an empty list.
-int32_t InitialCategory(const std::vector<TClipartCategory>& Categories, const std::filesystem::path& LastFolder);
+int32_t InitialCategory(const std::vector<TClipartCategory>& Categories,
+                        const std::filesystem::path& LastFolder);
 
 // The files of Folder whose lower-cased extension is ".png" or ".ico", sorted by name; none when
 // the folder cannot be read.

@@ -70,7 +70,8 @@ void TClipartThumbnails::Rebuild(int32_t StartSize) {
         // Nothing loaded leaves nothing to grow for (a category of unreadable files stays small).
         FMinWidth = FMinHeight = std::numeric_limits<int32_t>::max();
         const int32_t now = std::min(Count(), ThumbnailsLoadedAtOnce);
-        for (int32_t i = 0; i < now; ++i) Load(i);
+        for (int32_t i = 0; i < now; ++i)
+            Load(i);
         if (FMinWidth == std::numeric_limits<int32_t>::max()) return;
         const int32_t grown = GrownIconSize(FIconSize, FMinWidth, FMinHeight);
         if (grown == FIconSize) return;

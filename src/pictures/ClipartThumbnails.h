@@ -29,7 +29,7 @@ TBitmap32 MakeThumbnail(const TBitmap32& Picture, int32_t IconSize);
 TBitmap32 LoadClipartPicture(const std::filesystem::path& File, int32_t IconSize);
 
 class TClipartThumbnails {
-public:
+  public:
     using TPictureLoader = std::function<TBitmap32(const std::filesystem::path& File, int32_t IconSize)>;
     explicit TClipartThumbnails(TPictureLoader Loader = LoadClipartPicture) : FLoader(std::move(Loader)) {}
 
@@ -48,7 +48,7 @@ public:
     const TBitmap32* Thumbnail(int32_t i);
     bool IsLoadTried(int32_t i) const { return i >= 0 && i < Count() && FTried[size_t(i)]; }
 
-private:
+  private:
     void Load(int32_t i);
     TPictureLoader FLoader;
     std::vector<std::filesystem::path> FFiles;

@@ -15,7 +15,8 @@ std::vector<TIconEntryInfo> IconEntries(const TIconFile& Icon) {
 
 std::vector<int32_t> IconDisplayOrder(const std::vector<TIconEntryInfo>& Entries) {
     std::vector<int32_t> order;
-    for (int32_t i = 0; i < int32_t(Entries.size()); ++i) order.push_back(i);
+    for (int32_t i = 0; i < int32_t(Entries.size()); ++i)
+        order.push_back(i);
     // Exchanging neighbours only when strictly out of order keeps equal images in file order.
     auto before = [&](int32_t a, int32_t b) {
         const TIconEntryInfo &x = Entries[size_t(a)], &y = Entries[size_t(b)];

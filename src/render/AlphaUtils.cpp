@@ -7,11 +7,11 @@ namespace vrln {
 
 namespace {
 
-template <typename F>
-void ForEachPixel(TBitmap32& B, F f) {
+template <typename F> void ForEachPixel(TBitmap32& B, F f) {
     TColor32* p = B.Bits();
     const size_t n = static_cast<size_t>(B.Width()) * static_cast<size_t>(B.Height());
-    for (size_t i = 0; i < n; ++i) p[i] = f(p[i]);
+    for (size_t i = 0; i < n; ++i)
+        p[i] = f(p[i]);
 }
 
 } // namespace
@@ -31,7 +31,8 @@ void CopyAlpha(TBitmap32& Dst, const TBitmap32& Src) {
     for (int32_t y = 0; y < h; ++y) {
         TColor32* d = Dst.ScanLine(y);
         const TColor32* s = Src.ScanLine(y);
-        for (int32_t x = 0; x < w; ++x) d[x] = (d[x] & 0x00FFFFFF) | (s[x] & 0xFF000000);
+        for (int32_t x = 0; x < w; ++x)
+            d[x] = (d[x] & 0x00FFFFFF) | (s[x] & 0xFF000000);
     }
 }
 

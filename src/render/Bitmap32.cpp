@@ -16,7 +16,9 @@ void CheckBitmapSize(int64_t width, int64_t height) {
     }
 }
 
-TBitmap32::TBitmap32(int32_t width, int32_t height) { SetSize(width, height); }
+TBitmap32::TBitmap32(int32_t width, int32_t height) {
+    SetSize(width, height);
+}
 
 void TBitmap32::SetSize(int32_t width, int32_t height) {
     width = std::max(width, 0);
@@ -77,17 +79,20 @@ void TBitmap32::FillSpan(int32_t x1, int32_t x2, int32_t y, TColor32 c, bool ble
         std::fill(p + x1, p + x2, c);
         return;
     }
-    for (int32_t x = x1; x < x2; ++x) p[x] = CombineColor(c, p[x], CombineMode);
+    for (int32_t x = x1; x < x2; ++x)
+        p[x] = CombineColor(c, p[x], CombineMode);
 }
 
 void TBitmap32::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor32 c) {
     TRect r = IntersectRect(TRect{x1, y1, x2, y2}, BoundsRect());
-    for (int32_t y = r.Top; y < r.Bottom; ++y) FillSpan(r.Left, r.Right, y, c, false);
+    for (int32_t y = r.Top; y < r.Bottom; ++y)
+        FillSpan(r.Left, r.Right, y, c, false);
 }
 
 void TBitmap32::FillRectBlend(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor32 c) {
     TRect r = IntersectRect(TRect{x1, y1, x2, y2}, BoundsRect());
-    for (int32_t y = r.Top; y < r.Bottom; ++y) FillSpan(r.Left, r.Right, y, c, true);
+    for (int32_t y = r.Top; y < r.Bottom; ++y)
+        FillSpan(r.Left, r.Right, y, c, true);
 }
 
 void TBitmap32::FrameRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor32 c) {
@@ -101,7 +106,8 @@ void TBitmap32::FrameRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor
 void TBitmap32::ResetAlpha(uint8_t alpha) {
     const TColor32 a = TColor32(alpha) << 24;
     TColor32* p = OwnBits();
-    for (size_t i = 0, n = PixelCount(); i < n; ++i) p[i] = (p[i] & 0x00FFFFFF) | a;
+    for (size_t i = 0, n = PixelCount(); i < n; ++i)
+        p[i] = (p[i] & 0x00FFFFFF) | a;
 }
 
 void TBitmap32::HorzLine(int32_t x1, int32_t y, int32_t x2, TColor32 c) {
@@ -125,7 +131,8 @@ void TBitmap32::VertLine(int32_t x, int32_t y1, int32_t y2, TColor32 c) {
     if (x < 0 || x >= FWidth) return;
     y1 = std::max(y1, 0);
     y2 = std::min(y2, FHeight);
-    for (int32_t y = y1; y < y2; ++y) SetPixel(x, y, c);
+    for (int32_t y = y1; y < y2; ++y)
+        SetPixel(x, y, c);
 }
 
 void TBitmap32::VertLineBlend(int32_t x, int32_t y1, int32_t y2, TColor32 c) {
@@ -133,7 +140,8 @@ void TBitmap32::VertLineBlend(int32_t x, int32_t y1, int32_t y2, TColor32 c) {
     if (x < 0 || x >= FWidth) return;
     y1 = std::max(y1, 0);
     y2 = std::min(y2, FHeight);
-    for (int32_t y = y1; y < y2; ++y) BlendPixel(x, y, c);
+    for (int32_t y = y1; y < y2; ++y)
+        BlendPixel(x, y, c);
 }
 
 namespace {

@@ -5,9 +5,9 @@
 // operation; the unchecked accessors (Pixel, SetPixel, ScanLine) expect valid coordinates.
 #pragma once
 
+#include "base/Geometry.h"
 #include "render/Color.h"
 #include "render/Font.h"
-#include "base/Geometry.h"
 #include "render/PixelBlend.h"
 
 #include <cstdint>
@@ -39,7 +39,7 @@ constexpr int32_t MaxBitmapSide = 16384;
 constexpr int64_t MaxBitmapPixels = 64ll * 1024 * 1024;
 
 class TBitmap32 {
-public:
+  public:
     TBitmap32() = default;
     TBitmap32(int32_t width, int32_t height);
     TBitmap32(const TBitmap32&) = default;
@@ -118,11 +118,14 @@ public:
     void DrawTo(TBitmap32& dst, int32_t x, int32_t y) const;
     void DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect) const;
     // The same with the given settings instead of this bitmap's own.
-    void DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect, const TDrawSettings& settings) const;
+    void DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect,
+                const TDrawSettings& settings) const;
     void DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TDrawSettings& settings) const {
         DrawTo(dst, x, y, BoundsRect(), settings);
     }
-    TDrawSettings DrawSettings() const { return TDrawSettings{DrawMode, CombineMode, MasterAlpha, OnPixelCombine}; }
+    TDrawSettings DrawSettings() const {
+        return TDrawSettings{DrawMode, CombineMode, MasterAlpha, OnPixelCombine};
+    }
     // Stretched drawing of srcRect into dstRect.
     void DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRect,
                 TResampler resampler = TResampler::Draft) const;
@@ -137,7 +140,7 @@ public:
     void Rotate180();
     void Rotate270();
 
-private:
+  private:
     int32_t FWidth = 0;
     int32_t FHeight = 0;
     std::shared_ptr<TColor32[]> FBits; // FWidth x FHeight pixels; null when empty

@@ -52,7 +52,8 @@ void BlendRow(const TColor32* s, TColor32* d, int64_t n, uint32_t masterAlpha, T
         if (mode == cmMerge)
             b = (a == 255 && whole) ? f : MergeColor(WithScaledAlpha(f, masterAlpha), b);
         else
-            b = (a == 255 && whole) ? (f & 0x00FFFFFF) | (b & 0xFF000000) : BlendColor(WithScaledAlpha(f, masterAlpha), b);
+            b = (a == 255 && whole) ? (f & 0x00FFFFFF) | (b & 0xFF000000)
+                                    : BlendColor(WithScaledAlpha(f, masterAlpha), b);
     };
     int64_t i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -62,14 +63,18 @@ void BlendRow(const TColor32* s, TColor32* d, int64_t n, uint32_t masterAlpha, T
             std::copy(s + i, s + i + 4, d + i);
             continue;
         }
-        for (int64_t k = i; k < i + 4; ++k) blendOne(s[k], d[k]);
+        for (int64_t k = i; k < i + 4; ++k)
+            blendOne(s[k], d[k]);
     }
-    for (; i < n; ++i) blendOne(s[i], d[i]);
+    for (; i < n; ++i)
+        blendOne(s[i], d[i]);
 }
 
 } // namespace
 
-void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y) const { DrawTo(dst, x, y, BoundsRect()); }
+void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y) const {
+    DrawTo(dst, x, y, BoundsRect());
+}
 
 void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRect) const {
     DrawTo(dst, x, y, srcRect, DrawSettings());
@@ -107,9 +112,11 @@ void TBitmap32::DrawTo(TBitmap32& dst, int32_t x, int32_t y, const TRect& srcRec
         } else if (raw != nullptr && *raw == &CutAlphaRule) {
             CutAlphaRow(s, d, n);
         } else if (raw != nullptr && *raw != nullptr) {
-            for (int64_t i = 0; i < n; ++i) (*raw)(s[i], d[i], settings.MasterAlpha);
+            for (int64_t i = 0; i < n; ++i)
+                (*raw)(s[i], d[i], settings.MasterAlpha);
         } else if (settings.OnPixelCombine) {
-            for (int64_t i = 0; i < n; ++i) settings.OnPixelCombine(s[i], d[i], settings.MasterAlpha);
+            for (int64_t i = 0; i < n; ++i)
+                settings.OnPixelCombine(s[i], d[i], settings.MasterAlpha);
         }
     }
 }
@@ -148,7 +155,8 @@ inline void DraftRange(int64_t i, int64_t n, int64_t m, int64_t& first, int64_t&
 
 } // namespace
 
-void TBitmap32::DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRect, TResampler resampler) const {
+void TBitmap32::DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRect,
+                       TResampler resampler) const {
     if (dstRect.Width() == srcRect.Width() && dstRect.Height() == srcRect.Height()) {
         DrawTo(dst, dstRect.Left, dstRect.Top, srcRect);
         return;
@@ -192,7 +200,8 @@ void TBitmap32::DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRec
                     TPremultipliedSum sum;
                     for (int64_t sy = y0; sy < y1; ++sy) {
                         const TColor32* from = ScanLine(int32_t(src.Top + sy));
-                        for (int32_t sx = first[k]; sx < last[k]; ++sx) sum.Add(from[sx], 1);
+                        for (int32_t sx = first[k]; sx < last[k]; ++sx)
+                            sum.Add(from[sx], 1);
                     }
                     value = sum.Result();
                 }
@@ -215,7 +224,8 @@ void TBitmap32::DrawTo(TBitmap32& dst, const TRect& dstRect, const TRect& srcRec
                 const int32_t u0 = int32_t(u), v0 = int32_t(v);
                 const int32_t u1 = std::min<int32_t>(u0 + 1, int32_t(sw - 1));
                 const int32_t v1 = std::min<int32_t>(v0 + 1, int32_t(sh - 1));
-                const uint64_t fu = uint64_t(std::lround((u - u0) * 256)), fv = uint64_t(std::lround((v - v0) * 256));
+                const uint64_t fu = uint64_t(std::lround((u - u0) * 256)),
+                               fv = uint64_t(std::lround((v - v0) * 256));
                 TPremultipliedSum sum;
                 sum.Add(Pixel(src.Left + u0, src.Top + v0), (256 - fu) * (256 - fv));
                 sum.Add(Pixel(src.Left + u1, src.Top + v0), fu * (256 - fv));

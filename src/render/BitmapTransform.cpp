@@ -7,7 +7,8 @@
 namespace vrln {
 
 void TBitmap32::FlipHorz() {
-    for (int32_t y = 0; y < FHeight; ++y) std::reverse(ScanLine(y), ScanLine(y) + FWidth);
+    for (int32_t y = 0; y < FHeight; ++y)
+        std::reverse(ScanLine(y), ScanLine(y) + FWidth);
 }
 
 void TBitmap32::FlipVert() {

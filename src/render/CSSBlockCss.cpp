@@ -2,8 +2,8 @@
 // selector back into a box, and the value readers and writers both directions share.
 #include "render/CSSBlockStyle.h"
 
-#include "base/Rounding.h"
 #include "base/AsciiText.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,6 @@ namespace vrln {
 namespace {
 
 constexpr const char* LineEnd = ";\r\n";
-
 
 // Removes every occurrence of a unit, in any letter case.
 std::string RemoveUnit(std::string_view s, std::string_view unit) {

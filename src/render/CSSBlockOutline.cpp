@@ -1,10 +1,10 @@
 // TCSSBlockStyle: the rounded outline: radius fitting, corner pieces, corner clip and borders.
 #include "render/CSSBlockStyle.h"
 
+#include "base/Rounding.h"
 #include "render/AlphaUtils.h"
 #include "render/EllipticPie.h"
 #include "render/PolygonFiller.h"
-#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,8 @@ namespace {
 // Fills the quarter ellipse x >= 0, y >= 0 with radii rx, ry whose centre is the piece's top-left pixel.
 void FillQuarterEllipse(TBitmap32& B, double rx, double ry, TColor32 colour) {
     if (rx <= 0 || ry <= 0) return;
-    FillEllipticPie(B, TFixedPoint{0, 0}, RoundHalfEven(rx * FixedOne), RoundHalfEven(ry * FixedOne), 3 * std::numbers::pi / 4,
-                    9 * std::numbers::pi / 4, colour);
+    FillEllipticPie(B, TFixedPoint{0, 0}, RoundHalfEven(rx * FixedOne), RoundHalfEven(ry * FixedOne),
+                    3 * std::numbers::pi / 4, 9 * std::numbers::pi / 4, colour);
 }
 
 // Fills the same quarter ellipse as a few straight chords with their ends on the curve, as browsers'
@@ -102,7 +102,8 @@ TBitmap32 MakeCornerMaskPiece(int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
     return MakeQuarterEllipseMask(RX, RY, RX - BX + ex, RY - BY + ey);
 }
 
-TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_t RY, int32_t BX, int32_t BY) {
+TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_t RY, int32_t BX,
+                                int32_t BY) {
     TBitmap32 piece;
     piece.SetSizeClamped(std::max(RX, BX), std::max(RY, BY));
     const int32_t w = piece.Width(), h = piece.Height();
@@ -132,7 +133,8 @@ TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_
             const int32_t shift = static_cast<int32_t>(std::min<int64_t>(int64_t(BY) - RY, h));
             for (int32_t y = h - 1; y >= shift; --y)
                 std::copy(piece.ScanLine(y - shift), piece.ScanLine(y - shift) + w, piece.ScanLine(y));
-            for (int32_t y = 0; y < shift; ++y) piece.HorzLine(0, y, w, Fill);
+            for (int32_t y = 0; y < shift; ++y)
+                piece.HorzLine(0, y, w, Fill);
         }
     }
 
@@ -170,7 +172,8 @@ TBitmap32 MakeCornerBorderPiece(TColor32 Fill, TColor32 Join, int32_t RX, int32_
 
 TCornerRadii FitCornerRadii(TCornerRadii r, int32_t W, int32_t H) {
     // Negative radii draw nothing; they count as 0 here so that they cannot flip a factor's sign.
-    for (int32_t* v : {&r.TRx, &r.TRy, &r.BRx, &r.BRy, &r.BLx, &r.BLy, &r.TLx, &r.TLy}) *v = std::max(*v, 0);
+    for (int32_t* v : {&r.TRx, &r.TRy, &r.BRx, &r.BRy, &r.BLx, &r.BLy, &r.TLx, &r.TLy})
+        *v = std::max(*v, 0);
     auto factor = [](int32_t length, int64_t sum) { return sum == 0 ? 1.0 : double(length) / double(sum); };
     const double top = factor(W, int64_t(r.TLx) + r.TRx);
     const double right = factor(H, int64_t(r.TRy) + r.BRy);
@@ -190,7 +193,9 @@ TCornerRadii FitCornerRadii(TCornerRadii r, int32_t W, int32_t H) {
     return r;
 }
 
-TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const { return FitCornerRadii(FRadii, W, H); }
+TCornerRadii TCSSBlockStyle::FitRadii(int32_t W, int32_t H) const {
+    return FitCornerRadii(FRadii, W, H);
+}
 
 TCornerRadii SpreadCornerRadii(const TCornerRadii& r, int32_t spread) {
     // A corner that is square stays square. Growing, a radius at least as large as the spread grows by
@@ -205,7 +210,8 @@ TCornerRadii SpreadCornerRadii(const TCornerRadii& r, int32_t spread) {
         return RoundHalfEven(rr + s * (1 + q * q * q));
     };
     TCornerRadii out = r;
-    for (int32_t* v : {&out.TRx, &out.TRy, &out.BRx, &out.BRy, &out.BLx, &out.BLy, &out.TLx, &out.TLy}) *v = one(*v);
+    for (int32_t* v : {&out.TRx, &out.TRy, &out.BRx, &out.BRy, &out.BLx, &out.BLy, &out.TLx, &out.TLy})
+        *v = one(*v);
     return out;
 }
 
@@ -266,8 +272,10 @@ void TCSSBlockStyle::PaintBorders() {
         TColor32 Fill, Join;
         int32_t BX, BY;
     } corners[] = {
-        {TCorner::TopLeft, r.TLx, r.TLy, FBorder_Left_Color, FBorder_Top_Color, FBorder_Left_Width, FBorder_Top_Width},
-        {TCorner::TopRight, r.TRx, r.TRy, FBorder_Right_Color, FBorder_Top_Color, FBorder_Right_Width, FBorder_Top_Width},
+        {TCorner::TopLeft, r.TLx, r.TLy, FBorder_Left_Color, FBorder_Top_Color, FBorder_Left_Width,
+         FBorder_Top_Width},
+        {TCorner::TopRight, r.TRx, r.TRy, FBorder_Right_Color, FBorder_Top_Color, FBorder_Right_Width,
+         FBorder_Top_Width},
         {TCorner::BottomRight, r.BRx, r.BRy, FBorder_Right_Color, FBorder_Bottom_Color, FBorder_Right_Width,
          FBorder_Bottom_Width},
         {TCorner::BottomLeft, r.BLx, r.BLy, FBorder_Left_Color, FBorder_Bottom_Color, FBorder_Left_Width,
@@ -279,7 +287,8 @@ void TCSSBlockStyle::PaintBorders() {
             continue;
         }
         if (c.BX <= 0 && c.BY <= 0) continue;
-        TBitmap32 piece = MakeCornerBorderPiece(c.Fill, c.Join, c.RX, c.RY, std::max(c.BX, 0), std::max(c.BY, 0));
+        TBitmap32 piece =
+            MakeCornerBorderPiece(c.Fill, c.Join, c.RX, c.RY, std::max(c.BX, 0), std::max(c.BY, 0));
         MirrorCornerPiece(piece, c.Corner);
         const TPoint at = CornerPiecePosition(c.Corner, W, H, piece);
         piece.DrawTo(img, at.X, at.Y);
@@ -318,7 +327,8 @@ void TCSSBlockStyle::PaintBorders() {
     }
     auto verticalSide = [&](TColor32 c, int32_t width, bool right) {
         if (AlphaComponent(c) == 0) return;
-        const float stepA = width > 0 ? float(BT) / float(width) : 0, stepB = width > 0 ? float(BB) / float(width) : 0;
+        const float stepA = width > 0 ? float(BT) / float(width) : 0,
+                    stepB = width > 0 ? float(BB) / float(width) : 0;
         float a = BT > 0 ? 0.5f : 0.0f, b = BB > 0 ? fh - 0.5f : fh;
         const float topR = float(right ? r.TRy : r.TLy), bottomR = float(right ? r.BRy : r.BLy);
         for (int32_t i = 0; i < std::min(width, W); ++i, a += stepA, b -= stepB) {

@@ -1,8 +1,8 @@
 // TCSSBlockStyle: the render cache, the background and gradient painter, texts and the drawing entry points.
 #include "render/CSSBlockStyle.h"
 
-#include "render/DrawingAids.h"
 #include "base/Rounding.h"
+#include "render/DrawingAids.h"
 #include "render/TextBlock.h"
 
 #include <algorithm>
@@ -20,7 +20,8 @@ struct TGradientStop {
 };
 
 std::array<double, 4> Channels(TColor32 c) {
-    return {double(RedComponent(c)), double(GreenComponent(c)), double(BlueComponent(c)), double(AlphaComponent(c))};
+    return {double(RedComponent(c)), double(GreenComponent(c)), double(BlueComponent(c)),
+            double(AlphaComponent(c))};
 }
 
 TColor32 ToColor32(const std::array<double, 4>& c) {
@@ -37,7 +38,8 @@ std::vector<TGradientStop> GradientStops(const TFillSettings& fill) {
     std::stable_sort(order.begin(), order.end(),
                      [&fill](size_t a, size_t b) { return fill.FillPoints[a] < fill.FillPoints[b]; });
     std::vector<TGradientStop> stops;
-    for (size_t i : order) stops.push_back({std::clamp(double(fill.FillPoints[i]), -1.0, 2.0), Channels(fill.FillColors[i])});
+    for (size_t i : order)
+        stops.push_back({std::clamp(double(fill.FillPoints[i]), -1.0, 2.0), Channels(fill.FillColors[i])});
     return stops;
 }
 
@@ -54,7 +56,8 @@ std::array<double, 4> GradientColorAt(const std::vector<TGradientStop>& stops, d
         std::array<double, 4> c{0, 0, 0, alpha};
         if (alpha <= 0) return c;
         for (int ch = 0; ch < 3; ++ch)
-            c[ch] = (a.Color[ch] * a.Color[3] + (b.Color[ch] * b.Color[3] - a.Color[ch] * a.Color[3]) * k) / alpha;
+            c[ch] = (a.Color[ch] * a.Color[3] + (b.Color[ch] * b.Color[3] - a.Color[ch] * a.Color[3]) * k) /
+                    alpha;
         return c;
     }
     return stops.back().Color;
@@ -75,7 +78,8 @@ std::unique_ptr<TCSSBlockStyle> TCSSBlockStyle::MakeSnapshot() const {
 bool TCSSBlockStyle::DiffersFromSnapshot() const {
     const TCSSBlockStyle* s = FCachedProperties.get();
     if (s == nullptr) return true;
-    if (s->FInnerContent.Right != FInnerContent.Right || s->FInnerContent.Bottom != FInnerContent.Bottom) return true;
+    if (s->FInnerContent.Right != FInnerContent.Right || s->FInnerContent.Bottom != FInnerContent.Bottom)
+        return true;
     // The size too: in fixed mode a box smaller than its borders and paddings changes size without
     // moving its collapsed content box.
     if (s->FWidth != FWidth || s->FHeight != FHeight) return true;
@@ -84,7 +88,8 @@ bool TCSSBlockStyle::DiffersFromSnapshot() const {
 }
 
 void TCSSBlockStyle::Prepare(bool Crude, bool TextLess) {
-    if (FFace != nullptr && FSizingMode == bsmAuto) SetInnerContentSize(TRect{0, 0, FFace->Width(), FFace->Height()});
+    if (FFace != nullptr && FSizingMode == bsmAuto)
+        SetInnerContentSize(TRect{0, 0, FFace->Width(), FFace->Height()});
     Regenerate(TextLess, Crude);
     if (!Crude) UpdateBoxShadow();
 }
@@ -92,7 +97,8 @@ void TCSSBlockStyle::Prepare(bool Crude, bool TextLess) {
 void TCSSBlockStyle::Regenerate(bool TextLess, bool Crude) {
     ImageRegenerated = false;
     // A crude image is only a transparent rectangle: a full preparation after it must render.
-    if (FCachedImg && !DiffersFromSnapshot() && TextLess == LastWasTextLess && (Crude || !LastWasCrude)) return;
+    if (FCachedImg && !DiffersFromSnapshot() && TextLess == LastWasTextLess && (Crude || !LastWasCrude))
+        return;
     LastWasTextLess = TextLess;
     LastWasCrude = Crude;
     ImageRegenerated = true;
@@ -147,9 +153,9 @@ void TCSSBlockStyle::DrawBackground(TBitmap32& B, int32_t Width, int32_t Height,
         tile[p] = ToColor32(GradientColorAt(stops, (double(p) + 0.5) / double(length)));
     for (int32_t i = 0; i < count; ++i) {
         const int64_t p = ((int64_t(i) - start) % length + length) % length;
-        const TColor32 colour =
-            p < int64_t(tile.size()) ? tile[static_cast<size_t>(p)]
-                                     : ToColor32(GradientColorAt(stops, (double(p) + 0.5) / double(length)));
+        const TColor32 colour = p < int64_t(tile.size())
+                                    ? tile[static_cast<size_t>(p)]
+                                    : ToColor32(GradientColorAt(stops, (double(p) + 0.5) / double(length)));
         if (style == fsVertical)
             B.HorzLineBlend(0, i, Width, colour);
         else
@@ -173,7 +179,8 @@ void TCSSBlockStyle::DrawTexts() {
         img.Font = line.Font;
         const int64_t x = int64_t(line.x) + FBorder_Left_Width + FPadding_Left;
         const int64_t y = int64_t(line.y) + FBorder_Top_Width + FPadding_Top;
-        const bool system = (opaque && (line.AllowAntialias || line.ForceAntialias)) || (!opaque && line.ForceAntialias);
+        const bool system =
+            (opaque && (line.AllowAntialias || line.ForceAntialias)) || (!opaque && line.ForceAntialias);
         DrawTextBlock(img, static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN / 2, INT32_MAX / 2)),
                       static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN / 2, INT32_MAX / 2)), line.Text,
                       Color32FromColor(line.Font.Color), system, line.Centered, line.RightAligned);
@@ -188,8 +195,10 @@ void TCSSBlockStyle::Draw(TBitmap32& Dest, const TBitmap32* Face, int32_t x, int
     Prepare(Crude, TextLess);
 
     if (FShadowImg && !ShadowLess && !Crude) {
-        const int64_t sx = int64_t(x) + ShadowDrawOfsX + FLayerOfsX, sy = int64_t(y) + ShadowDrawOfsY + FLayerOfsY;
-        const TRect drawn{int32_t(sx), int32_t(sy), int32_t(sx + FShadowImg->Width()), int32_t(sy + FShadowImg->Height())};
+        const int64_t sx = int64_t(x) + ShadowDrawOfsX + FLayerOfsX,
+                      sy = int64_t(y) + ShadowDrawOfsY + FLayerOfsY;
+        const TRect drawn{int32_t(sx), int32_t(sy), int32_t(sx + FShadowImg->Width()),
+                          int32_t(sy + FShadowImg->Height())};
         if (FShadowLayer != nullptr) {
             FShadowImg->DrawTo(*FShadowLayer, drawn.Left, drawn.Top);
             FShadowLayerBounds = GrowLayerBounds(FShadowLayerBounds, drawn);

@@ -10,13 +10,19 @@ namespace vrln {
 
 namespace {
 
-int32_t ClampCoordinate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(1 << 28), 1 << 28)); }
+int32_t ClampCoordinate(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, -(1 << 28), 1 << 28));
+}
 
 // Blur and spread come from outside files. Far beyond anything a menu uses, they would only make
 // huge shadow images to blur; they are held to this many pixels, and a negative blur means none.
 constexpr int32_t MaxShadowExtent = 256;
-int64_t ShadowBlur(int32_t blur) { return std::clamp(blur, 0, MaxShadowExtent); }
-int64_t ShadowSpread(int32_t spread) { return std::clamp(spread, -MaxShadowExtent, MaxShadowExtent); }
+int64_t ShadowBlur(int32_t blur) {
+    return std::clamp(blur, 0, MaxShadowExtent);
+}
+int64_t ShadowSpread(int32_t spread) {
+    return std::clamp(spread, -MaxShadowExtent, MaxShadowExtent);
+}
 
 } // namespace
 
@@ -32,8 +38,9 @@ void TCSSBlockStyle::UpdateBoxShadow() {
         !FShadowImg || snap == nullptr || !snap->FBoxShadow.HasShadow || snap->FWidth != FWidth ||
         snap->FHeight != FHeight || !(snap->FBoxShadow == FBoxShadow) || !(snap->FRadii == FRadii) ||
         snap->FBorder_Top_Width != FBorder_Top_Width || snap->FBorder_Right_Width != FBorder_Right_Width ||
-        snap->FBorder_Bottom_Width != FBorder_Bottom_Width || snap->FBorder_Left_Width != FBorder_Left_Width ||
-        snap->FBorder_Top_Color != FBorder_Top_Color || snap->FBorder_Right_Color != FBorder_Right_Color ||
+        snap->FBorder_Bottom_Width != FBorder_Bottom_Width ||
+        snap->FBorder_Left_Width != FBorder_Left_Width || snap->FBorder_Top_Color != FBorder_Top_Color ||
+        snap->FBorder_Right_Color != FBorder_Right_Color ||
         snap->FBorder_Bottom_Color != FBorder_Bottom_Color || snap->FBorder_Left_Color != FBorder_Left_Color;
     if (!rebuild) return;
     FCachedShadowProperties = MakeSnapshot();
@@ -54,8 +61,8 @@ void TCSSBlockStyle::UpdateBoxShadow() {
     img.FillRect(ib, ib, img.Width() - ib, img.Height() - ib, FBoxShadow.Color);
 
     // The box's fitted radii, grown or shrunk with the shadow by its spread.
-    const TCornerRadii r = FitCornerRadii(SpreadCornerRadii(FitRadii(FWidth, FHeight), static_cast<int32_t>(s)),
-                                          ShadowW, SHadowH);
+    const TCornerRadii r = FitCornerRadii(
+        SpreadCornerRadii(FitRadii(FWidth, FHeight), static_cast<int32_t>(s)), ShadowW, SHadowH);
     const struct {
         TCorner Corner;
         int32_t RX, RY;
@@ -77,7 +84,9 @@ void TCSSBlockStyle::UpdateBoxShadow() {
 
     // Cut the box out of its own shadow, so that it never shows through the box.
     const TDrawSettings cutter{dmCustom, cmBlend, 255, OnPixelCombineNegAlpha};
-    auto cutOut = [&](const TBitmap32& shape) { shape.DrawTo(img, -ShadowDrawOfsX, -ShadowDrawOfsY, cutter); };
+    auto cutOut = [&](const TBitmap32& shape) {
+        shape.DrawTo(img, -ShadowDrawOfsX, -ShadowDrawOfsY, cutter);
+    };
     if (FCachedImg) cutOut(*FCachedImg);
     if (FMask) cutOut(*FMask);
 }
@@ -86,14 +95,15 @@ void TCSSBlockStyle::PaintInsetShadow() {
     if (!FInsetShadow.HasShadow || AlphaComponent(FInsetShadow.Color) == 0) return;
     const TColor32 colour = FInsetShadow.Color;
     const int64_t b = ShadowBlur(FInsetShadow.Blur), s = ShadowSpread(FInsetShadow.Spread), l = s + b;
-    const int64_t bl = FBorder_Left_Width, bt = FBorder_Top_Width, br = FBorder_Right_Width, bb = FBorder_Bottom_Width;
+    const int64_t bl = FBorder_Left_Width, bt = FBorder_Top_Width, br = FBorder_Right_Width,
+                  bb = FBorder_Bottom_Width;
     const int64_t W = FWidth, H = FHeight;
 
     TBitmap32 scratch;
     scratch.SetSizeClamped(W + 2 * b + 2 * s, H + 2 * b + 2 * s);
     scratch.Clear(colour & 0x00FFFFFF);
-    scratch.FillRect(ClampCoordinate(l + bl + s), ClampCoordinate(l + bt + s), ClampCoordinate(l + W - br - s),
-                     ClampCoordinate(l + H - bb - s), colour);
+    scratch.FillRect(ClampCoordinate(l + bl + s), ClampCoordinate(l + bt + s),
+                     ClampCoordinate(l + W - br - s), ClampCoordinate(l + H - bb - s), colour);
 
     // The hole's corners: the padding edge's curves, whose radii are the outer radii less the
     // borders, shrunk by the spread around the same centres (a negative spread grows them).
@@ -131,14 +141,16 @@ void TCSSBlockStyle::PaintInsetShadow() {
     TBitmap32 shifted(scratch.Width(), scratch.Height());
     shifted.Clear(colour);
     scratch.DrawMode = dmOpaque;
-    scratch.DrawTo(shifted, ClampCoordinate(FInsetShadow.OffsetX - l), ClampCoordinate(FInsetShadow.OffsetY - l));
+    scratch.DrawTo(shifted, ClampCoordinate(FInsetShadow.OffsetX - l),
+                   ClampCoordinate(FInsetShadow.OffsetY - l));
     shifted.DrawMode = dmBlend;
     shifted.CombineMode = cmMerge;
     shifted.DrawTo(*FCachedImg, 0, 0);
 }
 
-void TCSSBlockStyle::SetLayers(TBitmap32* ShadowLayer, TBitmap32* MaskLayer, int32_t RelativeX, int32_t RelativeY,
-                               const TRect& MaskLayerBounds, const TRect& ShadowLayerBounds) {
+void TCSSBlockStyle::SetLayers(TBitmap32* ShadowLayer, TBitmap32* MaskLayer, int32_t RelativeX,
+                               int32_t RelativeY, const TRect& MaskLayerBounds,
+                               const TRect& ShadowLayerBounds) {
     FShadowLayer = ShadowLayer;
     FMaskLayer = MaskLayer;
     FLayerOfsX = RelativeX;
@@ -148,7 +160,8 @@ void TCSSBlockStyle::SetLayers(TBitmap32* ShadowLayer, TBitmap32* MaskLayer, int
 }
 
 void TCSSBlockStyle::DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitmap32& MaskL, int32_t OfsX,
-                                     int32_t OfsY, const TRect& MaskLayerBounds, const TRect& ShadowLayerBounds) {
+                                     int32_t OfsY, const TRect& MaskLayerBounds,
+                                     const TRect& ShadowLayerBounds) {
     const TRect maskRect = IsUnsetLayerBounds(MaskLayerBounds) ? MaskL.BoundsRect() : MaskLayerBounds;
     const TRect shadowRect = IsUnsetLayerBounds(ShadowLayerBounds) ? ShadowL.BoundsRect() : ShadowLayerBounds;
 

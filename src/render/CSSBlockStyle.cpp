@@ -9,11 +9,13 @@ namespace vrln {
 namespace {
 
 int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-bool HasGradient(const TFillSettings& f) { return f.FillStyle == fsVertical || f.FillStyle == fsHorizontal; }
+bool HasGradient(const TFillSettings& f) {
+    return f.FillStyle == fsVertical || f.FillStyle == fsHorizontal;
+}
 
 template <typename Entry, typename Same>
 void CountUse(std::vector<Entry>& list, Entry fresh, int32_t weight, Same same) {
@@ -58,7 +60,8 @@ void TCSSBlockStyle::SetFixedSize(int32_t width, int32_t height) {
 
 void TCSSBlockStyle::UpdateSize() {
     // In 64 bits: widths, paddings and sizes come from outside files and may be extreme.
-    const int64_t bl = FBorder_Left_Width, bt = FBorder_Top_Width, br = FBorder_Right_Width, bb = FBorder_Bottom_Width;
+    const int64_t bl = FBorder_Left_Width, bt = FBorder_Top_Width, br = FBorder_Right_Width,
+                  bb = FBorder_Bottom_Width;
     const int64_t pl = FPadding_Left, pt = FPadding_Top, pr = FPadding_Right, pb = FPadding_Bottom;
     if (FSizingMode == bsmFixed) {
         const int64_t left = pl + bl, top = pt + bt;
@@ -85,18 +88,27 @@ void TCSSBlockStyle::SetBorderColor(TColor32 c) {
     FBorder_Top_Color = FBorder_Right_Color = FBorder_Bottom_Color = FBorder_Left_Color = c;
 }
 
-void TCSSBlockStyle::SetPadding(int32_t p) { FPadding_Top = FPadding_Right = FPadding_Bottom = FPadding_Left = p; }
+void TCSSBlockStyle::SetPadding(int32_t p) {
+    FPadding_Top = FPadding_Right = FPadding_Bottom = FPadding_Left = p;
+}
 
-void TCSSBlockStyle::SetBorderRadius(int32_t r) { FRadii = TCornerRadii{r, r, r, r, r, r, r, r}; }
+void TCSSBlockStyle::SetBorderRadius(int32_t r) {
+    FRadii = TCornerRadii{r, r, r, r, r, r, r, r};
+}
 
-void TCSSBlockStyle::CopyCornerRadius(const TCSSBlockStyle& Source) { FRadii = Source.FRadii; }
+void TCSSBlockStyle::CopyCornerRadius(const TCSSBlockStyle& Source) {
+    FRadii = Source.FRadii;
+}
 
-void TCSSBlockStyle::SetShadow(bool Inset, TColor32 Color, int32_t OfsX, int32_t OfsY, int32_t Blur, int32_t Spread) {
+void TCSSBlockStyle::SetShadow(bool Inset, TColor32 Color, int32_t OfsX, int32_t OfsY, int32_t Blur,
+                               int32_t Spread) {
     TShadowSettings& s = Inset ? FInsetShadow : FBoxShadow;
     s = TShadowSettings{true, Color, OfsX, OfsY, Spread, Blur};
 }
 
-void TCSSBlockStyle::ClearShadow(bool Inset) { (Inset ? FInsetShadow : FBoxShadow).HasShadow = false; }
+void TCSSBlockStyle::ClearShadow(bool Inset) {
+    (Inset ? FInsetShadow : FBoxShadow).HasShadow = false;
+}
 
 bool TCSSBlockStyle::HasOpaqueBackground() const {
     return AlphaComponent(FBackground_Color) == 255 || HasGradient(FBackground_Fill);
@@ -127,8 +139,8 @@ void TCSSBlockStyle::SetLinearFill(bool Vertical, TColor32 ColorFrom, TColor32 C
 
 void TCSSBlockStyle::SetLinearFillEx(bool Vertical, TColor32 ColorFrom, TColor32 ColorTo, float MidPoint1,
                                      TColor32 MidCol1, float MidPoint2, TColor32 MidCol2) {
-    SetLinearFillToFillSettingsEx(FBackground_Fill, Vertical, ColorFrom, ColorTo, MidPoint1, MidCol1, MidPoint2,
-                                  MidCol2);
+    SetLinearFillToFillSettingsEx(FBackground_Fill, Vertical, ColorFrom, ColorTo, MidPoint1, MidCol1,
+                                  MidPoint2, MidCol2);
 }
 
 void TCSSBlockStyle::GetLinearFill(bool& HasFill, TColor32& Col1, TColor32& Col2) const {
@@ -139,8 +151,9 @@ void TCSSBlockStyle::GetLinearFill(bool& HasFill, TColor32& Col1, TColor32& Col2
     }
 }
 
-void TCSSBlockStyle::GetLinearFillFromFillSettingsEx(const TFillSettings& Fill, bool& HasAdvFill, TColor32& Col1,
-                                                     TColor32& Col2, TColor32& ColMid1, TColor32& ColMid2) {
+void TCSSBlockStyle::GetLinearFillFromFillSettingsEx(const TFillSettings& Fill, bool& HasAdvFill,
+                                                     TColor32& Col1, TColor32& Col2, TColor32& ColMid1,
+                                                     TColor32& ColMid2) {
     HasAdvFill = false;
     if (Fill.FillColors.empty()) return;
     Col1 = Fill.FillColors.front();
@@ -188,7 +201,8 @@ void TCSSBlockStyle::AddTextsFrom(const TCSSBlockStyle& Src, int32_t OfsX, int32
 }
 
 void TCSSBlockStyle::SetForceAntialias(bool ForceAntialias) {
-    for (TTextLine& line : FTexts) line.ForceAntialias = ForceAntialias;
+    for (TTextLine& line : FTexts)
+        line.ForceAntialias = ForceAntialias;
 }
 
 void TCSSBlockStyle::CopyProperties(const TCSSBlockStyle& Source) {
@@ -201,7 +215,8 @@ void TCSSBlockStyle::GetProjectColors(TProjectColors& PC) const {
     AddProjectColor(PC, FBorder_Right_Color, 1);
     AddProjectColor(PC, FBorder_Bottom_Color, 1);
     AddProjectColor(PC, FBorder_Left_Color, 1);
-    if (!(HasGradient(FBackground_Fill) && !FBackground_Fill.FillColors.empty())) AddProjectColor(PC, FBackground_Color, 4);
+    if (!(HasGradient(FBackground_Fill) && !FBackground_Fill.FillColors.empty()))
+        AddProjectColor(PC, FBackground_Color, 4);
 }
 
 void TCSSBlockStyle::GetProjectGradients(TProjectColorPairs& PCP) const {

@@ -74,19 +74,47 @@ void AddProjectColor(TProjectColors& PC, TColor32 c, int32_t weight);
 void AddProjectColorPair(TProjectColorPairs& PCP, TColor32 c1, TColor32 c2, int32_t weight);
 
 enum TCSSShadowEffect {
-    bceNone, bceShadowSmall, bceShadowMedium, bceShadowLarge, bceShadowDirectSmall, bceShadowDirectMedium,
-    bceShadowDirectLarge, bceShadowInnerSmall, bceShadowInnerMedium, bceShadowInnerLarge, bceWhiteGlowSmall,
-    bceWhiteGlowMedium, bceWhiteGlowLarge, bceWhiteInnerGlowSmall, bceWhiteInnerGlowMedium,
-    bceWhiteInnerGlowLarge, bceEdgeRaised, bceEdgeSunken, bceBevelRaised, bceDropped, bceDroppedDeep,
-    bceVistaGlow, bceGoldenGlow, bceClear
+    bceNone,
+    bceShadowSmall,
+    bceShadowMedium,
+    bceShadowLarge,
+    bceShadowDirectSmall,
+    bceShadowDirectMedium,
+    bceShadowDirectLarge,
+    bceShadowInnerSmall,
+    bceShadowInnerMedium,
+    bceShadowInnerLarge,
+    bceWhiteGlowSmall,
+    bceWhiteGlowMedium,
+    bceWhiteGlowLarge,
+    bceWhiteInnerGlowSmall,
+    bceWhiteInnerGlowMedium,
+    bceWhiteInnerGlowLarge,
+    bceEdgeRaised,
+    bceEdgeSunken,
+    bceBevelRaised,
+    bceDropped,
+    bceDroppedDeep,
+    bceVistaGlow,
+    bceGoldenGlow,
+    bceClear
 };
 
 enum TCornerRoundingEffect {
-    creUnset, creSquare, creRound, creTopRound, creBottomRound, creOuter, creAllButTopLeftRound, creFitContainer
+    creUnset,
+    creSquare,
+    creRound,
+    creTopRound,
+    creBottomRound,
+    creOuter,
+    creAllButTopLeftRound,
+    creFitContainer
 };
 // A set of rounding effects: bit n stands for ordinal n.
 using TCornerRoundingEffects = uint8_t;
-constexpr TCornerRoundingEffects CornerEffectBit(TCornerRoundingEffect e) { return uint8_t(1u << unsigned(e)); }
+constexpr TCornerRoundingEffects CornerEffectBit(TCornerRoundingEffect e) {
+    return uint8_t(1u << unsigned(e));
+}
 
 // The eight radii of a box, top-right first, as the box stores them.
 struct TCornerRadii {
@@ -101,11 +129,13 @@ struct TCornerRadii {
 constexpr int32_t MaxCSSLength = 1000;
 
 constexpr TRect UnsetLayerBounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-inline bool IsUnsetLayerBounds(const TRect& r) { return r.Left > r.Right; }
+inline bool IsUnsetLayerBounds(const TRect& r) {
+    return r.Left > r.Right;
+}
 // Grows a dirty rectangle by a drawn rectangle.
 inline TRect GrowLayerBounds(const TRect& bounds, const TRect& drawn) {
-    return TRect{std::min(bounds.Left, drawn.Left), std::min(bounds.Top, drawn.Top), std::max(bounds.Right, drawn.Right),
-                 std::max(bounds.Bottom, drawn.Bottom)};
+    return TRect{std::min(bounds.Left, drawn.Left), std::min(bounds.Top, drawn.Top),
+                 std::max(bounds.Right, drawn.Right), std::max(bounds.Bottom, drawn.Bottom)};
 }
 
 // What a box's own image is drawn from: borders, corners, background, paddings, the inset shadow
@@ -130,7 +160,7 @@ struct TCSSBoxProperties : TCSSBoxLook {
 };
 
 class TCSSBlockStyle : private TCSSBoxProperties {
-public:
+  public:
     TCSSBlockStyle() = default;
     TCSSBlockStyle(const TCSSBlockStyle&) = delete;
     TCSSBlockStyle& operator=(const TCSSBlockStyle&) = delete;
@@ -206,24 +236,26 @@ public:
     void SetFill(const TFillSettings& Fill) { FBackground_Fill = Fill; }
     void SetNoFill() { FBackground_Fill.FillStyle = fsNone; }
     void SetLinearFill(bool Vertical, TColor32 ColorFrom, TColor32 ColorTo);
-    void SetLinearFillEx(bool Vertical, TColor32 ColorFrom, TColor32 ColorTo, float MidPoint1, TColor32 MidCol1,
-                         float MidPoint2, TColor32 MidCol2);
-    static void SetLinearFillToFillSettings(TFillSettings& Fill, bool Vertical, TColor32 ColorFrom, TColor32 ColorTo);
+    void SetLinearFillEx(bool Vertical, TColor32 ColorFrom, TColor32 ColorTo, float MidPoint1,
+                         TColor32 MidCol1, float MidPoint2, TColor32 MidCol2);
+    static void SetLinearFillToFillSettings(TFillSettings& Fill, bool Vertical, TColor32 ColorFrom,
+                                            TColor32 ColorTo);
     static void SetLinearFillToFillSettingsEx(TFillSettings& Fill, bool Vertical, TColor32 ColorFrom,
-                                              TColor32 ColorTo, float MidPoint1, TColor32 MidCol1, float MidPoint2,
-                                              TColor32 MidCol2);
+                                              TColor32 ColorTo, float MidPoint1, TColor32 MidCol1,
+                                              float MidPoint2, TColor32 MidCol2);
     void GetLinearFill(bool& HasFill, TColor32& Col1, TColor32& Col2) const;
-    void GetLinearFillEx(bool& HasAdvFill, TColor32& Col1, TColor32& Col2, TColor32& ColMid1, TColor32& ColMid2) const;
+    void GetLinearFillEx(bool& HasAdvFill, TColor32& Col1, TColor32& Col2, TColor32& ColMid1,
+                         TColor32& ColMid2) const;
     static void GetLinearFillFromFillSettingsEx(const TFillSettings& Fill, bool& HasAdvFill, TColor32& Col1,
                                                 TColor32& Col2, TColor32& ColMid1, TColor32& ColMid2);
 
     // --- Texts ----------------------------------------------------------------------------------
     const TTextLineArray& Texts() const { return FTexts; }
     void ClearTexts() { FTexts.clear(); }
-    void AddText(const std::string& Text, const TFont& Font, int32_t x, int32_t y, bool Centered, bool RightAligned,
-                 bool AllowAntialias, bool ForceAntialias);
-    void SetText(const std::string& Text, const TFont& Font, int32_t x, int32_t y, bool Centered, bool RightAligned,
-                 bool AllowAntialias, bool ForceAntialias);
+    void AddText(const std::string& Text, const TFont& Font, int32_t x, int32_t y, bool Centered,
+                 bool RightAligned, bool AllowAntialias, bool ForceAntialias);
+    void SetText(const std::string& Text, const TFont& Font, int32_t x, int32_t y, bool Centered,
+                 bool RightAligned, bool AllowAntialias, bool ForceAntialias);
     void AddTextsFrom(const TCSSBlockStyle& Src, int32_t OfsX, int32_t OfsY);
     void SetForceAntialias(bool ForceAntialias);
 
@@ -251,8 +283,8 @@ public:
     // --- Shadow layers --------------------------------------------------------------------------
     void SetLayers(TBitmap32* ShadowLayer, TBitmap32* MaskLayer, int32_t RelativeX, int32_t RelativeY,
                    const TRect& MaskLayerBounds, const TRect& ShadowLayerBounds);
-    static void DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitmap32& MaskL, int32_t OfsX, int32_t OfsY,
-                                const TRect& MaskLayerBounds, const TRect& ShadowLayerBounds);
+    static void DrawShadowLayer(TBitmap32& AreaB, TBitmap32& ShadowL, TBitmap32& MaskL, int32_t OfsX,
+                                int32_t OfsY, const TRect& MaskLayerBounds, const TRect& ShadowLayerBounds);
     int32_t ShadowW = 0, SHadowH = 0, ShadowDrawOfsX = 0, ShadowDrawOfsY = 0;
 
     // Per-pixel rules for drawing pieces over a bitmap; the bitmap's RGB is never changed.
@@ -264,12 +296,13 @@ public:
     void RoundCornersByRoundingEffect(TCornerRoundingEffect Effect, int32_t Radius, bool IsFirst, bool IsLast,
                                       bool IsHorizontal, const TCSSBlockStyle* Container,
                                       TCornerRoundingEffect ContainerEffect);
-    void RoundCornersIfBreachesParent(bool IsFirst, bool IsLast, bool IsHorizontal, const TCSSBlockStyle& Container,
-                                      TCornerRoundingEffect ContainerEffect, int32_t ContainerRadius);
+    void RoundCornersIfBreachesParent(bool IsFirst, bool IsLast, bool IsHorizontal,
+                                      const TCSSBlockStyle& Container, TCornerRoundingEffect ContainerEffect,
+                                      int32_t ContainerRadius);
     bool DoCornersBreachParent(bool IsFirst, bool IsLast, bool IsHorizontal, const TCSSBlockStyle& Container,
                                TCornerRoundingEffect ContainerEffect, int32_t ContainerRadius) const;
-    static bool NeedsToBeRoundedByContainer(TCornerRoundingEffect Effect, int32_t Radius, bool IsFirst, bool IsLast,
-                                            bool IsHorizontal, const TCSSBlockStyle* Container,
+    static bool NeedsToBeRoundedByContainer(TCornerRoundingEffect Effect, int32_t Radius, bool IsFirst,
+                                            bool IsLast, bool IsHorizontal, const TCSSBlockStyle* Container,
                                             TCornerRoundingEffect ContainerEffect);
     TCornerRoundingEffects GetCornerStyles() const;
     void FlattenButtonCorners(TBlockSide Side);
@@ -284,9 +317,9 @@ public:
     static int32_t PxToInt(const std::string& s, double Scale);
     static std::string IntToPx(int32_t i);
     static std::string ShortHandPx(int32_t Top, int32_t Right, int32_t Bottom, int32_t Left);
-    static std::string DoubleShortHandPx(int32_t TopLeft, int32_t TopRight, int32_t BottomRight, int32_t BottomLeft,
-                                         int32_t TopLeft2, int32_t TopRight2, int32_t BottomRight2,
-                                         int32_t BottomLeft2);
+    static std::string DoubleShortHandPx(int32_t TopLeft, int32_t TopRight, int32_t BottomRight,
+                                         int32_t BottomLeft, int32_t TopLeft2, int32_t TopRight2,
+                                         int32_t BottomRight2, int32_t BottomLeft2);
     static std::string ShadowsProp(const TShadowSettings& BoxSh, const TShadowSettings& InsetSh);
     static std::string FillStyleProp(const TFillSettings& fs);
     static std::string FontFamilyProp(const std::string& FontNamesList);
@@ -294,7 +327,7 @@ public:
     // Radius fitting against a width and height; the box's own radii are not changed.
     TCornerRadii FitRadii(int32_t W, int32_t H) const;
 
-private:
+  private:
     friend class TCSSBlockStyleTestAccess;
 
     bool LastWasTextLess = false;

@@ -61,10 +61,13 @@ TColor ColorToRGB(TColor c) {
 
 TColor32 Color32FromColor(TColor c) {
     TColor rgb = ColorToRGB(c);
-    return Color32(static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16));
+    return Color32(static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8),
+                   static_cast<uint8_t>(rgb >> 16));
 }
 
-TColor WinColor(TColor32 c) { return RGBColor(RedComponent(c), GreenComponent(c), BlueComponent(c)); }
+TColor WinColor(TColor32 c) {
+    return RGBColor(RedComponent(c), GreenComponent(c), BlueComponent(c));
+}
 
 TColor32 HexToColor32(std::string_view text) {
     // The whole text must be hexadecimal; anything else reads as 0 (opaque black).

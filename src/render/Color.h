@@ -22,15 +22,25 @@ constexpr TColor32 clBlack32 = 0xFF000000;
 constexpr TColor32 clWhite32 = 0xFFFFFFFF;
 constexpr TColor32 clTransparent32 = 0x00000000;
 
-constexpr uint8_t AlphaComponent(TColor32 c) { return static_cast<uint8_t>(c >> 24); }
-constexpr uint8_t RedComponent(TColor32 c) { return static_cast<uint8_t>(c >> 16); }
-constexpr uint8_t GreenComponent(TColor32 c) { return static_cast<uint8_t>(c >> 8); }
-constexpr uint8_t BlueComponent(TColor32 c) { return static_cast<uint8_t>(c); }
+constexpr uint8_t AlphaComponent(TColor32 c) {
+    return static_cast<uint8_t>(c >> 24);
+}
+constexpr uint8_t RedComponent(TColor32 c) {
+    return static_cast<uint8_t>(c >> 16);
+}
+constexpr uint8_t GreenComponent(TColor32 c) {
+    return static_cast<uint8_t>(c >> 8);
+}
+constexpr uint8_t BlueComponent(TColor32 c) {
+    return static_cast<uint8_t>(c);
+}
 
 constexpr TColor32 Color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
     return (TColor32(a) << 24) | (TColor32(r) << 16) | (TColor32(g) << 8) | TColor32(b);
 }
-constexpr TColor32 SetAlpha(TColor32 c, uint8_t a) { return (c & 0x00FFFFFF) | (TColor32(a) << 24); }
+constexpr TColor32 SetAlpha(TColor32 c, uint8_t a) {
+    return (c & 0x00FFFFFF) | (TColor32(a) << 24);
+}
 
 // User-interface colour from red, green, blue.
 constexpr TColor RGBColor(uint8_t r, uint8_t g, uint8_t b) {

@@ -42,7 +42,9 @@ double HueToChannel(double p, double q, double t) {
     return p;
 }
 
-uint8_t ToByte(double v) { return static_cast<uint8_t>(std::clamp(RoundHalfEven(v * 255), 0, 255)); }
+uint8_t ToByte(double v) {
+    return static_cast<uint8_t>(std::clamp(RoundHalfEven(v * 255), 0, 255));
+}
 
 int AdjustBrightness(int c, int32_t b) {
     // Integer division truncating toward zero, as the percentage formula is defined.
@@ -54,7 +56,8 @@ int AdjustBrightness(int c, int32_t b) {
 } // namespace
 
 uint8_t GrayLevel(TColor32 c) {
-    return static_cast<uint8_t>((61 * RedComponent(c) + 174 * GreenComponent(c) + 21 * BlueComponent(c)) >> 8);
+    return static_cast<uint8_t>((61 * RedComponent(c) + 174 * GreenComponent(c) + 21 * BlueComponent(c)) >>
+                                8);
 }
 
 TColor32 AdjustColorHSL(TColor32 c, int32_t hue, int32_t saturation, int32_t brightness, bool grayscale,
@@ -94,7 +97,8 @@ void AdjustBitmapHSL(TBitmap32& B, int32_t hue, int32_t saturation, int32_t brig
     if (hue == 0 && saturation == 0 && brightness == 0 && !grayscale) return;
     TColor32* p = B.Bits();
     const size_t n = static_cast<size_t>(B.Width()) * static_cast<size_t>(B.Height());
-    for (size_t i = 0; i < n; ++i) p[i] = AdjustColorHSL(p[i], hue, saturation, brightness, grayscale, ignoreTransparency);
+    for (size_t i = 0; i < n; ++i)
+        p[i] = AdjustColorHSL(p[i], hue, saturation, brightness, grayscale, ignoreTransparency);
 }
 
 void GrayscaleCopy(TBitmap32& Dst, const TBitmap32& Src) {

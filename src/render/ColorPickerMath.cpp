@@ -3,8 +3,8 @@
 #include "render/ColorPickerMath.h"
 
 #include "base/AsciiText.h"
-#include "render/ColorAdjust.h"
 #include "base/Rounding.h"
+#include "render/ColorAdjust.h"
 
 #include <algorithm>
 #include <charconv>
@@ -305,7 +305,8 @@ TPoint WheelMarkerCenter(int32_t D, int32_t H, int32_t S) {
 void BuildLightnessStrip(TBitmap32& B, int32_t W, int32_t Hs, int32_t H, int32_t S) {
     B.SetSize(W, Hs);
     for (int32_t y = 0; y < Hs; ++y)
-        B.FillRect(0, y, W, y + 1, Color32FromColor(HSLToColor(H, S, RoundHalfEven(double(Hs - y) / Hs * 100))));
+        B.FillRect(0, y, W, y + 1,
+                   Color32FromColor(HSLToColor(H, S, RoundHalfEven(double(Hs - y) / Hs * 100))));
 }
 
 int32_t StripLightnessAt(int32_t Y, int32_t Hs, bool Coloured) {

@@ -2,8 +2,8 @@
 // repetition that normalise shorthand rules, rule lookup and font family resolution.
 #include "render/CssReader.h"
 
-#include "render/FontEngine.h"
 #include "base/AsciiText.h"
+#include "render/FontEngine.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,6 @@
 namespace vrln {
 
 namespace {
-
 
 // Between declarations: spaces and line breaks (tabs too, which hand-written blocks often use).
 bool IsDeclarationGap(char c) {
@@ -37,7 +36,8 @@ void NormaliseRule(TCSSRule& rule) {
         // about a hundred times its own size, so only the first MaxShadowsPerRule are read.
         const TCSSValues shadows = SplitValues(rule.Value, ',');
         const size_t n = std::min(shadows.size(), MaxShadowsPerRule);
-        for (size_t i = 0; i < n; ++i) rule.ValueArray.push_back(RepeatValues(SplitValues(Trim(shadows[i]), ' '), 6));
+        for (size_t i = 0; i < n; ++i)
+            rule.ValueArray.push_back(RepeatValues(SplitValues(Trim(shadows[i]), ' '), 6));
     }
 }
 

@@ -17,9 +17,9 @@ using TCSSValues = std::vector<std::string>;
 using TCSSValueArray = std::vector<TCSSValues>;
 
 struct TCSSRule {
-    std::string CSSProperty;  // the property name as written
-    std::string Value;        // trimmed text after the colon
-    TCSSValues Values;        // Value split at spaces and normalised
+    std::string CSSProperty;   // the property name as written
+    std::string Value;         // trimmed text after the colon
+    TCSSValues Values;         // Value split at spaces and normalised
     TCSSValueArray ValueArray; // border-radius (2 x 4) and box-shadow (n x 6)
 };
 using TCSSRules = std::vector<TCSSRule>;

@@ -18,7 +18,7 @@ struct TDrawRec {
 };
 
 class TDrawQueue {
-public:
+  public:
     // Queues a borrowed bitmap, which must outlive the queue's use of it. Returns the record's
     // index, or -1 (nothing queued) for an absent bitmap or one narrower or lower than 1 pixel.
     int32_t Add(const TBitmap32* B, int32_t X, int32_t Y, bool Resized = false, int32_t W = 0, int32_t H = 0);
@@ -42,7 +42,7 @@ public:
     // The smallest rectangle that holds every record; empty when nothing is queued.
     TRect GetDrawBounds() const;
 
-private:
+  private:
     std::vector<TDrawRec> FRecords;
     std::vector<std::unique_ptr<TBitmap32>> FOwned;
 };

@@ -10,7 +10,8 @@ void DrawHatchSwatch(TBitmap32& B, bool WithFrame) {
     constexpr TColor32 silver = 0xFFC0C0C0;
     const int32_t w = B.Width(), h = B.Height();
     B.Clear(clWhite32);
-    for (int32_t x = -h; x < w; x += 8) B.Line(x, 0, x + h, h, silver);
+    for (int32_t x = -h; x < w; x += 8)
+        B.Line(x, 0, x + h, h, silver);
     if (WithFrame) B.FrameRect(0, 0, w, h, silver);
 }
 
@@ -20,14 +21,20 @@ void DrawMarchingAnts(TBitmap32& B, const TRect& Rect, int32_t Phase, bool Dashe
     std::vector<TPoint> walk;
     const int32_t l = Rect.Left, t = Rect.Top, r = Rect.Right - 1, b = Rect.Bottom - 1;
     if (l == r) {
-        for (int32_t y = t; y <= b; ++y) walk.push_back({l, y});
+        for (int32_t y = t; y <= b; ++y)
+            walk.push_back({l, y});
     } else if (t == b) {
-        for (int32_t x = l; x <= r; ++x) walk.push_back({x, t});
+        for (int32_t x = l; x <= r; ++x)
+            walk.push_back({x, t});
     } else {
-        for (int32_t y = t; y < b; ++y) walk.push_back({l, y});
-        for (int32_t x = l; x < r; ++x) walk.push_back({x, b});
-        for (int32_t y = b; y > t; --y) walk.push_back({r, y});
-        for (int32_t x = r; x > l; --x) walk.push_back({x, t});
+        for (int32_t y = t; y < b; ++y)
+            walk.push_back({l, y});
+        for (int32_t x = l; x < r; ++x)
+            walk.push_back({x, b});
+        for (int32_t y = b; y > t; --y)
+            walk.push_back({r, y});
+        for (int32_t x = r; x > l; --x)
+            walk.push_back({x, t});
     }
     int64_t counter = Phase;
     for (const TPoint& p : walk) {

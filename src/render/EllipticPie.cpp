@@ -2,8 +2,8 @@
 // culling, and the fill through the polygon filler.
 #include "render/EllipticPie.h"
 
-#include "render/PolygonFiller.h"
 #include "base/Rounding.h"
+#include "render/PolygonFiller.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,15 +17,21 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr size_t PointStep = 512;                   // the flattened list grows by this many points
 constexpr size_t MaxSplitPoints = size_t(1) << 21;  // beyond this, segments are no longer split
-constexpr int MaxSplitDepth = 40;                    // legs halve per split; 2^40 is far beyond any arc
+constexpr int MaxSplitDepth = 40;                   // legs halve per split; 2^40 is far beyond any arc
 constexpr int64_t LegLimit = 2 * int64_t(FixedOne); // split while the control legs exceed 2 pixels
-constexpr int MaxPieces = 1 << 16;                   // pieces of a sweep narrower than pi
+constexpr int MaxPieces = 1 << 16;                  // pieces of a sweep narrower than pi
 
-TFixed ToFixed(double v) { return RoundHalfEven(v); }
+TFixed ToFixed(double v) {
+    return RoundHalfEven(v);
+}
 
-TFixed Mid(TFixed a, TFixed b) { return TFixed((int64_t(a) + int64_t(b)) >> 1); }
+TFixed Mid(TFixed a, TFixed b) {
+    return TFixed((int64_t(a) + int64_t(b)) >> 1);
+}
 
-TFixedPoint Mid(const TFixedPoint& a, const TFixedPoint& b) { return TFixedPoint{Mid(a.X, b.X), Mid(a.Y, b.Y)}; }
+TFixedPoint Mid(const TFixedPoint& a, const TFixedPoint& b) {
+    return TFixedPoint{Mid(a.X, b.X), Mid(a.Y, b.Y)};
+}
 
 int64_t Manhattan(const TFixedPoint& a, const TFixedPoint& b) {
     return std::llabs(int64_t(b.X) - a.X) + std::llabs(int64_t(b.Y) - a.Y);
@@ -43,7 +49,8 @@ bool OutsideOneSide(const TFixedPoint* p, size_t n, int64_t right, int64_t botto
     return left || above || rightOf || below;
 }
 
-void BuildBezier(std::vector<TFixedPoint>& out, TFixedPoint centre, TFixed rx, TFixed ry, double a1, double a2) {
+void BuildBezier(std::vector<TFixedPoint>& out, TFixedPoint centre, TFixed rx, TFixed ry, double a1,
+                 double a2) {
     out.clear();
     double sweep = a2 - a1;
     if (!std::isfinite(a1) || !std::isfinite(sweep)) return;
@@ -143,9 +150,11 @@ bool Flatten(const std::vector<TFixedPoint>& bezier, int32_t width, int32_t heig
     flat.Reserve(1, false);
     flat.Points[flat.Count++] = bezier[0];
     TFlattener flattener{flat, right, bottom};
-    for (size_t i = 0; i + 3 < bezier.size(); i += 3) flattener.Segment(&bezier[i], 0);
+    for (size_t i = 0; i + 3 < bezier.size(); i += 3)
+        flattener.Segment(&bezier[i], 0);
     vertices.reserve(flat.Count / 3 + 1);
-    for (size_t i = 0; i < flat.Count; i += 3) vertices.push_back(flat.Points[i]);
+    for (size_t i = 0; i < flat.Count; i += 3)
+        vertices.push_back(flat.Points[i]);
     return true;
 }
 

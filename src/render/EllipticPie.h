@@ -3,9 +3,9 @@
 // subsample rows).
 #pragma once
 
+#include "base/Geometry.h"
 #include "render/Bitmap32.h"
 #include "render/Color.h"
-#include "base/Geometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -9,8 +9,8 @@ namespace vrln {
 
 struct TFont {
     std::string Name = "Arial";
-    int32_t Size = 10;        // points; 96 pixels per inch, so one point is 4/3 pixel
-    TColor Color = 0x000000;  // user-interface colour
+    int32_t Size = 10;       // points; 96 pixels per inch, so one point is 4/3 pixel
+    TColor Color = 0x000000; // user-interface colour
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;

@@ -2,8 +2,8 @@
 // all owned by one module-level object and serialised by its mutex.
 #include "render/FontEngine.h"
 
-#include "base/Rounding.h"
 #include "base/AsciiText.h"
+#include "base/Rounding.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -463,9 +463,10 @@ class TFontEngine {
         if (objects) FcObjectSetDestroy(objects);
         if (pattern) FcPatternDestroy(pattern);
         std::sort(names.begin(), names.end(), LessTextAscii);
-        names.erase(std::unique(names.begin(), names.end(),
-                                [](const std::string& a, const std::string& b) { return SameTextAscii(a, b); }),
-                    names.end());
+        names.erase(
+            std::unique(names.begin(), names.end(),
+                        [](const std::string& a, const std::string& b) { return SameTextAscii(a, b); }),
+            names.end());
         return names;
     }
 };

@@ -30,9 +30,15 @@ constexpr int32_t MaxSupersampleLevel = 2;
 // Grey glyph images (level 0) are placed to a quarter of a pixel: a pen position X in 1/64 pixel
 // draws the image rendered for phase SubpixelPhase(X) at whole pixel SubpixelPixel(X).
 constexpr int32_t SubpixelPhases = 4;
-constexpr int64_t SubpixelQuarters(int64_t x64) { return (x64 + 8) >> 4; }
-constexpr int32_t SubpixelPhase(int64_t x64) { return static_cast<int32_t>(SubpixelQuarters(x64) & 3); }
-constexpr int64_t SubpixelPixel(int64_t x64) { return SubpixelQuarters(x64) >> 2; }
+constexpr int64_t SubpixelQuarters(int64_t x64) {
+    return (x64 + 8) >> 4;
+}
+constexpr int32_t SubpixelPhase(int64_t x64) {
+    return static_cast<int32_t>(SubpixelQuarters(x64) & 3);
+}
+constexpr int64_t SubpixelPixel(int64_t x64) {
+    return SubpixelQuarters(x64) >> 2;
+}
 // Longest single line of text shaped at once, in bytes of UTF-8.
 constexpr size_t MaxTextLineBytes = size_t(1) << 24;
 

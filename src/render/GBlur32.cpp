@@ -18,7 +18,8 @@ TGaussKernel MakeGaussKernel(double radius) {
         k.Weights[static_cast<size_t>(i + 100)] = static_cast<float>(w);
         sum += w;
     }
-    for (float& w : k.Weights) w = static_cast<float>(w / sum);
+    for (float& w : k.Weights)
+        w = static_cast<float>(w / sum);
 
     // Drop symmetric tails while together they weigh less than one grey level out of 255, halved.
     int half = 100;
@@ -30,7 +31,8 @@ TGaussKernel MakeGaussKernel(double radius) {
     k.HalfWidth = static_cast<uint8_t>(half);
 
     double kept = 0;
-    for (int i = -half; i <= half; ++i) kept += k.Weight(i);
+    for (int i = -half; i <= half; ++i)
+        kept += k.Weight(i);
     for (int i = -100; i <= 100; ++i) {
         float& w = k.Weights[static_cast<size_t>(i + 100)];
         w = (i < -half || i > half) ? 0.0f : static_cast<float>(w / kept);
@@ -55,7 +57,8 @@ void BlurPass(const std::vector<uint8_t>& src, std::vector<uint8_t>& dst, int co
             if (a == 0) continue;
             const int from = std::max(-half, -j);
             const int to = std::min(half, length - 1 - j);
-            for (int d = from; d <= to; ++d) sums[static_cast<size_t>(j + d)] += double(k.Weight(d)) * a;
+            for (int d = from; d <= to; ++d)
+                sums[static_cast<size_t>(j + d)] += double(k.Weight(d)) * a;
         }
         for (int j = 0; j < length; ++j) {
             const double s = sums[static_cast<size_t>(j)] + 1e-4;
@@ -74,15 +77,17 @@ void GaussianBlurAlpha(TBitmap32& B, TColor32 colour, double radius) {
 
     std::vector<uint8_t> alpha(n), scratch(n);
     const TColor32* bits = B.Bits();
-    for (size_t i = 0; i < n; ++i) alpha[i] = static_cast<uint8_t>(bits[i] >> 24);
+    for (size_t i = 0; i < n; ++i)
+        alpha[i] = static_cast<uint8_t>(bits[i] >> 24);
 
     std::vector<double> sums(static_cast<size_t>(std::max(w, h)));
-    BlurPass(alpha, scratch, h, w, static_cast<size_t>(w), 1, k, sums);     // along rows
-    BlurPass(scratch, alpha, w, h, 1, static_cast<size_t>(w), k, sums);     // along columns
+    BlurPass(alpha, scratch, h, w, static_cast<size_t>(w), 1, k, sums); // along rows
+    BlurPass(scratch, alpha, w, h, 1, static_cast<size_t>(w), k, sums); // along columns
 
     const TColor32 rgb = colour & 0x00FFFFFF;
     TColor32* out = B.Bits();
-    for (size_t i = 0; i < n; ++i) out[i] = rgb | (TColor32(alpha[i]) << 24);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = rgb | (TColor32(alpha[i]) << 24);
 }
 
 } // namespace vrln

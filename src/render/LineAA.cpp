@@ -53,8 +53,10 @@ void TBitmap32::LineAA(double x1, double y1, double x2, double y2, TColor32 c) {
         const int32_t a = std::min(RoundHalfEven(coverage * 255), 255);
         if (a <= 0) return;
         const TColor32 f = WithScaledAlpha(c, uint32_t(a));
-        if (xMajor) BlendPixel(u, v, f);
-        else BlendPixel(v, u, f);
+        if (xMajor)
+            BlendPixel(u, v, f);
+        else
+            BlendPixel(v, u, f);
     };
 
     for (int32_t u = int32_t(first); u <= int32_t(last); ++u) {

@@ -23,9 +23,13 @@ namespace vrln {
 
 enum TCombineMode { cmBlend, cmMerge };
 
-constexpr uint32_t Div255(uint32_t x) { return (x + 127) / 255; }
+constexpr uint32_t Div255(uint32_t x) {
+    return (x + 127) / 255;
+}
 
-constexpr uint32_t ScaleAlpha(uint32_t a, uint32_t m) { return Div255(a * m); }
+constexpr uint32_t ScaleAlpha(uint32_t a, uint32_t m) {
+    return Div255(a * m);
+}
 
 constexpr TColor32 BlendColor(TColor32 f, TColor32 b) {
     const uint32_t a = f >> 24;
@@ -68,11 +72,14 @@ constexpr TColor32 CutAlpha(TColor32 f, TColor32 b) {
 
 // CutAlpha as a per-pixel drawing rule (the master alpha plays no part). Drawing with it is
 // recognised and done a row at a time.
-inline void CutAlphaRule(TColor32 f, TColor32& b, uint32_t) { b = CutAlpha(f, b); }
+inline void CutAlphaRule(TColor32 f, TColor32& b, uint32_t) {
+    b = CutAlpha(f, b);
+}
 
 // CutAlpha over a row: d[i] = CutAlpha(s[i], d[i]).
 inline void CutAlphaRow(const TColor32* s, TColor32* d, int64_t n) {
-    for (int64_t i = 0; i < n; ++i) d[i] = CutAlpha(s[i], d[i]);
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = CutAlpha(s[i], d[i]);
 }
 
 constexpr TColor32 CombineColor(TColor32 f, TColor32 b, TCombineMode mode) {

@@ -108,12 +108,23 @@ void CheckPngHeader(std::string_view bytes) {
     const unsigned bitDepth = data[24];
     unsigned channels = 0;
     switch (data[25]) {
-    case PNG_COLOR_TYPE_GRAY: channels = 1; break;
-    case PNG_COLOR_TYPE_RGB: channels = 3; break;
-    case PNG_COLOR_TYPE_PALETTE: channels = 1; break;
-    case PNG_COLOR_TYPE_GRAY_ALPHA: channels = 2; break;
-    case PNG_COLOR_TYPE_RGB_ALPHA: channels = 4; break;
-    default: return;
+    case PNG_COLOR_TYPE_GRAY:
+        channels = 1;
+        break;
+    case PNG_COLOR_TYPE_RGB:
+        channels = 3;
+        break;
+    case PNG_COLOR_TYPE_PALETTE:
+        channels = 1;
+        break;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        channels = 2;
+        break;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        channels = 4;
+        break;
+    default:
+        return;
     }
     const uint64_t imageBytes = width * height * channels * bitDepth / 8; // at most 2^26 * 64 / 8
     if (imageBytes / MaxDeflateRatio > bytes.size())
@@ -244,7 +255,8 @@ TBitmap32 LoadPngFromMemory(std::string_view bytes) {
     const auto width = int32_t(layout.Width), height = int32_t(layout.Height);
     TBitmap32 bitmap(width, height);
     std::vector<png_bytep> rows(size_t(height), nullptr);
-    for (int32_t y = 0; y < height; ++y) rows[size_t(y)] = reinterpret_cast<png_bytep>(bitmap.ScanLine(y));
+    for (int32_t y = 0; y < height; ++y)
+        rows[size_t(y)] = reinterpret_cast<png_bytep>(bitmap.ScanLine(y));
     if (!ReadPngRows(structs.Png, rows.data()))
         throw EPngError(std::string("invalid PNG data: ") + structs.Error.Text);
 

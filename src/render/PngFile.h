@@ -13,7 +13,7 @@ namespace vrln {
 
 // Data that is not a PNG file, a PNG too large to load, or corrupt or truncated PNG data.
 class EPngError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -16,18 +16,21 @@ namespace vrln {
 
 namespace {
 
-constexpr int32_t SubRows = 8;                     // subsample rows per pixel row
-constexpr int32_t XScale = 256;                    // horizontal coverage unit: 1/256 pixel
-constexpr double CoordLimit = 1073741824.0;        // 2^30: beyond any bitmap, safe to multiply
-constexpr double StepLimit = 1e12;                 // a steeper step crosses at most one subrow
+constexpr int32_t SubRows = 8;              // subsample rows per pixel row
+constexpr int32_t XScale = 256;             // horizontal coverage unit: 1/256 pixel
+constexpr double CoordLimit = 1073741824.0; // 2^30: beyond any bitmap, safe to multiply
+constexpr double StepLimit = 1e12;          // a steeper step crosses at most one subrow
 
-double ClampCoord(double v) { return std::clamp(v, -CoordLimit, CoordLimit); }
+double ClampCoord(double v) {
+    return std::clamp(v, -CoordLimit, CoordLimit);
+}
 
 // Alpha 0..255 of a coverage 0..SubRows*XScale (2048), rounded to nearest.
-inline uint32_t CoverageAlpha(int32_t v) { return (uint32_t(v) * 255u + 1024u) >> 11; }
+inline uint32_t CoverageAlpha(int32_t v) {
+    return (uint32_t(v) * 255u + 1024u) >> 11;
+}
 
-template <typename T>
-void SmallSort(T* a, size_t n) {
+template <typename T> void SmallSort(T* a, size_t n) {
     if (n > 24) {
         std::sort(a, a + n);
         return;
@@ -66,7 +69,8 @@ struct TSpanWriter {
             } else {
                 // Blend keeps the destination's alpha and takes the source colour.
                 const TColor32 rgb = f & 0x00FFFFFF;
-                for (int32_t i = 0; i < len; ++i) p[i] = (p[i] & 0xFF000000) | rgb;
+                for (int32_t i = 0; i < len; ++i)
+                    p[i] = (p[i] & 0xFF000000) | rgb;
             }
             return;
         }
@@ -202,7 +206,9 @@ void TPolygonFiller::Fill(TBitmap32& B, TColor32 colour) {
     // the bitmap still switches inside and outside for the whole row), paired into inside
     // intervals. Edges wholly right of the bitmap were dropped; an odd count means the last
     // interval runs on past the right side.
-    auto crossing = [w, rightX](double x) { return x <= 0 ? 0 : x >= w ? rightX : int32_t(x * XScale + 0.5); };
+    auto crossing = [w, rightX](double x) {
+        return x <= 0 ? 0 : x >= w ? rightX : int32_t(x * XScale + 0.5);
+    };
     auto addCrossings = [&](int32_t weight) {
         const size_t m = FActive.size();
         if (FCrossings.size() < m) FCrossings.resize(m);
@@ -214,7 +220,8 @@ void TPolygonFiller::Fill(TBitmap32& B, TColor32 colour) {
         }
         SmallSort(c, m);
         size_t i = 0;
-        for (; i + 1 < m; i += 2) AddSpan(c[i], c[i + 1], weight);
+        for (; i + 1 < m; i += 2)
+            AddSpan(c[i], c[i + 1], weight);
         if (i < m) AddSpan(c[i], rightX, weight);
     };
 
@@ -261,7 +268,8 @@ void TPolygonFiller::Fill(TBitmap32& B, TColor32 colour) {
                     AddSpan(ca, cb, 1);
                 }
             } else {
-                for (; s < stop; ++s) addCrossings(1);
+                for (; s < stop; ++s)
+                    addCrossings(1);
             }
         }
         if (FTouchedCount > 0) SweepRow(B, row, colour);
@@ -296,7 +304,8 @@ void PolygonFillAA(TBitmap32& B, std::span<const TFixedPoint> points, TColor32 c
 void PolyPolygonFillAA(TBitmap32& B, std::span<const std::vector<TFloatPoint>> polygons, TColor32 colour) {
     TPolygonFiller& f = ThreadFiller();
     f.Clear();
-    for (const std::vector<TFloatPoint>& p : polygons) f.AddPolygon(p);
+    for (const std::vector<TFloatPoint>& p : polygons)
+        f.AddPolygon(p);
     f.Fill(B, colour);
 }
 

@@ -6,9 +6,9 @@
 // bitmap's CombineMode.
 #pragma once
 
+#include "base/Geometry.h"
 #include "render/Bitmap32.h"
 #include "render/Color.h"
-#include "base/Geometry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@
 namespace vrln {
 
 class TPolygonFiller {
-public:
+  public:
     // Adds a closed polygon (the last point joins the first). A polygon with a non-finite
     // coordinate is ignored; coordinates beyond +-2^30 are clamped.
     void AddPolygon(std::span<const TFloatPoint> points);
@@ -31,13 +31,13 @@ public:
     // and depends only on the bitmap's width and the number of edges.
     void Fill(TBitmap32& B, TColor32 colour);
 
-private:
+  private:
     struct TEdge {
         double X0, Y0, X1, Y1; // Y0 < Y1
     };
     struct TActiveEdge {
-        double X;    // crossing at the current subsample row
-        double Step; // change of X per subsample row
+        double X;           // crossing at the current subsample row
+        double Step;        // change of X per subsample row
         int32_t First, End; // subsample rows [First, End)
     };
     struct TCell {
@@ -48,8 +48,8 @@ private:
     std::vector<TEdge> FEdges;
     std::vector<TActiveEdge> FPending; // edges of the current fill, by first subsample row
     std::vector<TActiveEdge> FActive;
-    std::vector<TCell> FCells;       // width + 1 cells of the current pixel row
-    std::vector<uint8_t> FTouched;   // marks cells listed in FTouchedList
+    std::vector<TCell> FCells;     // width + 1 cells of the current pixel row
+    std::vector<uint8_t> FTouched; // marks cells listed in FTouchedList
     std::vector<int32_t> FTouchedList;
     std::vector<int32_t> FCrossings;
     size_t FTouchedCount = 0;

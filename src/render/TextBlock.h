@@ -2,8 +2,8 @@
 // or right-aligned, through system rendering or coverage rendering (all at 96 pixels per inch).
 #pragma once
 
-#include "render/Bitmap32.h"
 #include "base/Geometry.h"
+#include "render/Bitmap32.h"
 
 #include <cstdint>
 #include <string_view>

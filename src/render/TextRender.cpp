@@ -2,9 +2,9 @@
 // (cached per font, text and supersampling level), which is then blended into the bitmap.
 #include "render/TextRender.h"
 
+#include "base/Rounding.h"
 #include "render/FontEngine.h"
 #include "render/PixelBlend.h"
-#include "base/Rounding.h"
 
 #include <algorithm>
 #include <limits>

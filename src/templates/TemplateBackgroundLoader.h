@@ -12,7 +12,7 @@ namespace vrln {
 
 // What a loader needs from the window: a way to run a step on the user-interface thread.
 class ITemplateLoaderHost {
-public:
+  public:
     virtual ~ITemplateLoaderHost() = default;
     // Called on the loader's thread: arranges for Step to be called soon on the user-interface
     // thread. Step may be called after the loader is gone, and then does nothing.
@@ -20,7 +20,7 @@ public:
 };
 
 class TTemplateBackgroundLoader {
-public:
+  public:
     // Starts at once. Step runs on the user-interface thread and loads one thumbnail, giving false
     // when there is nothing left to load. With ForeverLoop the thread then waits for Kick instead
     // of ending.
@@ -37,7 +37,7 @@ public:
     // a Kick.
     bool Idle() const;
 
-private:
+  private:
     struct TChannel;
     void Execute(bool ForeverLoop);
     // Runs the step on the user-interface thread and waits; false when the thread is stopping.

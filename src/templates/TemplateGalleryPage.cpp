@@ -19,9 +19,11 @@ namespace {
 constexpr char CRLF[] = "\r\n";
 
 // A rule: the selector line indented two spaces, one declaration per line indented four.
-void AddRule(std::string& Page, const std::string& Selector, std::initializer_list<std::string> Declarations) {
+void AddRule(std::string& Page, const std::string& Selector,
+             std::initializer_list<std::string> Declarations) {
     Page += "  " + Selector + " {" + CRLF;
-    for (const std::string& d : Declarations) Page += "    " + d + CRLF;
+    for (const std::string& d : Declarations)
+        Page += "    " + d + CRLF;
     Page += std::string("  }") + CRLF;
 }
 
@@ -34,8 +36,8 @@ std::string BodyText(const TLabeledTemplateLists& Templates) {
             const std::string& path = category.List[t];
             std::error_code ec;
             if (!fs::is_regular_file(path, ec)) continue; // its number is skipped
-            body += "<a class=\"template\" href=\"#\" onclick=\"javascript:console.log('click:" + std::to_string(g) +
-                    ":" + std::to_string(t) + "'); return false;\"";
+            body += "<a class=\"template\" href=\"#\" onclick=\"javascript:console.log('click:" +
+                    std::to_string(g) + ":" + std::to_string(t) + "'); return false;\"";
             const std::string picture = path + ".png";
             if (fs::is_regular_file(picture, ec))
                 body += " style=\"" + AttributeValue("background-image: " + CssUrl(FileUrl(picture))) + "\"";
@@ -57,7 +59,8 @@ std::string BuildGalleryPage(const TLabeledTemplateLists& Templates, const fs::p
     for (const char* line : {"<!DOCTYPE HTML>", "<html>", "<head>", "  <meta charset=\"utf-8\">",
                              "  <title>Templates</title>", "  <style>"})
         page += std::string(line) + CRLF;
-    AddRule(page, "body, html", {"margin: 0 0;", "padding: 0 0;", "font-family: \"Segoe UI\", Arial, sans-serif;"});
+    AddRule(page, "body, html",
+            {"margin: 0 0;", "padding: 0 0;", "font-family: \"Segoe UI\", Arial, sans-serif;"});
     AddRule(page, "h1", {"font-size: 23pt;", "font-weight: bold;", "color: #C0C0C0;", "margin: 0 0 23px 0;"});
     AddRule(page, ".template",
             {"border: 1px solid #D7E4F2;", "box-sizing: border-box;", "width: 300px;", "height: 200px;",
@@ -70,28 +73,34 @@ std::string BuildGalleryPage(const TLabeledTemplateLists& Templates, const fs::p
              "height: " + badgeSide + "px;", "background: " + badge + " no-repeat center center;",
              "background-size: contain;"});
     AddRule(page, ".template:hover", {"border-color: #3399FF;"});
-    for (const char* line : {"  </style>", "</head>", "<body>"}) page += std::string(line) + CRLF;
+    for (const char* line : {"  </style>", "</head>", "<body>"})
+        page += std::string(line) + CRLF;
     page += BodyText(Templates);
-    for (const char* line : {"</body>", "</html>"}) page += std::string(line) + CRLF;
+    for (const char* line : {"</body>", "</html>"})
+        page += std::string(line) + CRLF;
     return page;
 }
 
 std::string PublishThumbnailScript(const TLabeledTemplateLists& Templates, size_t Category, size_t Template,
                                    const fs::path& ThumbnailFile, double ScreenScale) {
     const TLabeledTemplateList& category = Templates.at(Category);
-    const std::string element = "document.getElementById(\"" + ScriptString(TemplateId(category.List.at(Template))) + "\")";
+    const std::string element =
+        "document.getElementById(\"" + ScriptString(TemplateId(category.List.at(Template))) + "\")";
     const bool at96 = std::abs(ScreenScale - 1.0) < 1e-9;
     std::string script = "try { ";
     if (Category > 0) script += element + ".className = " + element + ".className + \" loaded\"; ";
-    script += element + ".style.backgroundImage = \"" + ScriptString(CssUrl(FileUrl(ThumbnailFile.string()))) + "\"; ";
+    script += element + ".style.backgroundImage = \"" +
+              ScriptString(CssUrl(FileUrl(ThumbnailFile.string()))) + "\"; ";
     if (Category > 0 && !at96) {
         const TPoint size = ReadPngSize(ThumbnailFile);
-        script += element + ".style.backgroundSize = \"" + std::to_string(RoundHalfEven(size.X / ScreenScale)) + "px " +
+        script += element + ".style.backgroundSize = \"" +
+                  std::to_string(RoundHalfEven(size.X / ScreenScale)) + "px " +
                   std::to_string(RoundHalfEven(size.Y / ScreenScale)) + "px\"; ";
     }
     script += "} catch(e) { }";
     if (category.IsCSS.at(Template))
-        script += "try { " + element + ".innerHTML = " + element + ".innerHTML + '<div class=\"css\"></div>'; } catch(e) {}";
+        script += "try { " + element + ".innerHTML = " + element +
+                  ".innerHTML + '<div class=\"css\"></div>'; } catch(e) {}";
     return script;
 }
 

@@ -12,8 +12,8 @@ namespace vrln {
 
 // The whole page (UTF-8). SupportFolder holds data/hourglass.png and data/css.png; the badge is
 // sized for the screen scale so that it keeps its size in screen pixels.
-std::string BuildGalleryPage(const TLabeledTemplateLists& Templates, const std::filesystem::path& SupportFolder,
-                             double ScreenScale);
+std::string BuildGalleryPage(const TLabeledTemplateLists& Templates,
+                             const std::filesystem::path& SupportFolder, double ScreenScale);
 
 // The script that shows a thumbnail file in template Template of category Category: the tile
 // gets the picture (and, past the first category, the "loaded" placement and, off 96 dpi, the

@@ -48,7 +48,8 @@ std::vector<std::string> TemplateFiles(const fs::path& Folder, bool CSSOnly) {
             files.push_back(it->path().string());
     }
     // The folder is the same for every file, so the order is that of the file names.
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) { return LessTextAscii(a, b); });
+    std::sort(files.begin(), files.end(),
+              [](const std::string& a, const std::string& b) { return LessTextAscii(a, b); });
     return files;
 }
 
@@ -88,8 +89,9 @@ TLabeledTemplateLists ReadTemplateLibrary(const fs::path& TemplatesFolder, bool 
         category.FailedAttempts.assign(n, 0);
         lists.push_back(std::move(category));
     }
-    const auto empty = std::find_if(lists.begin(), lists.end(),
-                                    [](const TLabeledTemplateList& c) { return c.Title == EmptyCategoryTitle; });
+    const auto empty = std::find_if(lists.begin(), lists.end(), [](const TLabeledTemplateList& c) {
+        return c.Title == EmptyCategoryTitle;
+    });
     if (empty != lists.end()) std::rotate(lists.begin(), empty, empty + 1);
     return lists;
 }

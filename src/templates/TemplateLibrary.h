@@ -17,13 +17,13 @@ namespace vrln {
 // One category of the library and, per template, what the galleries know of it. Every vector has
 // the length of List; index j of each belongs to List[j].
 struct TLabeledTemplateList {
-    std::string Title;              // the category folder's name
-    std::vector<std::string> List;  // full paths of the category's templates, sorted
-    std::vector<TBitmap32> Preview;     // the thumbnail; 0 x 0 until rendered
-    std::vector<TBitmap32> PreviewHot;  // the thumbnail shown while the tile is hot
-    std::vector<TRect> PreviewPos;      // the tile in the image view's bitmap; empty while not shown
-    std::vector<bool> IsCSS;            // a styled-box template or project: the badge is shown
-    std::vector<bool> IsLoaded;         // the thumbnail has been rendered
+    std::string Title;                   // the category folder's name
+    std::vector<std::string> List;       // full paths of the category's templates, sorted
+    std::vector<TBitmap32> Preview;      // the thumbnail; 0 x 0 until rendered
+    std::vector<TBitmap32> PreviewHot;   // the thumbnail shown while the tile is hot
+    std::vector<TRect> PreviewPos;       // the tile in the image view's bitmap; empty while not shown
+    std::vector<bool> IsCSS;             // a styled-box template or project: the badge is shown
+    std::vector<bool> IsLoaded;          // the thumbnail has been rendered
     std::vector<int32_t> FailedAttempts; // renders that failed; the loader gives up after a few
 };
 using TLabeledTemplateLists = std::vector<TLabeledTemplateList>;
@@ -53,7 +53,7 @@ bool IsStyledBoxTemplate(const std::filesystem::path& Path); // ".cbc", any case
 // The template's size and modification time are part of the name, so a template that changed gets
 // a new thumbnail instead of keeping the old one.
 class TThumbnailCache {
-public:
+  public:
     TThumbnailCache(std::filesystem::path Root, int32_t Dpi) : FRoot(std::move(Root)), FDpi(Dpi) {}
 
     // The cache file for the template as it is now; empty when the template cannot be examined.
@@ -64,7 +64,7 @@ public:
     // reported as false: the cache only spares work.
     bool Write(const std::string& TemplatePath, const TBitmap32& Thumbnail) const;
 
-private:
+  private:
     std::filesystem::path FRoot;
     int32_t FDpi;
 };

@@ -38,12 +38,15 @@ bool RectHolds(const TRect& r, int32_t x, int32_t y) {
 
 } // namespace
 
-TTemplateLoader::TTemplateLoader(bool CSSOnly, bool DisplayTitles, const std::array<TBitmap32, 3>& DefaultSubmenuArrows,
-                                 const TBitmap32* CSSBadge, TTemplateLoaderPlaces Places, ITemplateLoaderHost& Host)
-    : FCSSOnly(CSSOnly), FDisplayTitles(DisplayTitles), FDefSubmArrow(DefaultSubmenuArrows), FCSSBadge(CSSBadge),
-      FPlaces(std::move(Places)), FHost(Host), FCache(FPlaces.CacheFolder, FPlaces.Dpi) {
+TTemplateLoader::TTemplateLoader(bool CSSOnly, bool DisplayTitles,
+                                 const std::array<TBitmap32, 3>& DefaultSubmenuArrows,
+                                 const TBitmap32* CSSBadge, TTemplateLoaderPlaces Places,
+                                 ITemplateLoaderHost& Host)
+    : FCSSOnly(CSSOnly), FDisplayTitles(DisplayTitles), FDefSubmArrow(DefaultSubmenuArrows),
+      FCSSBadge(CSSBadge), FPlaces(std::move(Places)), FHost(Host), FCache(FPlaces.CacheFolder, FPlaces.Dpi) {
     try {
-        FHourGlass = LoadPngFromMemory(ReadFileBytes(FPlaces.SupportFolder / "data" / "hourglass.png", MaxHourglassFileSize));
+        FHourGlass = LoadPngFromMemory(
+            ReadFileBytes(FPlaces.SupportFolder / "data" / "hourglass.png", MaxHourglassFileSize));
         FHourGlass.DrawMode = dmBlend;
         FHourGlass.CombineMode = cmMerge;
     } catch (const std::exception&) {
@@ -131,7 +134,8 @@ void TTemplateLoader::PrepareBitmap(TBitmap32& Bitmap, const std::string& Catego
     int64_t height = 0;
     for (const TLabeledTemplateList& category : FTemplates) {
         if (!Category.empty() && category.Title != Category) continue;
-        height += FDisplayTitles ? TextHeight(TitleFont(), category.Title) + Scaled(10) : UntitledCategorySpacing;
+        height +=
+            FDisplayTitles ? TextHeight(TitleFont(), category.Title) + Scaled(10) : UntitledCategorySpacing;
         const int64_t rows = (static_cast<int64_t>(category.List.size()) + columns - 1) / columns;
         height += rows * (m.TileHeight + m.Gap);
     }
@@ -165,8 +169,9 @@ void TTemplateLoader::DrawGallery(TBitmap32& Bitmap, const std::string& Category
         }
         for (size_t j = 0; j < category.List.size(); ++j) {
             category.PreviewPos[j] = TRect{x, y, x + m.TileWidth, y + m.TileHeight};
-            DrawTemplateTile(Bitmap, i, j, static_cast<int32_t>(i) == FHotCategory && static_cast<int32_t>(j) == FHotTemplate,
-                             true);
+            DrawTemplateTile(
+                Bitmap, i, j,
+                static_cast<int32_t>(i) == FHotCategory && static_cast<int32_t>(j) == FHotTemplate, true);
             x += m.TileWidth + m.Gap;
             if (x + m.TileWidth >= Bitmap.Width() - m.RightMargin) {
                 x = m.LeftMargin;
@@ -178,7 +183,8 @@ void TTemplateLoader::DrawGallery(TBitmap32& Bitmap, const std::string& Category
     FCleared = false;
 }
 
-void TTemplateLoader::DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bool Hot, bool WithHourglass) const {
+void TTemplateLoader::DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bool Hot,
+                                       bool WithHourglass) const {
     const TLabeledTemplateList& category = FTemplates[i];
     const TRect& r = category.PreviewPos[j];
     Bitmap.FillRect(r.Left, r.Top, r.Right, r.Bottom, TemplateTileColor);
@@ -187,7 +193,8 @@ void TTemplateLoader::DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bo
         const double scale = CurrentMetrics().TileScale;
         if (scale < 1) {
             const int32_t inset = RoundHalfEven((Scaled(10) + 1) * scale);
-            const TRect target{r.Left + inset, r.Top + inset, r.Left + inset + RoundHalfEven(thumbnail.Width() * scale),
+            const TRect target{r.Left + inset, r.Top + inset,
+                               r.Left + inset + RoundHalfEven(thumbnail.Width() * scale),
                                r.Top + inset + RoundHalfEven(thumbnail.Height() * scale)};
             thumbnail.StretchDrawTo(Bitmap, target, TResampler::Linear);
         } else {
@@ -197,14 +204,17 @@ void TTemplateLoader::DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bo
             // The badge shrinks with the tile.
             const auto s = [scale](int32_t n) { return RoundHalfEven(n * scale); };
             const int32_t w = s(FCSSBadge->Width()), h = s(FCSSBadge->Height());
-            const int32_t x = r.Right - s(Scaled(10) + Scaled(7)) - w, y = r.Bottom - s(Scaled(10) + Scaled(4)) - h;
+            const int32_t x = r.Right - s(Scaled(10) + Scaled(7)) - w,
+                          y = r.Bottom - s(Scaled(10) + Scaled(4)) - h;
             TBitmap32 badge;
             if (scale < 1) {
                 badge.SetSize(std::max(1, w), std::max(1, h));
                 badge.Clear(0);
-                FCSSBadge->StretchDrawTo(badge, TRect{0, 0, badge.Width(), badge.Height()}, TResampler::Linear);
+                FCSSBadge->StretchDrawTo(badge, TRect{0, 0, badge.Width(), badge.Height()},
+                                         TResampler::Linear);
             }
-            (scale < 1 ? badge : *FCSSBadge).DrawTo(Bitmap, x, y, TDrawSettings{dmBlend, cmMerge, 255, nullptr});
+            (scale < 1 ? badge : *FCSSBadge)
+                .DrawTo(Bitmap, x, y, TDrawSettings{dmBlend, cmMerge, 255, nullptr});
         }
     } else if (WithHourglass && !FHourGlass.Empty() && category.FailedAttempts[j] < MaxThumbnailAttempts) {
         FHourGlass.DrawTo(Bitmap, (r.Left + r.Right - FHourGlass.Width()) / 2,
@@ -257,7 +267,8 @@ std::string TTemplateLoader::GetTemplateNameByHotSpot(int32_t x, int32_t y) cons
 std::string TTemplateLoader::GetTemplateNameByIndex(int32_t GroupNum, int32_t TemplateNum) const {
     if (GroupNum < 0 || TemplateNum < 0 || static_cast<size_t>(GroupNum) >= FTemplates.size()) return {};
     const TLabeledTemplateList& category = FTemplates[GroupNum];
-    return static_cast<size_t>(TemplateNum) < category.List.size() ? category.List[TemplateNum] : std::string();
+    return static_cast<size_t>(TemplateNum) < category.List.size() ? category.List[TemplateNum]
+                                                                   : std::string();
 }
 
 // ---- The gallery page ----------------------------------------------------------------------------
@@ -351,8 +362,8 @@ void TTemplateLoader::LoadThumbnail(size_t i, size_t j) {
     }
     if (category.IsLoaded[j]) PublishThumbnail(i, j);
     if (FImg && !IsEmptyRect(category.PreviewPos[j])) {
-        DrawTemplateTile(FImg->GalleryBitmap(), i, j, static_cast<int32_t>(i) == FHotCategory &&
-                                                          static_cast<int32_t>(j) == FHotTemplate,
+        DrawTemplateTile(FImg->GalleryBitmap(), i, j,
+                         static_cast<int32_t>(i) == FHotCategory && static_cast<int32_t>(j) == FHotTemplate,
                          true);
         FImg->GalleryChanged();
     }

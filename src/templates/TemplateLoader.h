@@ -19,7 +19,7 @@ namespace vrln {
 
 // The image view the tiles are painted into.
 class ITemplateGalleryView {
-public:
+  public:
     virtual ~ITemplateGalleryView() = default;
     virtual TBitmap32& GalleryBitmap() = 0;
     // Width of the visible area in pixels.
@@ -37,7 +37,7 @@ struct TTemplateLoaderPlaces {
 };
 
 class TTemplateLoader {
-public:
+  public:
     // CSSOnly lists styled-box templates only; DisplayTitles paints category titles in the image
     // view. The arrows and the badge are borrowed and must outlive the loader.
     TTemplateLoader(bool CSSOnly, bool DisplayTitles, const std::array<TBitmap32, 3>& DefaultSubmenuArrows,
@@ -50,8 +50,8 @@ public:
     // Presents the library: writes and loads the gallery page into Browser, paints the tiles of
     // Category (all categories when empty) into Img; either may be none. The first call reads the
     // library and starts the background thread. BgCol 0 keeps the previous background colour.
-    void LoadAndShowTemplates(ITemplateGalleryView* Img, IPreviewBrowser* Browser, const std::string& Category,
-                              TColor32 BgCol);
+    void LoadAndShowTemplates(ITemplateGalleryView* Img, IPreviewBrowser* Browser,
+                              const std::string& Category, TColor32 BgCol);
     // The browser has finished loading the gallery page: scripts held back until now are sent.
     void PageLoaded();
 
@@ -82,7 +82,7 @@ public:
     };
     TMetrics Metrics(int32_t ViewWidth) const;
 
-private:
+  private:
     int32_t Scaled(int32_t n) const;
     double ScreenScale() const { return FPlaces.Dpi / 96.0; }
     TFont TitleFont() const;

@@ -117,7 +117,8 @@ TTemplateThumbnail RenderCSSThumbnail(const std::string& Path, const TThumbnailS
     // A cached thumbnail is the picture itself: nothing to open or draw.
     if (std::optional<TBitmap32> cached = Settings.Cache ? Settings.Cache->Read(Path) : std::nullopt) {
         const TPoint most = ThumbnailSize(Settings.ScreenScale);
-        if (cached->Width() > most.X || cached->Height() > most.Y) cached = ThumbnailCopy(*cached, Settings.ScreenScale, false);
+        if (cached->Width() > most.X || cached->Height() > most.Y)
+            cached = ThumbnailCopy(*cached, Settings.ScreenScale, false);
         result.Preview = *cached;
         result.PreviewHot = std::move(*cached);
         return result;

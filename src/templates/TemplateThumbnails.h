@@ -20,8 +20,8 @@ struct TThumbnailSettings {
 
 struct TTemplateThumbnail {
     TBitmap32 Preview, PreviewHot;
-    bool UsingCSS = false;        // the template is a styled-box template or project
-    bool RenderedHere = false;    // drawn now, not read from a picture or the cache
+    bool UsingCSS = false;     // the template is a styled-box template or project
+    bool RenderedHere = false; // drawn now, not read from a picture or the cache
 };
 
 // Background of every thumbnail and tile.

@@ -27,13 +27,15 @@ double Linear(uint8_t Channel) {
 }
 
 double Luminance(TColor32 C) {
-    return 0.2126 * Linear(RedComponent(C)) + 0.7152 * Linear(GreenComponent(C)) + 0.0722 * Linear(BlueComponent(C));
+    return 0.2126 * Linear(RedComponent(C)) + 0.7152 * Linear(GreenComponent(C)) +
+           0.0722 * Linear(BlueComponent(C));
 }
 
 TColor32 Over(TColor32 Top, TColor32 Below) {
     const double a = AlphaComponent(Top) / 255.0;
     const auto mix = [&](uint8_t t, uint8_t b) { return uint8_t(std::lround(t * a + b * (1 - a))); };
-    return Color32(mix(RedComponent(Top), RedComponent(Below)), mix(GreenComponent(Top), GreenComponent(Below)),
+    return Color32(mix(RedComponent(Top), RedComponent(Below)),
+                   mix(GreenComponent(Top), GreenComponent(Below)),
                    mix(BlueComponent(Top), BlueComponent(Below)));
 }
 
@@ -76,13 +78,16 @@ std::string Ratio(double r) {
 std::string ContrastProblem(TColor32 Text, const std::vector<TColor32>& Behind, const char* Against,
                             const char* State) {
     double worst = 21;
-    for (TColor32 b : Behind) worst = std::min(worst, ContrastRatio(SetAlpha(Text, 255), b));
+    for (TColor32 b : Behind)
+        worst = std::min(worst, ContrastRatio(SetAlpha(Text, 255), b));
     if (worst >= MinTextContrast) return {};
     return std::string("caption contrast ") + Ratio(worst) + " against the " + Against + " (" + State +
            "), below 4.5:1";
 }
 
-std::string Quoted(const std::string& Text) { return "\"" + Text + "\""; }
+std::string Quoted(const std::string& Text) {
+    return "\"" + Text + "\"";
+}
 
 // The caption as a label in a report line.
 std::string Label(const TLinkContent& E) {
@@ -103,7 +108,8 @@ bool CaptionHasNamedImage(const std::string& Caption, bool& HasImage) {
 }
 
 // The naming rule for one entry.
-void CheckName(const TLinkContent& E, bool Picture, const std::string& Where, std::vector<TMenuFinding>& Out) {
+void CheckName(const TLinkContent& E, bool Picture, const std::string& Where,
+               std::vector<TMenuFinding>& Out) {
     bool image = Picture || (E.Img && !E.Img->Empty());
     const bool altText = CaptionHasNamedImage(E.Caption, image);
     if (altText || !AccessibleName(E.Caption, E.Hint).empty()) return;
@@ -145,12 +151,12 @@ std::vector<TColor32> SubmenuBoxPaints(const TMenuEditor& ME) {
 struct TItemLook {
     std::vector<TColor32> Container; // the submenu box's paints
     TColor32 Text = 0, HotText = 0;
-    int32_t Line = 0;                // the height of a line of the caption
-    int32_t Edges = 0;               // paddings and borders above and below it
+    int32_t Line = 0;  // the height of a line of the caption
+    int32_t Edges = 0; // paddings and borders above and below it
 };
 
-void CheckItems(const TMenuEditor& ME, const TSubmenuItems& Items, const std::string& Path, const TItemLook& Look,
-                int32_t Depth, std::vector<TMenuFinding>& Out) {
+void CheckItems(const TMenuEditor& ME, const TSubmenuItems& Items, const std::string& Path,
+                const TItemLook& Look, int32_t Depth, std::vector<TMenuFinding>& Out) {
     // The tree came from a reader that caps its depth; the markup stops at the same depth.
     if (Depth > 200) return;
     for (const auto& item : Items) {
@@ -159,7 +165,8 @@ void CheckItems(const TMenuEditor& ME, const TSubmenuItems& Items, const std::st
         const std::string path = Path + " > " + Label(I);
         const std::string where = "item " + Quoted(path);
         for (const std::string& problem :
-             {ContrastProblem(Look.Text, Backdrops(ME.BackgroundColor, {Look.Container, ItemPaints(ME, I, false)}),
+             {ContrastProblem(Look.Text,
+                              Backdrops(ME.BackgroundColor, {Look.Container, ItemPaints(ME, I, false)}),
                               "item's background", "normal"),
               ContrastProblem(Look.HotText, ItemHotBackdrops(ME, I), "item's background", "hot")})
             if (!problem.empty()) Out.push_back({where, problem});
@@ -179,13 +186,15 @@ TItemLook ItemLook(const TMenuEditor& ME) {
     L.Line = int32_t(std::floor(std::max<double>(ME.MenuItemLineHeight, ItemLineHeightEm * fontPx)));
     const TCSSBlockStyle* item = ME.MenuItemElement.get();
     if (css && item)
-        L.Edges = item->PaddingTop() + item->PaddingBottom() + item->BorderTopWidth() + item->BorderBottomWidth();
+        L.Edges =
+            item->PaddingTop() + item->PaddingBottom() + item->BorderTopWidth() + item->BorderBottomWidth();
     else
         L.Edges = 2 * ME.SubmenuItemPadding + 2 * ME.SubmenuItemBorder;
     return L;
 }
 
-void VisitEntries(const TMenuEditor& ME, const std::function<void(const TLinkContent&, const std::string&)>& Visit) {
+void VisitEntries(const TMenuEditor& ME,
+                  const std::function<void(const TLinkContent&, const std::string&)>& Visit) {
     const std::function<void(const TSubmenuItems&, const std::string&, int32_t)> items =
         [&](const TSubmenuItems& List, const std::string& Path, int32_t Depth) {
             if (Depth > 200) return;
@@ -206,7 +215,8 @@ void VisitEntries(const TMenuEditor& ME, const std::function<void(const TLinkCon
 } // namespace
 
 std::vector<TColor32> ButtonHotBackdrops(const TMenuEditor& ME, const TMenuEditorButton& B) {
-    return Backdrops(ME.BackgroundColor, {BoxPaints(ME.WrapperElement.get()), BoxPaints(B.ButtonActiveElement.get())});
+    return Backdrops(ME.BackgroundColor,
+                     {BoxPaints(ME.WrapperElement.get()), BoxPaints(B.ButtonActiveElement.get())});
 }
 
 std::vector<TColor32> ItemHotBackdrops(const TMenuEditor& ME, const TMenuEditorSubmenuItem& I) {
@@ -216,7 +226,8 @@ std::vector<TColor32> ItemHotBackdrops(const TMenuEditor& ME, const TMenuEditorS
 TColor32 FocusRingColor(TColor32 Preferred, const std::vector<TColor32>& Behind) {
     const auto worst = [&](TColor32 c) {
         double r = 21;
-        for (TColor32 b : Behind) r = std::min(r, ContrastRatio(SetAlpha(c, 255), b));
+        for (TColor32 b : Behind)
+            r = std::min(r, ContrastRatio(SetAlpha(c, 255), b));
         return r;
     };
     if (worst(Preferred) >= 3) return Preferred;
@@ -231,7 +242,8 @@ double ContrastRatio(TColor32 A, TColor32 B) {
 std::vector<TMenuFinding> CheckMenuAccessibility(const TMenuEditor& ME) {
     std::vector<TMenuFinding> out;
     const TItemLook look = ItemLook(ME);
-    const std::vector<TColor32> bar = ME.UseCSS ? BoxPaints(ME.WrapperElement.get()) : std::vector<TColor32>{};
+    const std::vector<TColor32> bar =
+        ME.UseCSS ? BoxPaints(ME.WrapperElement.get()) : std::vector<TColor32>{};
     for (int32_t i = 0; i < ME.ButtonCount(); ++i) {
         const TMenuEditorButton& B = ME.Buttons[size_t(i)];
         const std::string where = "button " + std::to_string(i + 1) + " " + Quoted(Label(B));

@@ -16,19 +16,21 @@ namespace vrln {
 
 namespace {
 
-bool HasIcon(const TMenuEditorButton& B) { return B.Img && !B.Img->Empty(); }
+bool HasIcon(const TMenuEditorButton& B) {
+    return B.Img && !B.Img->Empty();
+}
 
 // Whether the button at this end of the row needs the end's own corner class.
 bool NeedsEndClass(const TMenuEditor& ME, const TCSSBlockStyle* Box, bool IsFirst, bool IsLast) {
     const bool horizontal = !ME.Vertical;
     if (ME.ButtonCornerRoundingEffect == creOuter) return true;
-    if (TCSSBlockStyle::NeedsToBeRoundedByContainer(ME.ButtonCornerRoundingEffect, ME.ButtonCornerRadius, IsFirst,
-                                                    IsLast, horizontal, ME.WrapperElement.get(),
+    if (TCSSBlockStyle::NeedsToBeRoundedByContainer(ME.ButtonCornerRoundingEffect, ME.ButtonCornerRadius,
+                                                    IsFirst, IsLast, horizontal, ME.WrapperElement.get(),
                                                     ME.WrapperCornerRoundingEffect))
         return true;
     return Box && ME.WrapperElement &&
-           Box->DoCornersBreachParent(IsFirst, IsLast, horizontal, *ME.WrapperElement, ME.WrapperCornerRoundingEffect,
-                                      ME.WrapperCornerRadius);
+           Box->DoCornersBreachParent(IsFirst, IsLast, horizontal, *ME.WrapperElement,
+                                      ME.WrapperCornerRoundingEffect, ME.WrapperCornerRadius);
 }
 
 // The styled-box layer divs around a button's link; returns how many were opened.
@@ -43,16 +45,20 @@ int32_t OpenLayers(TMarkupPass& Pass, int32_t i, std::map<std::string, int32_t>&
     if (widthDiffers || heightDiffers) {
         size = " style=\"";
         if (widthDiffers && box)
-            size += "width: " + std::to_string(box->Width() - box->BorderLeftWidth() - box->BorderRightWidth()) + "px;";
+            size +=
+                "width: " + std::to_string(box->Width() - box->BorderLeftWidth() - box->BorderRightWidth()) +
+                "px;";
         if (heightDiffers && box)
-            size += "height: " + std::to_string(box->Height() - box->BorderTopWidth() - box->BorderBottomWidth()) +
-                    "px;";
+            size += "height: " +
+                    std::to_string(box->Height() - box->BorderTopWidth() - box->BorderBottomWidth()) + "px;";
         size += "\"";
     }
     std::string gradient;
     const bool normalGradient = box && HasQualifyingGradient(box->BackgroundFill());
-    const bool activeGradient = B.ButtonActiveElement && HasQualifyingGradient(B.ButtonActiveElement->BackgroundFill());
-    if (normalGradient || activeGradient) gradient = " gradient_button gradient" + std::to_string(box ? box->Height() : 0);
+    const bool activeGradient =
+        B.ButtonActiveElement && HasQualifyingGradient(B.ButtonActiveElement->BackgroundFill());
+    if (normalGradient || activeGradient)
+        gradient = " gradient_button gradient" + std::to_string(box ? box->Height() : 0);
 
     int32_t opened = 0;
     if (!gradient.empty()) {
@@ -90,13 +96,14 @@ std::string PictureButtonContent(TMarkupPass& Pass, const TMenuEditorButton& B, 
             cls += "_" + std::to_string(Images.HoverFrame) + "_" + std::to_string(Images.FrameCount);
         const std::string caption = Trim(B.Caption).empty() ? "&nbsp;" : CaptionHtml(B.Caption, false);
         return "<div class=\"" + cls + "\" style=\"width: " + std::to_string(Images.Width) +
-               "px; background-image: url('" + AttributeValue(CssString(Images.NormalUrl)) + "')\">" + caption +
-               "</div>";
+               "px; background-image: url('" + AttributeValue(CssString(Images.NormalUrl)) + "')\">" +
+               caption + "</div>";
     }
     const std::string name = AttributeValue("mbi_" + Pass.P + "_" + std::to_string(ButtonNumber));
     std::string s;
-    const std::pair<const std::string*, const char*> states[] = {
-        {&Images.NormalUrl, "normalbutton"}, {&Images.OverUrl, "hoverbutton"}, {&Images.DownUrl, "downbutton"}};
+    const std::pair<const std::string*, const char*> states[] = {{&Images.NormalUrl, "normalbutton"},
+                                                                 {&Images.OverUrl, "hoverbutton"},
+                                                                 {&Images.DownUrl, "downbutton"}};
     for (const auto& [url, cls] : states)
         s += "<img id=\"" + name + "\" src=\"" + AttributeValue(*url) + "\" name=\"" + name + "\" width=\"" +
              std::to_string(Images.Width) + "\" height=\"" + std::to_string(Images.Height) +
@@ -130,8 +137,9 @@ std::string ButtonListItems(TMarkupPass& Pass, int32_t& RowWidth, int32_t& RowHe
 
         TCSSBlockStyle* box = B.ButtonElement.get();
         if (box)
-            box->RoundCornersByRoundingEffect(ME.ButtonCornerRoundingEffect, ME.ButtonCornerRadius, i == 0, i == last,
-                                              !ME.Vertical, ME.WrapperElement.get(), ME.WrapperCornerRoundingEffect);
+            box->RoundCornersByRoundingEffect(ME.ButtonCornerRoundingEffect, ME.ButtonCornerRadius, i == 0,
+                                              i == last, !ME.Vertical, ME.WrapperElement.get(),
+                                              ME.WrapperCornerRoundingEffect);
         std::string classes;
         if (i == 0 && NeedsEndClass(ME, box, true, false)) classes += " first_button";
         if (i == last && NeedsEndClass(ME, box, false, true)) classes += " last_button";
@@ -147,18 +155,21 @@ std::string ButtonListItems(TMarkupPass& Pass, int32_t& RowWidth, int32_t& RowHe
         const bool opener = css && parent && B.Link.empty();
         s += EntryStart(B.Link, opener);
         if (!opener && !B.LinkTarget.empty()) s += " target=\"" + AttributeValue(B.LinkTarget) + "\"";
-        if (css && !ButtonMatchesSignature(ME, i, Pass.In.Signature)) s += " class=\"button_" + std::to_string(N) + "\"";
+        if (css && !ButtonMatchesSignature(ME, i, Pass.In.Signature))
+            s += " class=\"button_" + std::to_string(N) + "\"";
         s += ">";
         s += css ? CaptionHtml(B.Caption, true) : PictureButtonContent(Pass, B, number, images);
         s += opener ? "</button>" : "</a>";
-        for (int32_t k = 0; k < layers; ++k) s += "</div>";
+        for (int32_t k = 0; k < layers; ++k)
+            s += "</div>";
         if (parent && !opener) s += SubmenuToggle(AccessibleName(B.Caption, B.Hint));
         if (parent) s += SubmenuList(Pass, B.Submenu, 2);
         s += "</li>";
 
         if (HasIcon(ME.Buttons[i])) {
             const int32_t iw = ME.Buttons[i].Img->Width();
-            if (std::find(iconWidths.begin(), iconWidths.end(), iw) == iconWidths.end()) iconWidths.push_back(iw);
+            if (std::find(iconWidths.begin(), iconWidths.end(), iw) == iconWidths.end())
+                iconWidths.push_back(iw);
             maxIconWidth = std::max(maxIconWidth, iw);
         }
     }

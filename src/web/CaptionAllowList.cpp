@@ -16,10 +16,13 @@ namespace {
 constexpr size_t MaxOpenElements = 32;
 
 constexpr std::array<std::string_view, 27> AllowedElements = {
-    "b",    "strong", "i",   "em",  "u",     "s",    "strike", "small", "big", "sub",  "sup", "span", "font", "br",
-    "mark", "code",   "abbr", "q",  "cite",  "del",  "ins",    "kbd",   "var", "wbr",  "bdi", "bdo",  "img"};
+    "b",    "strong", "i",    "em",   "u",   "s",    "strike", "small", "big",
+    "sub",  "sup",    "span", "font", "br",  "mark", "code",   "abbr",  "q",
+    "cite", "del",    "ins",  "kbd",  "var", "wbr",  "bdi",    "bdo",   "img"};
 
-bool IsVoid(std::string_view Name) { return Name == "br" || Name == "wbr" || Name == "img"; }
+bool IsVoid(std::string_view Name) {
+    return Name == "br" || Name == "wbr" || Name == "img";
+}
 
 bool IsAllowedElement(std::string_view Name) {
     for (std::string_view e : AllowedElements)
@@ -46,7 +49,8 @@ std::string Squeezed(std::string_view Value) {
 // A style value that could load something or run script in some browser.
 bool IsRiskyStyle(std::string_view Value) {
     const std::string v = Squeezed(Value);
-    for (std::string_view bad : {"url(", "expression", "javascript:", "@import", "behavior", "-moz-binding", "\\", "<"})
+    for (std::string_view bad :
+         {"url(", "expression", "javascript:", "@import", "behavior", "-moz-binding", "\\", "<"})
         if (v.find(bad) != std::string::npos) return true;
     return false;
 }
@@ -61,14 +65,15 @@ bool IsScriptStyle(std::string_view Value) {
 
 // Elements that run or load script, or change where the page's links and forms go.
 bool IsScriptBearingElement(std::string_view Name) {
-    for (std::string_view e : {"script", "iframe", "object", "embed", "svg", "math", "form", "base", "link", "meta"})
+    for (std::string_view e :
+         {"script", "iframe", "object", "embed", "svg", "math", "form", "base", "link", "meta"})
         if (Name == e) return true;
     return false;
 }
 
 bool IsUrlAttribute(std::string_view Name) {
-    return Name == "href" || Name == "src" || Name == "action" || Name == "formaction" || Name == "xlink:href" ||
-           Name == "data" || Name == "poster";
+    return Name == "href" || Name == "src" || Name == "action" || Name == "formaction" ||
+           Name == "xlink:href" || Name == "data" || Name == "poster";
 }
 
 // An http, https or scheme-less URL.
@@ -86,9 +91,12 @@ std::string EscapeText(std::string_view Text) {
     std::string r;
     r.reserve(Text.size());
     for (char c : Text) {
-        if (c == '&') r += "&amp;";
-        else if (c == '<') r += "&lt;";
-        else r += c;
+        if (c == '&')
+            r += "&amp;";
+        else if (c == '<')
+            r += "&lt;";
+        else
+            r += c;
     }
     return r;
 }
@@ -106,11 +114,16 @@ std::string SafeCaptionMarkup(std::string_view Caption, TCaptionFindings* Findin
     std::string out;
     ScanCaptionMarkup(Caption, [&](const TCaptionToken& T) {
         switch (T.Kind) {
-        case TCaptionToken::ctText: out += EscapeText(T.Raw); return;
-        case TCaptionToken::ctComment: found.Removed = true; return;
+        case TCaptionToken::ctText:
+            out += EscapeText(T.Raw);
+            return;
+        case TCaptionToken::ctComment:
+            found.Removed = true;
+            return;
         case TCaptionToken::ctEndTag: {
             size_t k = open.size();
-            while (k > 0 && open[k - 1] != T.Name) --k;
+            while (k > 0 && open[k - 1] != T.Name)
+                --k;
             if (k == 0) {
                 // Not opened in this caption: it would close the link or the list around it.
                 if (!IsVoid(T.Name)) found.Removed = true;
@@ -122,7 +135,8 @@ std::string SafeCaptionMarkup(std::string_view Caption, TCaptionFindings* Findin
             }
             return;
         }
-        case TCaptionToken::ctStartTag: break;
+        case TCaptionToken::ctStartTag:
+            break;
         }
         if (IsScriptBearingElement(T.Name)) found.Script = true;
         for (const auto& [name, value] : T.Attributes)

@@ -2,11 +2,11 @@
 // the page skeleton and the file list.
 #include "web/ExportHTML.h"
 
-#include "engine/MenuEditor.h"
 #include "base/AsciiText.h"
-#include "render/CSSBlockStyle.h"
 #include "base/FileIO.h"
 #include "base/TextCodec.h"
+#include "engine/MenuEditor.h"
+#include "render/CSSBlockStyle.h"
 #include "web/ButtonSignature.h"
 #include "web/MarkupText.h"
 #include "web/MenuMarkup.h"
@@ -94,7 +94,8 @@ std::string EscapeUrlPath(const std::string& Path) {
 fs::path SupportFolderBelow(const fs::path& PageDir, const std::string& Subfolder) {
     if (!IsSubfolderBelowPage(Subfolder))
         throw EFileError("the support folder '" + Subfolder + "' must be a folder below the page's folder");
-    return (PageDir / fs::path(Subfolder.starts_with('/') ? Subfolder.substr(1) : Subfolder)).lexically_normal();
+    return (PageDir / fs::path(Subfolder.starts_with('/') ? Subfolder.substr(1) : Subfolder))
+        .lexically_normal();
 }
 
 std::string ScriptMarkup(const std::string& UrlPrefix, const std::string& P) {
@@ -109,7 +110,8 @@ std::string ScriptMarkup(const std::string& UrlPrefix, const std::string& P) {
 bool IsSubfolderBelowPage(std::string_view Subfolder) {
     if (Subfolder.starts_with('/')) Subfolder.remove_prefix(1);
     const fs::path rel{std::string(Subfolder)};
-    if (Subfolder.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return false;
+    if (Subfolder.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+        return false;
     for (const fs::path& part : rel)
         if (part == "..") return false;
     return true;
@@ -229,9 +231,8 @@ std::string ExportHTML(TMenuEditor& ME, std::string& UlCode, const TExportOption
                                   ".css\" type=\"text/css\" />" + CRLF + GetWebFontLinks(ME);
     std::string result;
     if (O.FullHTML) {
-        result = std::string("<!DOCTYPE HTML>") + CRLF + "<html lang=\"" + AttributeValue(PageLanguage(ME)) + "\">" +
-                 CRLF + "<head>" + CRLF +
-                 "<title>Untitled</title>" + CRLF;
+        result = std::string("<!DOCTYPE HTML>") + CRLF + "<html lang=\"" + AttributeValue(PageLanguage(ME)) +
+                 "\">" + CRLF + "<head>" + CRLF + "<title>Untitled</title>" + CRLF;
         if (O.IsUTF8)
             result +=
                 std::string("<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\" />") +

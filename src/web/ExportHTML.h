@@ -12,13 +12,15 @@ namespace vrln {
 class TMenuEditor;
 
 struct TExportOptions {
-    std::string FileName;  // full path of the page or fragment file
-    std::string Subfolder; // folder of the support files relative to the page, "/" separators; empty: beside it
-    std::string ProjShortName;   // prefix of the menu's ids and files; empty derives it from the project name
-    bool FullHTML = true;        // a complete page; otherwise the head links and the menu code only
-    bool IsUTF8 = true;          // UTF-8; otherwise Windows-1252 without a charset line, other characters as references
+    std::string FileName; // full path of the page or fragment file
+    std::string
+        Subfolder; // folder of the support files relative to the page, "/" separators; empty: beside it
+    std::string ProjShortName; // prefix of the menu's ids and files; empty derives it from the project name
+    bool FullHTML = true;      // a complete page; otherwise the head links and the menu code only
+    bool IsUTF8 =
+        true; // UTF-8; otherwise Windows-1252 without a charset line, other characters as references
     bool ExcludeHtmlFromFileList = false;
-    bool EditMode = false;       // code for the live preview
+    bool EditMode = false;               // code for the live preview
     std::filesystem::path SupportFolder; // where script.js, styles.css and data/ are read from
 };
 
@@ -46,6 +48,7 @@ std::vector<std::string> FileListEntries(const TMenuEditor& ME, const std::files
 // Deletes the files an earlier export listed in the file list at ListPath, keeping to the rules
 // above; failures are ignored. Returns how many files were deleted.
 int32_t DeletePreviousExport(const std::filesystem::path& ListPath, const std::filesystem::path& PageDir,
-                             const std::filesystem::path& SupportDir, const std::filesystem::path& PageFile = {});
+                             const std::filesystem::path& SupportDir,
+                             const std::filesystem::path& PageFile = {});
 
 } // namespace vrln

@@ -33,9 +33,9 @@ struct TMarkupResults {
     std::map<std::string, int32_t> ArrowColorPairs;
     TCSSSpriteImages Sprites;
     TImageListContainersWidths IconWidths;
-    std::string UlCode;        // the menu fragment
-    std::string Body;          // UlCode, CR LF, then the "{@SCRIPT}" marker
-    std::string InitBlock;     // the script's initialisation block
+    std::string UlCode;         // the menu fragment
+    std::string Body;           // UlCode, CR LF, then the "{@SCRIPT}" marker
+    std::string InitBlock;      // the script's initialisation block
     std::string AlignmentBlock; // the preview alignment block; empty unless right-aligned
     // The size of the button row the wrapper style was computed from.
     int32_t RowWidth = 0;

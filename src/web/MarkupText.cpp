@@ -32,11 +32,14 @@ std::string EscapeLineBreaks(std::string_view s) {
 
 std::string EscapeSpaces(std::string_view s) {
     size_t lead = 0;
-    while (lead < s.size() && s[lead] == ' ') ++lead;
+    while (lead < s.size() && s[lead] == ' ')
+        ++lead;
     size_t trail = 0;
-    while (trail < s.size() - lead && s[s.size() - 1 - trail] == ' ') ++trail;
+    while (trail < s.size() - lead && s[s.size() - 1 - trail] == ' ')
+        ++trail;
     std::string r;
-    for (size_t k = 0; k < lead; ++k) r += "&nbsp;";
+    for (size_t k = 0; k < lead; ++k)
+        r += "&nbsp;";
     const std::string_view middle = s.substr(lead, s.size() - lead - trail);
     // Pairs are taken left to right; a single space left over stays a space.
     for (size_t k = 0; k < middle.size(); ++k) {
@@ -47,7 +50,8 @@ std::string EscapeSpaces(std::string_view s) {
             r += middle[k];
         }
     }
-    for (size_t k = 0; k < trail; ++k) r += "&nbsp;";
+    for (size_t k = 0; k < trail; ++k)
+        r += "&nbsp;";
     return r;
 }
 
@@ -71,11 +75,21 @@ std::string AttributeValue(std::string_view s) {
     for (size_t k = 0; k < s.size(); ++k) {
         const char c = s[k];
         switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        case '\'': r += "&#39;"; break;
+        case '&':
+            r += "&amp;";
+            break;
+        case '<':
+            r += "&lt;";
+            break;
+        case '>':
+            r += "&gt;";
+            break;
+        case '"':
+            r += "&quot;";
+            break;
+        case '\'':
+            r += "&#39;";
+            break;
         case '\r':
             if (k + 1 < s.size() && s[k + 1] == '\n') {
                 r += "&#13;&#10;";
@@ -84,8 +98,11 @@ std::string AttributeValue(std::string_view s) {
                 r += "&#13;";
             }
             break;
-        case '\n': r += "&#10;"; break;
-        default: r += c;
+        case '\n':
+            r += "&#10;";
+            break;
+        default:
+            r += c;
         }
     }
     return r;
@@ -112,7 +129,8 @@ std::string ScriptString(std::string_view s) {
             r += "<\\/";
             ++k;
         } else if (c == 0xE2 && k + 2 < s.size() && static_cast<unsigned char>(s[k + 1]) == 0x80 &&
-                   (static_cast<unsigned char>(s[k + 2]) == 0xA8 || static_cast<unsigned char>(s[k + 2]) == 0xA9)) {
+                   (static_cast<unsigned char>(s[k + 2]) == 0xA8 ||
+                    static_cast<unsigned char>(s[k + 2]) == 0xA9)) {
             // U+2028 and U+2029 end a line inside a script string in older engines.
             r += static_cast<unsigned char>(s[k + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
             k += 2;

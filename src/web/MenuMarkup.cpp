@@ -81,9 +81,11 @@ std::string NavigationAttributes(const TMenuEditor& ME) {
 
 std::string AlignmentBlock(const std::string& P) {
     const std::string n = MarkupCRLF;
-    return n + n + "<!-- Do not copy the following style block. Its only purpose is to set menu alignment for preview page. -->" +
-           n + "<style>" + n + "  #" + P + "vlul_" + "wrapper { " + n + "    float: right; " + n + "  } " + n +
-           "</style>" + n + n;
+    return n + n +
+           "<!-- Do not copy the following style block. Its only purpose is to set menu alignment for "
+           "preview page. -->" +
+           n + "<style>" + n + "  #" + P + "vlul_" + "wrapper { " + n + "    float: right; " + n + "  } " +
+           n + "</style>" + n + n;
 }
 
 } // namespace
@@ -96,7 +98,9 @@ TMarkupResults GenerateMenuMarkup(TMenuEditor& ME, const TMarkupInputs& In) {
     const std::string& P = In.ShortName;
 
     ME.LastIDs = {0, 0, 0};
-    if (ME.UseCSS) WriteWrapperBackgroundImages(ME, In.OutputFolder, In.EditMode, R.WrapperBackgroundUrl, R.WrapperSimpleBackgroundUrl);
+    if (ME.UseCSS)
+        WriteWrapperBackgroundImages(ME, In.OutputFolder, In.EditMode, R.WrapperBackgroundUrl,
+                                     R.WrapperSimpleBackgroundUrl);
     for (TMenuEditorButton& B : ME.Buttons) {
         if (B.Submenu.empty()) continue;
         ME.RenderSubmenuTree(B.Submenu);
@@ -107,8 +111,8 @@ TMarkupResults GenerateMenuMarkup(TMenuEditor& ME, const TMarkupInputs& In) {
     const std::string items = ButtonListItems(Pass, R.RowWidth, R.RowHeight);
     const std::string n = MarkupCRLF;
     R.UlCode = n + "<nav id=\"" + P + "vlul_" + "wrapper\"" + WrapperStyle(ME, In.EditMode, R.RowWidth) +
-               NavigationAttributes(ME) + ">" + n + "  <ul id=\"" + P + "vlul_" + "table\" class=\"" + P + "vlul_" +
-               "menulist css_menu\"" + ">" + items + n + "  </ul>" + n + "</nav>";
+               NavigationAttributes(ME) + ">" + n + "  <ul id=\"" + P + "vlul_" + "table\" class=\"" + P +
+               "vlul_" + "menulist css_menu\"" + ">" + items + n + "  </ul>" + n + "</nav>";
     R.Body = R.UlCode + n + "{@SCRIPT}";
     R.InitBlock = GetInitBlock(ME, P, In.EditMode, In.SupportDir);
     if (ME.MenuAlign() == bmaRight) R.AlignmentBlock = AlignmentBlock(P);

@@ -3,8 +3,8 @@
 // and collects what the style sheet pass and the export need (see TMarkupResults).
 #pragma once
 
-#include "engine/MenuEditorTypes.h"
 #include "base/Geometry.h"
+#include "engine/MenuEditorTypes.h"
 #include "web/MarkupResults.h"
 
 #include <string>
@@ -14,12 +14,12 @@ namespace vrln {
 class TMenuEditor;
 
 struct TMarkupInputs {
-    std::string ShortName;    // prefix of every id and class (see ShortNames.h); must be valid
-    std::string OutputFolder; // absolute folder the image files are written into
-    std::string UrlPrefix;    // empty or a relative folder ending in "/", put before image names
-    bool EditMode = false;    // code for the live preview
+    std::string ShortName;      // prefix of every id and class (see ShortNames.h); must be valid
+    std::string OutputFolder;   // absolute folder the image files are written into
+    std::string UrlPrefix;      // empty or a relative folder ending in "/", put before image names
+    bool EditMode = false;      // code for the live preview
     TButtonSignature Signature; // styled-box mode: the most common button text style
-    std::string SupportDir;   // the program's support folder (for the preview badge); may be empty
+    std::string SupportDir;     // the program's support folder (for the preview badge); may be empty
 };
 
 // Runs the pass. Counters LastIDs restart at 0; every image file written is appended to

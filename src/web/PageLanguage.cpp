@@ -36,7 +36,8 @@ bool IsLanguageTag(std::string_view Tag) {
 // digits, punctuation, spaces and symbols.
 int Direction(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return 1;
-    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) return -1;
+    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+        return -1;
     if ((c >= 0x00C0 && c <= 0x058F && c != 0x00D7 && c != 0x00F7) || (c >= 0x0900 && c <= 0x1FFF) ||
         (c >= 0x3040 && c <= 0xD7FF))
         return 1;
@@ -55,11 +56,13 @@ int CaptionDirection(const std::string& Caption) {
 
 } // namespace
 
-std::string PageLanguage(const TMenuEditor& ME) { return IsLanguageTag(ME.Lang) ? ME.Lang : "en"; }
+std::string PageLanguage(const TMenuEditor& ME) {
+    return IsLanguageTag(ME.Lang) ? ME.Lang : "en";
+}
 
 bool IsRightToLeftMenu(const TMenuEditor& ME) {
     static constexpr std::array<std::string_view, 10> RightToLeft = {"ar", "he", "fa", "ur", "yi",
-                                                                      "ps", "sd", "ug", "dv", "ckb"};
+                                                                     "ps", "sd", "ug", "dv", "ckb"};
     const std::string lang = LowerAscii(PageLanguage(ME));
     const std::string primary = lang.substr(0, lang.find('-'));
     for (std::string_view l : RightToLeft)

@@ -2,10 +2,10 @@
 // stacked, or one file per state when a state is animated.
 #include "web/MenuMarkupPass.h"
 
-#include "engine/ButtonStates.h"
-#include "images/ImageFiles.h"
 #include "base/AsciiText.h"
 #include "base/FileIO.h"
+#include "engine/ButtonStates.h"
+#include "images/ImageFiles.h"
 #include "web/ShortNames.h"
 
 #include <filesystem>
@@ -29,7 +29,8 @@ void WriteStateFile(TMarkupPass& Pass, int32_t i, TButtonState s, const std::str
             anim->SaveToFile(path);
         } else {
             const TBitmap32* image = GeneratedImageOf(B, s).get();
-            if (!image) throw std::runtime_error("button " + std::to_string(i + 1) + " has no image to write");
+            if (!image)
+                throw std::runtime_error("button " + std::to_string(i + 1) + " has no image to write");
             SaveImageByExtension(*image, path, ".gif", Pass.ME.BackgroundColor);
         }
     } else {
@@ -53,10 +54,13 @@ TPictureButtonImages WritePictureButtonImages(TMarkupPass& Pass, int32_t i, int3
 
     const std::string part = SafeFileNamePart(Trim(B.Caption), 20);
     const std::string base = part.empty() ? "vlbt" + Pass.P + std::to_string(ButtonNumber) : "mb_" + part;
-    auto ext = [&](TButtonState s) { return AnimationEffectOf(B, s) != baeNone ? std::string("gif") : std::string("png"); };
+    auto ext = [&](TButtonState s) {
+        return AnimationEffectOf(B, s) != baeNone ? std::string("gif") : std::string("png");
+    };
     std::string normalName, overName, downName;
     for (int32_t n = 0;; ++n) {
-        if (n > MaxNameSuffix) throw EFileError("no free file name for " + base + " in " + Pass.In.OutputFolder);
+        if (n > MaxNameSuffix)
+            throw EFileError("no free file name for " + base + " in " + Pass.In.OutputFolder);
         const std::string suffix = n == 0 ? "" : std::to_string(n);
         normalName = base + suffix + "." + ext(bsNormal);
         overName = base + suffix + "_over." + ext(bsOver);
@@ -66,7 +70,8 @@ TPictureButtonImages WritePictureButtonImages(TMarkupPass& Pass, int32_t i, int3
             break;
     }
 
-    R.Animated = AnimationEffectOf(B, bsNormal) != baeNone || AnimationEffectOf(B, bsOver) != baeNone || AnimationEffectOf(B, bsDown) != baeNone;
+    R.Animated = AnimationEffectOf(B, bsNormal) != baeNone || AnimationEffectOf(B, bsOver) != baeNone ||
+                 AnimationEffectOf(B, bsDown) != baeNone;
     if (!R.Animated) {
         const int32_t h = R.Height;
         R.FrameCount = 1 + (B.MouseOverDisabled ? 0 : 1) + (B.MouseDownDisabled ? 0 : 1);

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool HasPage(const TMenuEditor& ME) { return ME.Chromium && ME.Chromium->HasMainFrame(); }
+bool HasPage(const TMenuEditor& ME) {
+    return ME.Chromium && ME.Chromium->HasMainFrame();
+}
 
 // Every script the program runs in the page is wrapped so that a page still loading, or one
 // without the menu's script, stays silent.
@@ -94,8 +96,8 @@ void TPreviewPages::SendNewMenuCodeToChrome(TMenuEditor& ME) {
     // The style sheet path is relative to the loaded page, which lies beside every page's folder.
     RunInPage(ME, "document.onclick = null;document.getElementById(\"" + std::string(PreviewShortName) +
                       "vlul_wrapper\").outerHTML = \"" + ScriptString(markup) + "\";" +
-                      "VRLNMenu.setStyleSheet(\"" + ScriptString(ME.LastChromeDir) + "/mbcs" + PreviewShortName +
-                      ".css\", \"" + ScriptString(init) + "\");");
+                      "VRLNMenu.setStyleSheet(\"" + ScriptString(ME.LastChromeDir) + "/mbcs" +
+                      PreviewShortName + ".css\", \"" + ScriptString(init) + "\");");
 }
 
 int32_t GetPreviewRowWidth(const TMenuEditor& ME) {
@@ -104,8 +106,8 @@ int32_t GetPreviewRowWidth(const TMenuEditor& ME) {
 }
 
 void SendButtonTextsToChrome(TMenuEditor& ME) {
-    RunInPage(ME, "VRLNMenu.sendButtons(" + GetButtonTextsJson(ME) + ", " + std::to_string(GetPreviewRowWidth(ME)) +
-                      ");");
+    RunInPage(ME, "VRLNMenu.sendButtons(" + GetButtonTextsJson(ME) + ", " +
+                      std::to_string(GetPreviewRowWidth(ME)) + ");");
 }
 
 void SendSelectedSubmenuItemTextsToChrome(TMenuEditor& ME) {

@@ -17,7 +17,7 @@ class TMenuEditor;
 inline constexpr char PreviewShortName[] = "test";
 
 class TPreviewPages final : public IPreviewPages {
-public:
+  public:
     // SupportFolder holds script.js, editscript.js and the other files an export reads.
     explicit TPreviewPages(std::filesystem::path SupportFolder);
 
@@ -31,7 +31,7 @@ public:
     // page in place.
     void SendNewMenuCodeToChrome(TMenuEditor& ME);
 
-private:
+  private:
     std::filesystem::path FSupportFolder;
     // Exports regeneration ME.TmpCnt into ME.TempDir (created on first use), tells the engine's
     // temporary-file events about the new page and the one it replaces, and returns the menu's

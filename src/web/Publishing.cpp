@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -123,8 +123,9 @@ fs::path FileListOf(const TMenuEditor& ME, const TExportOptions& Options) {
 
 } // namespace
 
-TPreparedInsert PrepareInsert(TMenuEditor& ME, const TWebPage& Page, size_t Offset, const std::string& ShortName,
-                              const std::string& Subfolder, const fs::path& SupportFolder) {
+TPreparedInsert PrepareInsert(TMenuEditor& ME, const TWebPage& Page, size_t Offset,
+                              const std::string& ShortName, const std::string& Subfolder,
+                              const fs::path& SupportFolder) {
     TPreparedInsert prepared;
     prepared.PreparedFile = PreparedPageName(fs::absolute(Page.FileName));
     TExportOptions options;
@@ -189,7 +190,8 @@ void ReplacePageKeepingBackup(const TWebPage& Page, const fs::path& PreparedFile
     // Another program may have saved the page since it was read: that work is not overwritten.
     const std::string now = ReadFileBytes(page, MaxTextFileSize);
     if (now != Page.Bytes)
-        throw EFileError("the page " + page.string() + " changed since it was read; read it again to insert the menu");
+        throw EFileError("the page " + page.string() +
+                         " changed since it was read; read it again to insert the menu");
     // The backup first: whenever the page has been replaced, its previous content is beside it.
     WriteFileReplacing(BackupPageName(page), now);
     struct stat info {};

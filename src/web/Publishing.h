@@ -55,16 +55,17 @@ struct TPreparedInsert {
 // CheckInsertSubfolder accepts) and writes the page with the code at Offset to PreparedPageName.
 // On failure everything written is removed and the exception propagates; the user's page is
 // never touched.
-TPreparedInsert PrepareInsert(TMenuEditor& ME, const TWebPage& Page, size_t Offset, const std::string& ShortName,
-                              const std::string& Subfolder, const std::filesystem::path& SupportFolder);
+TPreparedInsert PrepareInsert(TMenuEditor& ME, const TWebPage& Page, size_t Offset,
+                              const std::string& ShortName, const std::string& Subfolder,
+                              const std::filesystem::path& SupportFolder);
 
 // The generate-only path: exports the menu with ShortName into Folder + Subfolder (as
 // NormaliseInsertSubfolder made it; a leading "/" makes the code's URLs root-relative) through
 // the scratch page "mbn_preview_html~.htm", which is deleted again, and returns the code to paste
 // and the support files written. On failure what was written is removed and the exception
 // propagates.
-TPreparedInsert GenerateMenuCode(TMenuEditor& ME, const std::filesystem::path& Folder, const std::string& Subfolder,
-                                 const std::string& ShortName, bool IsUTF8,
+TPreparedInsert GenerateMenuCode(TMenuEditor& ME, const std::filesystem::path& Folder,
+                                 const std::string& Subfolder, const std::string& ShortName, bool IsUTF8,
                                  const std::filesystem::path& SupportFolder);
 
 // Puts the prepared page in place of the user's page: the page as it is on disk is first kept as

@@ -7,7 +7,8 @@
 
 namespace vrln {
 
-bool SaveButtonImage(TMenuEditor& ME, int32_t i, TButtonState State, const std::string& FileName, bool /*EditMode*/) {
+bool SaveButtonImage(TMenuEditor& ME, int32_t i, TButtonState State, const std::string& FileName,
+                     bool /*EditMode*/) {
     if (!ME.IsButtonIndexValid(i) || State < bsNormal || State > bsDown) return false;
     const std::string ext = LowerCaseExtension(FileName);
     TMenuEditorButton& B = ME.Buttons[i];

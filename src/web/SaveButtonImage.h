@@ -16,6 +16,7 @@ class TMenuEditor;
 // other a BMP). Returns false, writing nothing, for a bad index or a button without a generated
 // image of that state; the writers' errors propagate. EditMode is accepted for the callers' sake
 // and changes nothing.
-bool SaveButtonImage(TMenuEditor& ME, int32_t i, TButtonState State, const std::string& FileName, bool EditMode);
+bool SaveButtonImage(TMenuEditor& ME, int32_t i, TButtonState State, const std::string& FileName,
+                     bool EditMode);
 
 } // namespace vrln

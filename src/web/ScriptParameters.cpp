@@ -16,9 +16,13 @@ constexpr char CRLF[] = "\r\n";
 // Nested submenus are walked at most this deep (trees come from files).
 constexpr int32_t MaxOpenMenuDepth = 256;
 
-const char* Flag(bool b) { return b ? "true" : "false"; }
+const char* Flag(bool b) {
+    return b ? "true" : "false";
+}
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // Adds the ids of every item below Items whose own submenu is open, depth first.
 void AddOpenItemIds(const TMenuEditor& ME, const TSubmenuItems& Items, bool Hamburger, int32_t Depth,
@@ -54,14 +58,22 @@ std::string OpenMenusList(const TMenuEditor& ME) {
 
 TShowEffectParts ShowEffectParts(TMenuShowEffect Effect) {
     switch (Effect) {
-    case mseNone: return {false, sceNone};
-    case mseFade: return {true, sceNone};
-    case mseFadeCorner: return {true, sceCorner};
-    case mseFadeTop: return {true, sceTop};
-    case mseFadeSide: return {true, sceSide};
-    case mseGrowCorner: return {false, sceCorner};
-    case mseGrowTop: return {false, sceTop};
-    case mseGrowSide: return {false, sceSide};
+    case mseNone:
+        return {false, sceNone};
+    case mseFade:
+        return {true, sceNone};
+    case mseFadeCorner:
+        return {true, sceCorner};
+    case mseFadeTop:
+        return {true, sceTop};
+    case mseFadeSide:
+        return {true, sceSide};
+    case mseGrowCorner:
+        return {false, sceCorner};
+    case mseGrowTop:
+        return {false, sceTop};
+    case mseGrowSide:
+        return {false, sceSide};
     }
     return {};
 }
@@ -112,7 +124,8 @@ std::string GetInitBlock(const TMenuEditor& ME, const std::string& MenuName, boo
     line(" ScaleEffect: " + std::to_string(effect.Scale) + ",");
     line(std::string(" MenuDirection: ") + (ME.Vertical ? "1" : "0") + ",");
     line(" MenuName: \"" + ScriptString(MenuName) + "\",");
-    line(std::string(" DefaultDirectionX: ") + (ME.MenuAlign() == bmaRight || IsRightToLeftMenu(ME) ? "-1" : "1") + ",");
+    line(std::string(" DefaultDirectionX: ") +
+         (ME.MenuAlign() == bmaRight || IsRightToLeftMenu(ME) ? "-1" : "1") + ",");
     line(std::string(" HamburgerEnabled: ") + Flag(ME.UseCSS && ME.HamburgerEnabled) + ",");
     line(" HamburgerFromWidth: " + std::to_string(ME.HamburgerScreenWidth) + ",");
     line(std::string(" HamburgerAtPageTop: ") + Flag(!ME.HamburgerBelowButton));

@@ -25,7 +25,7 @@ enum TScaleEffect : int32_t {
 
 // A show effect taken apart into the two things the web output writes for it.
 struct TShowEffectParts {
-    bool Fade = false;           // fades in
+    bool Fade = false;            // fades in
     TScaleEffect Scale = sceNone; // grows
     bool ScalesX() const { return Scale == sceCorner || Scale == sceSide; }
     bool ScalesY() const { return Scale == sceCorner || Scale == sceTop; }

@@ -1,12 +1,14 @@
 // Safe file-name parts and project short names.
 #include "web/ShortNames.h"
 
-#include "engine/MenuEditor.h"
 #include "base/FileNames.h"
+#include "engine/MenuEditor.h"
 
 namespace vrln {
 
-std::string SafeFileNamePart(std::string_view Text, int MaxLength) { return MakeIdentifier(Text, MaxLength); }
+std::string SafeFileNamePart(std::string_view Text, int MaxLength) {
+    return MakeIdentifier(Text, MaxLength);
+}
 
 std::string DeriveProjectShortName(const std::string& ProjectName) {
     const std::string part = SafeFileNamePart(ProjectName, 20);
@@ -25,8 +27,9 @@ bool IsValidShortName(std::string_view Name) {
 std::string ResolveProjectShortName(const TMenuEditor& ME, const std::string& Given) {
     if (Given.empty()) return DeriveProjectShortName(ME.ProjectName);
     if (!IsValidShortName(Given))
-        throw EInvalidShortName("the short name must be a letter followed by letters, digits, \"_\" or \"-\" (at most " +
-                                std::to_string(MaxShortNameLength) + " characters)");
+        throw EInvalidShortName(
+            "the short name must be a letter followed by letters, digits, \"_\" or \"-\" (at most " +
+            std::to_string(MaxShortNameLength) + " characters)");
     return Given;
 }
 

@@ -12,7 +12,7 @@ class TMenuEditor;
 
 // A short name that cannot be used as the prefix of ids, class names and file names.
 class EInvalidShortName : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 

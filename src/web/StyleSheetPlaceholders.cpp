@@ -16,7 +16,8 @@ namespace vrln {
 namespace {
 
 // Every colour behind an item in its hot state, over all items (as deep as the markup goes).
-void CollectItemBackdrops(const TMenuEditor& ME, const TSubmenuItems& Items, int32_t Depth, std::vector<TColor32>& Out) {
+void CollectItemBackdrops(const TMenuEditor& ME, const TSubmenuItems& Items, int32_t Depth,
+                          std::vector<TColor32>& Out) {
     if (Depth > 200) return;
     for (const auto& item : Items) {
         if (item->IsSeparator) continue;
@@ -28,7 +29,8 @@ void CollectItemBackdrops(const TMenuEditor& ME, const TSubmenuItems& Items, int
 
 std::vector<TColor32> ItemBackdrops(const TMenuEditor& ME) {
     std::vector<TColor32> out;
-    for (const TMenuEditorButton& B : ME.Buttons) CollectItemBackdrops(ME, B.Submenu, 2, out);
+    for (const TMenuEditorButton& B : ME.Buttons)
+        CollectItemBackdrops(ME, B.Submenu, 2, out);
     return out;
 }
 
@@ -270,7 +272,8 @@ void ApplyStyledBoxButtons(TMenuEditor& ME, std::string& Text, B& W, const TMark
         const std::vector<TColor32> colours = ButtonHotBackdrops(ME, Button);
         behind.insert(behind.end(), colours.begin(), colours.end());
     }
-    ApplyPlaceholder(Text, "BTNFOCUSCOLOR", ColorToHtml(WinColor(FocusRingColor(Color32FromColor(S.HotColor), behind))));
+    ApplyPlaceholder(Text, "BTNFOCUSCOLOR",
+                     ColorToHtml(WinColor(FocusRingColor(Color32FromColor(S.HotColor), behind))));
     ApplyPlaceholder(Text, "BTNHFSTYLE", Italic(S.HotItalic));
     ApplyPlaceholder(Text, "BTNHFWEIGHT", Weight(S.HotBold));
     ApplyPlaceholder(Text, "BTNHFDECOR", Decoration(S.HotUnderline));
@@ -318,7 +321,9 @@ void ApplySpacing(std::string& Text, const TMenuEditor& ME) {
     ApplyPlaceholder(Text, "MNUSPACING", Num(ME.ButtonSeparateHeight));
     // A right-to-left bar runs its buttons from the right.
     ApplyPlaceholder(Text, "MNULISTLIDISPMODE",
-                     ME.Vertical ? "" : IsRightToLeftMenu(ME) ? "float: right;" : "float: left;");
+                     ME.Vertical             ? ""
+                     : IsRightToLeftMenu(ME) ? "float: right;"
+                                             : "float: left;");
 }
 
 void SquareCorners(B& Box) {
@@ -415,7 +420,8 @@ void ApplyItemsAndEffects(TMenuEditor& ME, std::string& Text, B& W, const TStyle
     ApplyPlaceholder(Text, "ITFWEIGHT2", Weight(ME.ItemHotFont.Bold));
     ApplyPlaceholder(Text, "ITFDECOR2", Decoration(ME.ItemHotFont.Underline));
     ApplyPlaceholder(Text, "ITFCOLOR2", ColorToHtml(WinColor(ME.SubmenuItemTextHotCol)));
-    ApplyPlaceholder(Text, "ITFOCUSCOLOR", ColorToHtml(WinColor(FocusRingColor(ME.SubmenuItemTextHotCol, ItemBackdrops(ME)))));
+    ApplyPlaceholder(Text, "ITFOCUSCOLOR",
+                     ColorToHtml(WinColor(FocusRingColor(ME.SubmenuItemTextHotCol, ItemBackdrops(ME)))));
 
     const TColor32 line = ME.SubmenuSeparatorColor1 == clNone ? ME.GetSubmenuSeparatorReccomendedColor()
                                                               : ME.SubmenuSeparatorColor1;
@@ -457,7 +463,8 @@ void ApplyItemsAndEffects(TMenuEditor& ME, std::string& Text, B& W, const TStyle
         ApplyPlaceholder(Text, "TRANSFORM_SCALE_ORIGIN",
                          ME.Vertical && ME.MenuAlign() == bmaRight ? "100% 0" : "0 0");
         ApplyPlaceholder(Text, "TRANSFORM_SCALE_STARTPOS",
-                         std::string(effect.ScalesX() ? "0.1" : "1") + ", " + (effect.ScalesY() ? "0.1" : "1"));
+                         std::string(effect.ScalesX() ? "0.1" : "1") + ", " +
+                             (effect.ScalesY() ? "0.1" : "1"));
     }
     const bool animate = fade || scale;
     ApplyCondition(Text, "animate", animate);

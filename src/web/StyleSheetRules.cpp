@@ -166,8 +166,9 @@ void AppendIconLists(std::string& R, const TMenuEditor& ME, const TMarkupResults
     const int32_t itemLeft = ME.MenuItemElement->PaddingLeft();
     const int32_t itemPadding = ME.SubmenuItemPadding;
     const std::string t = "#" + P + "vlul_table", b = "#" + P + "vlul_table_burger";
-    R += StyleRule(t + " ul a img, " + t + " ul a span, " + t + " ul button img, " + t + " ul button span, " + CRLF +
-                       b + " ul a img, " + b + " ul a span, " + b + " ul button img, " + b + " ul button span",
+    R += StyleRule(t + " ul a img, " + t + " ul a span, " + t + " ul button img, " + t + " ul button span, " +
+                       CRLF + b + " ul a img, " + b + " ul a span, " + b + " ul button img, " + b +
+                       " ul button span",
                    DeclarationLine("margin-right: 6px") + DeclarationLine("vertical-align: middle"));
     R += StyleRule(b + " ul li.first_item a.hamburger_close_button, " + b +
                        " ul li.first_item a.hamburger_close_button span",
@@ -175,17 +176,21 @@ void AppendIconLists(std::string& R, const TMenuEditor& ME, const TMarkupResults
     for (const TImageListContainerWidths& entry : Markup.IconWidths) {
         const int32_t M = entry.MaxWidth;
         // An item is a link, or the button of an item that only opens its submenu.
-        const std::string list = " ul.img_" + Num(M) + " > li > a", opener = " ul.img_" + Num(M) + " > li > button";
-        R += StyleRule(t + list + ", " + t + opener, DeclarationLine("padding-left: " + Px(M + itemPadding + 6)));
-        R += StyleRule(b + list + ", " + b + opener, DeclarationLine("padding-left: " + Px(M + itemLeft + 12)));
+        const std::string list = " ul.img_" + Num(M) + " > li > a",
+                          opener = " ul.img_" + Num(M) + " > li > button";
+        R += StyleRule(t + list + ", " + t + opener,
+                       DeclarationLine("padding-left: " + Px(M + itemPadding + 6)));
+        R += StyleRule(b + list + ", " + b + opener,
+                       DeclarationLine("padding-left: " + Px(M + itemLeft + 12)));
         for (int32_t W : entry.Widths) {
             const std::string width = ".with_img_" + Num(W), link = list + width, button = opener + width;
             R += StyleRule(t + link + ", " + t + button, DeclarationLine("padding-left: " + Px(itemPadding)));
-            R += StyleRule(b + link + ", " + b + button, DeclarationLine("padding-left: " + Px(itemLeft + 6)));
+            R +=
+                StyleRule(b + link + ", " + b + button, DeclarationLine("padding-left: " + Px(itemLeft + 6)));
             if (W != M)
-                R += StyleRule(t + link + " img, " + t + link + " span, " + t + button + " img, " + CRLF + b + link +
-                                   " img, " + b + link + " span, " + b + button + " img, " + CRLF + b + link +
-                                   " div.hamburger-topmenu-icon",
+                R += StyleRule(t + link + " img, " + t + link + " span, " + t + button + " img, " + CRLF + b +
+                                   link + " img, " + b + link + " span, " + b + button + " img, " + CRLF + b +
+                                   link + " div.hamburger-topmenu-icon",
                                DeclarationLine("margin-right: " + Px(M - W + 6)));
         }
     }

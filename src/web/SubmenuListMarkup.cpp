@@ -17,9 +17,13 @@ namespace {
 // text is built recursively.
 constexpr int32_t MaxListLevel = 200;
 
-bool HasIcon(const TMenuEditorSubmenuItem& I) { return I.Img && !I.Img->Empty(); }
+bool HasIcon(const TMenuEditorSubmenuItem& I) {
+    return I.Img && !I.Img->Empty();
+}
 
-bool HasVerticalFill(const TCSSBlockStyle* Box) { return Box && Box->BackgroundFill().FillStyle == fsVertical; }
+bool HasVerticalFill(const TCSSBlockStyle* Box) {
+    return Box && Box->BackgroundFill().FillStyle == fsVertical;
+}
 
 TCSSBlockStyle& EnsureBox(std::unique_ptr<TCSSBlockStyle>& Box) {
     if (!Box) Box = std::make_unique<TCSSBlockStyle>();
@@ -31,7 +35,8 @@ void CopySubmenuColours(TMenuEditor& ME, TSubmenuItems& Items) {
     std::shared_ptr<TCSSBlockStyle>& container = Items.front()->MenuContainerElement;
     if (!container) {
         container = std::make_shared<TCSSBlockStyle>();
-        for (auto& item : Items) item->MenuContainerElement = container;
+        for (auto& item : Items)
+            item->MenuContainerElement = container;
     }
     container->SetBackgroundColor(ME.SubmenuBGCol);
     container->SetFill(ME.SubmenuGradient);
@@ -49,8 +54,9 @@ void CopySubmenuColours(TMenuEditor& ME, TSubmenuItems& Items) {
 bool NeedsEndClass(const TMenuEditor& ME, const TCSSBlockStyle* Box, bool IsFirst, bool IsLast) {
     if (ME.MenuItemCornerRoundingEffect == creOuter) return true;
     if (IsLast && ME.SubmenuItemSeparateHeight > 0) return true;
-    if (TCSSBlockStyle::NeedsToBeRoundedByContainer(ME.MenuItemCornerRoundingEffect, ME.MenuItemCornerRadius, IsFirst,
-                                                    IsLast, false, ME.MenuElement.get(), ME.MenuCornerRoundingEffect))
+    if (TCSSBlockStyle::NeedsToBeRoundedByContainer(ME.MenuItemCornerRoundingEffect, ME.MenuItemCornerRadius,
+                                                    IsFirst, IsLast, false, ME.MenuElement.get(),
+                                                    ME.MenuCornerRoundingEffect))
         return true;
     return Box && ME.MenuElement &&
            Box->DoCornersBreachParent(IsFirst, IsLast, false, *ME.MenuElement, ME.MenuCornerRoundingEffect,
@@ -67,7 +73,8 @@ std::string SubmenuList(TMarkupPass& Pass, TSubmenuItems& Items, int32_t Level) 
 
     std::string listClasses;
     const TCSSBlockStyle* container = Items.front()->MenuContainerElement.get();
-    if (HasVerticalFill(container)) listClasses = "gradient_menu gradient" + std::to_string(container->Height());
+    if (HasVerticalFill(container))
+        listClasses = "gradient_menu gradient" + std::to_string(container->Height());
 
     std::string s;
     std::vector<int32_t> iconWidths;
@@ -77,7 +84,8 @@ std::string SubmenuList(TMarkupPass& Pass, TSubmenuItems& Items, int32_t Level) 
         const bool first = k == 0, last = k + 1 == Items.size();
         s += MarkupCRLF + indent + "<li";
         std::string classes;
-        if (!I.IsSeparator && (HasVerticalFill(I.MenuItemElement.get()) || HasVerticalFill(I.MenuItemActiveElement.get())))
+        if (!I.IsSeparator &&
+            (HasVerticalFill(I.MenuItemElement.get()) || HasVerticalFill(I.MenuItemActiveElement.get())))
             classes += " gradient_menuitem gradient" +
                        std::to_string(I.MenuItemElement ? I.MenuItemElement->Height() : 0);
         if (I.IsSeparator) classes += " separator";

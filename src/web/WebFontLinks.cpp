@@ -1,8 +1,8 @@
 // Web font links for the page head.
 #include "web/WebFontLinks.h"
 
-#include "persist/FontList.h"
 #include "base/AsciiText.h"
+#include "persist/FontList.h"
 #include "render/CssReader.h"
 
 #include <algorithm>
@@ -17,11 +17,12 @@ namespace {
 // font's own name when there is no list.
 void Use(std::vector<TGoogleFontNeeded>& Needed, const TMenuEditor& ME, const TFont& Font,
          const std::string& NameList) {
-    const std::vector<std::string> families = NameList.empty() ? std::vector<std::string>{Font.Name}
-                                                               : FontFamilies(NameList);
+    const std::vector<std::string> families =
+        NameList.empty() ? std::vector<std::string>{Font.Name} : FontFamilies(NameList);
     for (const std::string& family : families) {
-        const auto listed = std::find_if(ME.GoogleFonts.begin(), ME.GoogleFonts.end(),
-                                         [&](const std::string& name) { return SameTextAscii(name, family); });
+        const auto listed =
+            std::find_if(ME.GoogleFonts.begin(), ME.GoogleFonts.end(),
+                         [&](const std::string& name) { return SameTextAscii(name, family); });
         if (listed == ME.GoogleFonts.end()) continue;
         auto entry = std::find_if(Needed.begin(), Needed.end(),
                                   [&](const TGoogleFontNeeded& n) { return SameTextAscii(n.Name, family); });

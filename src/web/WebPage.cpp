@@ -47,8 +47,7 @@ namespace {
 // Walks Text in the code view's units (a CR LF pair is one, a character beyond the Basic
 // Multilingual Plane two) until Stop (byte offset, units) holds or the text ends; gives both where
 // it stopped.
-template <class TStop>
-std::pair<size_t, int64_t> WalkViewUnits(std::string_view Text, TStop Stop) {
+template <class TStop> std::pair<size_t, int64_t> WalkViewUnits(std::string_view Text, TStop Stop) {
     size_t pos = 0;
     int64_t units = 0;
     while (pos < Text.size() && !Stop(pos, units)) {

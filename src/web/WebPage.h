@@ -33,8 +33,8 @@ size_t Utf8OffsetOfCharacter(std::string_view Text, uint64_t Count);
 // A page the user owns, as read from disk.
 struct TWebPage {
     std::filesystem::path FileName;
-    std::string Bytes;      // the file as it was read, to back up and to notice a change
-    std::string Text;       // decoded, UTF-8
+    std::string Bytes; // the file as it was read, to back up and to notice a change
+    std::string Text;  // decoded, UTF-8
     TTextEncoding Encoding = teUtf8;
     // Whether the page is UTF-8 (with or without a byte order mark): the export writes UTF-8 then.
     bool IsUtf8() const { return Encoding == teUtf8 || Encoding == teUtf8Bom; }

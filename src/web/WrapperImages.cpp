@@ -1,9 +1,9 @@
 // Gradient strips of the menu bar.
 #include "web/WrapperImages.h"
 
+#include "base/FileIO.h"
 #include "engine/MenuEditor.h"
 #include "images/ImageFiles.h"
-#include "base/FileIO.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,8 +22,9 @@ bool HasQualifyingGradient(const TFillSettings& Fill) {
            std::any_of(Fill.FillColors.begin(), Fill.FillColors.end(), [](TColor32 c) { return c != 0; });
 }
 
-std::string WriteWrapperBackgroundImage(TMenuEditor& ME, const TCSSBlockStyle& Box, const std::string& BaseName,
-                                        const std::string& OutputFolder, bool EditMode) {
+std::string WriteWrapperBackgroundImage(TMenuEditor& ME, const TCSSBlockStyle& Box,
+                                        const std::string& BaseName, const std::string& OutputFolder,
+                                        bool EditMode) {
     if (!HasQualifyingGradient(Box.BackgroundFill())) return "";
     if (EditMode) return "none";
     const int32_t height = Box.Height() - Box.BorderTopWidth() - Box.BorderBottomWidth();

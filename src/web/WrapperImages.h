@@ -18,8 +18,9 @@ bool HasQualifyingGradient(const TFillSettings& Fill);
 // the first number whose file does not exist yet; the file is added to ME.GeneratedFiles. Returns
 // the bare file name, "none" in EditMode (nothing written), and "" when the fill does not qualify
 // or the box has no height inside its borders.
-std::string WriteWrapperBackgroundImage(TMenuEditor& ME, const TCSSBlockStyle& Box, const std::string& BaseName,
-                                        const std::string& OutputFolder, bool EditMode);
+std::string WriteWrapperBackgroundImage(TMenuEditor& ME, const TCSSBlockStyle& Box,
+                                        const std::string& BaseName, const std::string& OutputFolder,
+                                        bool EditMode);
 
 // The wrapper image and, when the wrapper's fill qualifies, the image of its two-colour
 // simplification (first to last colour), with the bases "wrapper" and "wrapper_simple".

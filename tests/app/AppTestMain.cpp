@@ -31,9 +31,13 @@ class TWatchdogListener : public testing::EmptyTestEventListener {
 
 // The browser engine inside Qt WebEngine frees some of its objects through a base class of another
 // size, which AddressSanitizer would stop the test at; those reports are about its code, not ours.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
 // It also leaves memory of its own threads allocated at exit; our leaks are still reported.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

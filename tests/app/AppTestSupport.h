@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/core/DataMain.h"
-#include "app/window/MainWindow.h"
 #include "app/core/Prompts.h"
 #include "app/core/VoraluneApplication.h"
+#include "app/window/MainWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -29,14 +29,16 @@ std::vector<std::string> SampleInputs() {
     std::mt19937 random(20240611);
     for (size_t n = 0; n <= 12; ++n) {
         std::string s;
-        for (size_t i = 0; i < n; ++i) s += static_cast<char>(random());
+        for (size_t i = 0; i < n; ++i)
+            s += static_cast<char>(random());
         inputs.push_back(s);
         inputs.push_back(std::string(n, '\0'));
         inputs.push_back(std::string(n, '\xFF'));
     }
     for (int i = 0; i < 60; ++i) {
         std::string s(random() % 70, '\0');
-        for (char& ch : s) ch = static_cast<char>(random());
+        for (char& ch : s)
+            ch = static_cast<char>(random());
         inputs.push_back(s);
     }
     inputs.push_back("foo");
@@ -48,7 +50,8 @@ TEST(Base32, EncodeMatchesPythonWithoutPadding) {
     const std::vector<std::string> inputs = SampleInputs();
     std::ostringstream script;
     script << "import base64\nfor h in [";
-    for (const std::string& s : inputs) script << "'" << ToHex(s) << "',";
+    for (const std::string& s : inputs)
+        script << "'" << ToHex(s) << "',";
     script << "]:\n    print('>' + base64.b32encode(bytes.fromhex(h)).decode().rstrip('='))\n";
     std::istringstream expected(test::RunPython(script.str()));
     for (const std::string& s : inputs) {
@@ -71,12 +74,14 @@ TEST(Base32, DecodeMatchesPythonOnArbitraryText) {
         size_t n = random() % 40;
         if (n % 8 == 1 || n % 8 == 3 || n % 8 == 6) ++n;
         std::string t;
-        for (size_t k = 0; k < n; ++k) t += alphabet[random() % 32];
+        for (size_t k = 0; k < n; ++k)
+            t += alphabet[random() % 32];
         texts.push_back(t);
     }
     std::ostringstream script;
     script << "import base64\nfor t in [";
-    for (const std::string& t : texts) script << "'" << t << "',";
+    for (const std::string& t : texts)
+        script << "'" << t << "',";
     script << "]:\n    print('>' + base64.b32decode(t + '=' * (-len(t) % 8)).hex())\n";
     std::istringstream expected(test::RunPython(script.str()));
     for (const std::string& t : texts) {
@@ -95,17 +100,18 @@ TEST(Base32, DecodeSkipsLineBreaksAndStopsOutsideTheAlphabet) {
         {"MZXW6", "foo"},
         {"MZ\r\nXW\n6\r", "foo"},
         {"\r\n\r\nMZXW6YTBOI", "foobar"},
-        {"MZXW6=MZXW6", "foo"},      // the first "=" ends the text
-        {"MZXW6 YTBOI", "foo"},      // so does a space
-        {"MZXW6ytboi", "foo"},       // and lower case
-        {"MZXW61AAAA", "foo"},       // 0, 1, 8 and 9 are not in the alphabet
-        {"MZXW6A", "foo"},           // 30 bits: six leftover bits are dropped
+        {"MZXW6=MZXW6", "foo"}, // the first "=" ends the text
+        {"MZXW6 YTBOI", "foo"}, // so does a space
+        {"MZXW6ytboi", "foo"},  // and lower case
+        {"MZXW61AAAA", "foo"},  // 0, 1, 8 and 9 are not in the alphabet
+        {"MZXW6A", "foo"},      // 30 bits: six leftover bits are dropped
         {"M", ""},
         {"", ""},
         {"=", ""},
         {"77777777", "\xFF\xFF\xFF\xFF\xFF"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Base32Decode(c.Text), c.Bytes) << c.Text;
+    for (const auto& c : cases)
+        EXPECT_EQ(Base32Decode(c.Text), c.Bytes) << c.Text;
 }
 
 } // namespace

@@ -24,12 +24,15 @@ TEST(FileNames, IdentifierKeepsLowerCaseLettersAndDigitsAndJoinsRuns) {
         {"  Products & Services!", "products_services_"}, // none at the start, one at the end
         {"ABC123xyz", "abc123xyz"},
         {"a--__--b", "a_b"},
-        {"\xC3\x9C" "ber uns", "ber_uns"},                 // a UTF-8 letter is another character
+        {"\xC3\x9C"
+         "ber uns",
+         "ber_uns"}, // a UTF-8 letter is another character
         {"Caf\xC3\xA9 Menu", "caf_menu"},
         {"!!!", ""},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(MakeIdentifier(c.Text, 100), c.Identifier) << c.Text;
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeIdentifier(c.Text, 100), c.Identifier) << c.Text;
 }
 
 TEST(FileNames, IdentifierLosesTheExcessFromTheMiddle) {

@@ -22,7 +22,8 @@ inline std::string RunPython(const std::string& script) {
     std::string output;
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, n);
     const int status = pclose(pipe);
     std::remove(path);
     if (status != 0) throw std::runtime_error("python3 failed: " + output);

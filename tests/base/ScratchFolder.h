@@ -10,7 +10,7 @@
 namespace vrln::test {
 
 class TScratchFolder {
-public:
+  public:
     TScratchFolder() {
         char name[] = "/tmp/vrln_test_XXXXXX";
         if (!mkdtemp(name)) throw std::runtime_error("cannot create a scratch folder");

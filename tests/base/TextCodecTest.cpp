@@ -1,7 +1,7 @@
 // Encoding detection and decoding, Windows-1252 and UTF-16 conversion, checked against Python's
 // codecs where they apply, text file reading and the check whether a file exists.
-#include "base/FileIO.h"
 #include "base/TextCodec.h"
+#include "base/FileIO.h"
 #include "base/Utf16.h"
 
 #include "base/PythonOracle.h"
@@ -44,18 +44,19 @@ TEST(TextCodec, LooksLikeUtf8CountsPairs) {
         bool Expected;
     } cases[] = {
         {"", false},
-        {"plain ascii", false},             // no valid pair at all
-        {"caf\xC3\xA9", true},              // é in UTF-8
-        {"caf\xE9", false},                 // é in Windows-1252
-        {"\xE2\x82\xAC", true},             // (E2, 82) valid; (82, AC) counts neither way
-        {"\xC3\xA9 a\x80", true},           // one valid, one invalid: a tie still counts as UTF-8
-        {"\xC3\xA9 a\x80 b\x81", false},    // one valid, two invalid
-        {"\xC3\xA9\xC3x", true},            // lead byte before a non-continuation: one invalid
+        {"plain ascii", false},          // no valid pair at all
+        {"caf\xC3\xA9", true},           // é in UTF-8
+        {"caf\xE9", false},              // é in Windows-1252
+        {"\xE2\x82\xAC", true},          // (E2, 82) valid; (82, AC) counts neither way
+        {"\xC3\xA9 a\x80", true},        // one valid, one invalid: a tie still counts as UTF-8
+        {"\xC3\xA9 a\x80 b\x81", false}, // one valid, two invalid
+        {"\xC3\xA9\xC3x", true},         // lead byte before a non-continuation: one invalid
         {"\xC3\xA9\xC3x\xC3y", false},
-        {"\xC3", false},                    // a single byte has no pairs
+        {"\xC3", false}, // a single byte has no pairs
         {"\xF0\x9F\x98\x80", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(LooksLikeUtf8(c.Bytes), c.Expected) << ToHex(c.Bytes);
+    for (const auto& c : cases)
+        EXPECT_EQ(LooksLikeUtf8(c.Bytes), c.Expected) << ToHex(c.Bytes);
 }
 
 TEST(TextCodec, ByteOrderMarksChooseTheEncodingAndAreDropped) {
@@ -66,9 +67,13 @@ TEST(TextCodec, ByteOrderMarksChooseTheEncodingAndAreDropped) {
     } cases[] = {
         {"\xFF\xFEh\0i\0"s, teUtf16LE, "hi"},
         {"\xFE\xFF\0h\0i"s, teUtf16BE, "hi"},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9", teUtf8Bom, "caf\xC3\xA9"},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         teUtf8Bom, "caf\xC3\xA9"},
         {"\xEF\xBB\xBF", teUtf8Bom, ""},
-        {"\xEF\xBB\xBF" "caf\xE9", teUtf8Bom, "caf\xEF\xBF\xBD"}, // a mark wins over the guess
+        {"\xEF\xBB\xBF"
+         "caf\xE9",
+         teUtf8Bom, "caf\xEF\xBF\xBD"}, // a mark wins over the guess
         {"caf\xC3\xA9", teUtf8, "caf\xC3\xA9"},
         {"caf\xE9 \x80", teAnsi, "caf\xC3\xA9 \xE2\x82\xAC"},
         {"plain", teAnsi, "plain"},
@@ -89,9 +94,9 @@ TEST(TextCodec, MetaCharsetUtf8OverridesTheCodePage) {
         {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">", teUtf8},
         {"<meta charset=\"utf-8\">", teUtf8},
         {"<meta charset=\"UTF-8\">", teUtf8},
-        {"<meta charset=Utf-8>", teAnsi},          // only the two spellings count
+        {"<meta charset=Utf-8>", teAnsi}, // only the two spellings count
         {"<meta charset=iso-8859-1>", teAnsi},
-        {"<p>charset=utf-8</p>", teAnsi},          // no meta element
+        {"<p>charset=utf-8</p>", teAnsi}, // no meta element
         {"<META charset=utf-8>", teAnsi},
     };
     for (const auto& c : cases) {
@@ -109,7 +114,8 @@ TEST(TextCodec, MetaCharsetUtf8OverridesTheCodePage) {
 
 TEST(TextCodec, Windows1252MatchesPythonWithC1ControlsForUnassignedBytes) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     // Python leaves 0x81, 0x8D, 0x8F, 0x90 and 0x9D undefined; they decode to the C1 control
     // of the same value.
     const std::string expected = test::RunPython(
@@ -129,23 +135,27 @@ TEST(TextCodec, Windows1252MatchesPythonWithC1ControlsForUnassignedBytes) {
 TEST(TextCodec, Windows1252ForPagesWritesReferencesAsPythonDoes) {
     // Python's xmlcharrefreplace is the oracle: code page characters as bytes, every other code
     // point (astral ones included) as one decimal reference.
-    const std::string text = "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\xF0\x9D\x84\x9E "
-                             "\xC5\x92 \xE2\x80\x94 \xEF\xBF\xBF&amp; <b>\xCE\xA9</b>";
-    const std::string expected = test::RunPython(
-        "import sys\n"
-        "s = bytes.fromhex('" + ToHex(text) + "').decode('utf-8')\n"
-        "sys.stdout.write(s.encode('cp1252', errors='xmlcharrefreplace').hex())\n");
+    const std::string text =
+        "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\xF0\x9D\x84\x9E "
+        "\xC5\x92 \xE2\x80\x94 \xEF\xBF\xBF&amp; <b>\xCE\xA9</b>";
+    const std::string expected =
+        test::RunPython("import sys\n"
+                        "s = bytes.fromhex('" +
+                        ToHex(text) +
+                        "').decode('utf-8')\n"
+                        "sys.stdout.write(s.encode('cp1252', errors='xmlcharrefreplace').hex())\n");
     EXPECT_EQ(ToHex(EncodeWindows1252Html(text)), expected);
     const struct {
         std::string Text, Bytes;
     } cases[] = {
         {"\xF0\x9F\x98\x80", "&#128512;"}, // one reference for the code point, not one per UTF-16 unit
-        {"\xC2\x80\xC2\x9F", "??"},       // C1 controls: HTML would read their references as 1252
+        {"\xC2\x80\xC2\x9F", "??"},        // C1 controls: HTML would read their references as 1252
         {"\xC2\x81", "\x81"},              // an unassigned byte keeps its control
-        {"\xFF", "&#65533;"},               // ill-formed UTF-8 shows as the replacement character
+        {"\xFF", "&#65533;"},              // ill-formed UTF-8 shows as the replacement character
         {"a\0b"s, "a\0b"s},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToHex(EncodeWindows1252Html(c.Text)), ToHex(c.Bytes)) << ToHex(c.Text);
+    for (const auto& c : cases)
+        EXPECT_EQ(ToHex(EncodeWindows1252Html(c.Text)), ToHex(c.Bytes)) << ToHex(c.Text);
 }
 
 TEST(TextCodec, Utf16DecodingPairsSurrogatesAndReplacesLoneOnes) {
@@ -154,9 +164,13 @@ TEST(TextCodec, Utf16DecodingPairsSurrogatesAndReplacesLoneOnes) {
         std::string Text;
     } cases[] = {
         {u"a\U0001F600", "a\xF0\x9F\x98\x80"},
-        {{0xD83D, u'b'}, "\xEF\xBF\xBD" "b"},      // high surrogate without its partner
-        {{0xDE00, u'b'}, "\xEF\xBF\xBD" "b"},      // low surrogate alone
-        {{u'a', 0xD83D}, "a\xEF\xBF\xBD"},         // high surrogate at the end
+        {{0xD83D, u'b'},
+         "\xEF\xBF\xBD"
+         "b"}, // high surrogate without its partner
+        {{0xDE00, u'b'},
+         "\xEF\xBF\xBD"
+         "b"},                             // low surrogate alone
+        {{u'a', 0xD83D}, "a\xEF\xBF\xBD"}, // high surrogate at the end
         {{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {u"\u00E9\u20AC", "\xC3\xA9\xE2\x82\xAC"},
     };
@@ -172,20 +186,38 @@ TEST(TextCodec, Utf16DecodingPairsSurrogatesAndReplacesLoneOnes) {
 TEST(TextCodec, Utf8ReplacementMatchesPython) {
     // Byte strings built from the pieces that make UTF-8 go wrong: truncated sequences,
     // overlong forms, surrogates, values past U+10FFFF, stray continuation bytes.
-    const std::vector<std::string> pieces = {
-        "a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xC3", "\xE2\x82", "\xF0\x9F\x98",
-        "\x80", "\xBF", "\xC0\xAF", "\xC1\x81", "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80",
-        "\xED\x9F\xBF", "\xF4\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF5\x80", "\xFF", "\xEF\xBF\xBD"};
+    const std::vector<std::string> pieces = {"a",
+                                             "\xC3\xA9",
+                                             "\xE2\x82\xAC",
+                                             "\xF0\x9F\x98\x80",
+                                             "\xC3",
+                                             "\xE2\x82",
+                                             "\xF0\x9F\x98",
+                                             "\x80",
+                                             "\xBF",
+                                             "\xC0\xAF",
+                                             "\xC1\x81",
+                                             "\xE0\x80\x80",
+                                             "\xE0\x9F\xBF",
+                                             "\xED\xA0\x80",
+                                             "\xED\x9F\xBF",
+                                             "\xF4\x90\x80\x80",
+                                             "\xF4\x8F\xBF\xBF",
+                                             "\xF5\x80",
+                                             "\xFF",
+                                             "\xEF\xBF\xBD"};
     std::mt19937 random(99);
     std::vector<std::string> samples(pieces.begin(), pieces.end());
     for (int i = 0; i < 300; ++i) {
         std::string s;
-        for (int k = random() % 6; k >= 0; --k) s += pieces[random() % pieces.size()];
+        for (int k = random() % 6; k >= 0; --k)
+            s += pieces[random() % pieces.size()];
         samples.push_back(s);
     }
     std::ostringstream script;
     script << "for h in [";
-    for (const std::string& s : samples) script << "'" << ToHex(s) << "',";
+    for (const std::string& s : samples)
+        script << "'" << ToHex(s) << "',";
     script << "]:\n"
               "    t = bytes.fromhex(h).decode('utf-8', errors='replace')\n"
               "    print(t.encode('utf-8').hex(), t.encode('utf-16-le').hex())\n";
@@ -220,7 +252,7 @@ TEST(TextCodec, KnownEncodingsDecodeAsGivenAndEncodeBack) {
 }
 
 class TextFileTest : public ::testing::Test {
-protected:
+  protected:
     test::TScratchFolder Scratch;
     std::filesystem::path Dir = Scratch.Path;
     std::filesystem::path Write(const std::string& name, const std::string& bytes) {

@@ -38,7 +38,8 @@ TEST(Cli, ExecutableFollowsTheSameConvention) {
     ASSERT_NE(pipe, nullptr);
     char buffer[512];
     std::string output;
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(output.rfind("voralune-cli: unknown command", 0), 0u);

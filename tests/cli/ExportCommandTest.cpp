@@ -1,7 +1,7 @@
 // voralune-cli export, run as the program itself so that it finds its support files beside it: a
 // sample menu written as a page or a fragment, and bad requests answered with one line and no files.
-#include "engine/MenuEditor.h"
 #include "base/ScratchFolder.h"
+#include "engine/MenuEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TRun RunProgram(const std::string& Args) {
     if (!pipe) return {-1, "cannot start"};
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Output.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.Output.append(buffer, n);
     run.Code = WEXITSTATUS(pclose(pipe));
     return run;
 }
@@ -57,8 +58,8 @@ struct ExportCommand : ::testing::Test {
 
 TEST_F(ExportCommand, WritesThePageItsSupportFilesAndTheirList) {
     const fs::path page = Dir / "site" / "index.html";
-    const TRun run = RunProgram("export '" + (Samples / "horizontal-styled.vrlp").string() + "' --out '" + page.string() +
-                                "' --subfolder menu_files");
+    const TRun run = RunProgram("export '" + (Samples / "horizontal-styled.vrlp").string() + "' --out '" +
+                                page.string() + "' --subfolder menu_files");
     ASSERT_EQ(run.Code, 0) << run.Output;
     EXPECT_NE(run.Output.find("files written; page " + page.string()), std::string::npos) << run.Output;
     const std::string html = Read(page);
@@ -75,10 +76,11 @@ TEST_F(ExportCommand, ATemplateWithExtremeValuesGivesAProjectThatDrawsExportsAnd
         << ".button {\r\nborder-width: 1px;\r\npadding: 3000px 9000px;\r\nfont-size: 10pt;\r\n}\r\n"
            ".button-box {\r\nbutton-spacing: 90000px;\r\n}\r\n";
     const std::string project = (Dir / "wide.vrlp").string();
-    for (const std::string& args : {"new --template '" + (Dir / "wide.cbc").string() + "' --out '" + project + "'",
-                                    "render '" + project + "' --out '" + (Dir / "wide.png").string() + "'",
-                                    "export '" + project + "' --out '" + (Dir / "page" / "index.html").string() + "'",
-                                    "check '" + project + "'"}) {
+    for (const std::string& args :
+         {"new --template '" + (Dir / "wide.cbc").string() + "' --out '" + project + "'",
+          "render '" + project + "' --out '" + (Dir / "wide.png").string() + "'",
+          "export '" + project + "' --out '" + (Dir / "page" / "index.html").string() + "'",
+          "check '" + project + "'"}) {
         const TRun run = RunProgram(args);
         EXPECT_EQ(run.Code, 0) << args << ": " << run.Output;
     }
@@ -86,8 +88,8 @@ TEST_F(ExportCommand, ATemplateWithExtremeValuesGivesAProjectThatDrawsExportsAnd
 
 TEST_F(ExportCommand, FragmentWithAGivenShortName) {
     const fs::path page = Dir / "part.html";
-    const TRun run = RunProgram("export '" + (Samples / "vertical-pictures.vrlp").string() + "' --out '" + page.string() +
-                                "' --fragment --ansi --short-name side");
+    const TRun run = RunProgram("export '" + (Samples / "vertical-pictures.vrlp").string() + "' --out '" +
+                                page.string() + "' --fragment --ansi --short-name side");
     ASSERT_EQ(run.Code, 0) << run.Output;
     const std::string html = Read(page);
     EXPECT_EQ(html.rfind("<link rel=\"stylesheet\" href=\"mbcsside.css\"", 0), 0u);
@@ -97,8 +99,9 @@ TEST_F(ExportCommand, FragmentWithAGivenShortName) {
 
 TEST_F(ExportCommand, AnsiPageWritesCharactersOutsideTheCodePageAsReferences) {
     const std::string project = EditedSample("intl.vrlp", [](vrln::TMenuEditor& ME) {
-        ME.Buttons[0].Caption = "Caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87";   // é in the code page; 中文 not
-        ME.Buttons[1].Caption = "\xF0\x9F\x98\x80 \xE2\x82\xAC \xCE\xA9"; // astral 😀, € in the code page, Ω not
+        ME.Buttons[0].Caption = "Caf\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87"; // é in the code page; 中文 not
+        ME.Buttons[1].Caption =
+            "\xF0\x9F\x98\x80 \xE2\x82\xAC \xCE\xA9"; // astral 😀, € in the code page, Ω not
     });
     const fs::path page = Dir / "ansi" / "index.html";
     const TRun run = RunProgram("export '" + project + "' --out '" + page.string() + "' --ansi");
@@ -106,7 +109,7 @@ TEST_F(ExportCommand, AnsiPageWritesCharactersOutsideTheCodePageAsReferences) {
     const std::string html = Read(page);
     EXPECT_NE(html.find("Caf\xE9 &#20013;&#25991;"), std::string::npos);
     EXPECT_NE(html.find("&#128512; \x80 &#937;"), std::string::npos); // one reference per code point
-    EXPECT_EQ(html.find("&#55357;"), std::string::npos);                  // never a surrogate half
+    EXPECT_EQ(html.find("&#55357;"), std::string::npos);              // never a surrogate half
     EXPECT_EQ(html.find("charset"), std::string::npos);
 }
 
@@ -120,8 +123,8 @@ TEST_F(ExportCommand, APageUsingAListedWebFontLinksIt) {
     const TRun run = RunProgram("export '" + project + "' --out '" + page.string() + "'");
     ASSERT_EQ(run.Code, 0) << run.Output;
     const std::string html = Read(page);
-    const std::string link =
-        "<link rel=\"stylesheet\" type=\"text/css\" href=\"https://fonts.googleapis.com/css?family=Lobster:regular,bold\">";
+    const std::string link = "<link rel=\"stylesheet\" type=\"text/css\" "
+                             "href=\"https://fonts.googleapis.com/css?family=Lobster:regular,bold\">";
     const size_t at = html.find(link);
     EXPECT_NE(at, std::string::npos);
     EXPECT_LT(at, html.find("</head>"));

@@ -49,13 +49,13 @@ const char* const Template =
 constexpr TColor32 ProjectBackground = 0xFF40C040;
 
 class ImageCommands : public ::testing::Test {
-protected:
-
+  protected:
     // A three-button project on a green page.
     fs::path MakeProject() {
         std::ofstream(Dir / "t.cbc", std::ios::binary) << Template;
         const fs::path Project = Dir / "menu.vrlp";
-        const TRun New = RunCliTool({"new", "--template", (Dir / "t.cbc").string(), "--out", Project.string()});
+        const TRun New =
+            RunCliTool({"new", "--template", (Dir / "t.cbc").string(), "--out", Project.string()});
         EXPECT_EQ(New.Code, 0) << New.Err;
         TMenuEditor ME;
         ME.ApplyNewProjectDefaults();
@@ -74,8 +74,8 @@ protected:
 TEST_F(ImageCommands, ButtonStatesSavedByExtension) {
     const fs::path Project = MakeProject();
     auto Save = [&](const std::string& State, const std::string& Name) {
-        const TRun R = RunCliTool({"button-image", Project.string(), "--button", "1", "--state", State, "--out",
-                                   (Dir / Name).string()});
+        const TRun R = RunCliTool({"button-image", Project.string(), "--button", "1", "--state", State,
+                                   "--out", (Dir / Name).string()});
         EXPECT_EQ(R.Code, 0) << R.Err;
         return R.Out;
     };
@@ -117,7 +117,8 @@ TEST_F(ImageCommands, BadButtonImageRequestsGiveOneLineAndNoFile) {
         std::vector<std::string> Args;
         const char* Reason;
     } Cases[] = {
-        {{"button-image", Project.string(), "--button", "3", "--state", "normal", "--out", Out}, "no button 3"},
+        {{"button-image", Project.string(), "--button", "3", "--state", "normal", "--out", Out},
+         "no button 3"},
         {{"button-image", Project.string(), "--button", "-1", "--state", "normal", "--out", Out}, "--button"},
         {{"button-image", Project.string(), "--state", "normal", "--out", Out}, "--button"},
         {{"button-image", Project.string(), "--button", "0", "--state", "hover", "--out", Out}, "--state"},
@@ -150,7 +151,10 @@ TEST_F(ImageCommands, CheckDescribesImages) {
     std::ofstream(Dir / "cut.png", std::ios::binary) << ReadFile(Dir / "opaque.png").substr(0, 40);
     std::ofstream(Dir / "text.gif", std::ios::binary) << "[Main]\r\nName=x\r\n";
     const std::string Icon = (Dir / "two.ico").string();
-    ASSERT_EQ(std::system(("/usr/bin/convert \\( -size 32x32 xc:red \\) \\( -size 256x256 xc:blue \\) '" + Icon + "'").c_str()), 0);
+    ASSERT_EQ(std::system(
+                  ("/usr/bin/convert \\( -size 32x32 xc:red \\) \\( -size 256x256 xc:blue \\) '" + Icon + "'")
+                      .c_str()),
+              0);
     std::ofstream(Dir / "cut.ico", std::ios::binary) << ReadFile(Icon).substr(0, 30);
 
     TEditableImage Anim;
@@ -184,7 +188,8 @@ TEST_F(ImageCommands, CheckDescribesImages) {
     for (const auto& C : Cases) {
         const TRun R = RunCliTool({"check", (Dir / C.Name).string()});
         EXPECT_EQ(R.Code, C.Code) << C.Name << ": " << R.Out << R.Err;
-        EXPECT_NE((C.Code == 0 ? R.Out : R.Err).find(C.Expected), std::string::npos) << C.Name << ": " << R.Out << R.Err;
+        EXPECT_NE((C.Code == 0 ? R.Out : R.Err).find(C.Expected), std::string::npos)
+            << C.Name << ": " << R.Out << R.Err;
         if (C.Code == 1) {
             EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << R.Err;
         }

@@ -32,12 +32,15 @@ TRun RunProgram(const std::string& Args, const std::string& Prefix = "") {
     if (!pipe) return {-1, "cannot start"};
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Output.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.Output.append(buffer, n);
     run.Code = WEXITSTATUS(pclose(pipe));
     return run;
 }
 
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -50,8 +53,12 @@ void Write(const fs::path& p, const std::string& bytes) {
 
 // Root may write anywhere, so folder permissions only bite on another user: as root the program
 // runs as "nobody" (setpriv, util-linux).
-bool IsRoot() { return ::geteuid() == 0; }
-std::string AsUnprivileged() { return IsRoot() ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""; }
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
+std::string AsUnprivileged() {
+    return IsRoot() ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+}
 
 struct InsertCommand : ::testing::Test {
     vrln::test::TScratchFolder Scratch;
@@ -83,7 +90,8 @@ TEST_F(InsertCommand, PutsTheMenuAfterTheBodyTagAndKeepsTheRest) {
     EXPECT_FALSE(fs::exists(Page.string() + ".prev.htm"));
     bool script = false;
     for (const auto& e : fs::directory_iterator(Site))
-        script = script || (e.path().filename().string().starts_with("mbjs") && e.path().extension() == ".js");
+        script =
+            script || (e.path().filename().string().starts_with("mbjs") && e.path().extension() == ".js");
     EXPECT_TRUE(script);
 }
 
@@ -97,7 +105,8 @@ TEST_F(InsertCommand, ASecondMenuGetsItsOwnShortName) {
 
 TEST_F(InsertCommand, AtACharacterWithASubfolder) {
     // Character 10 of the text, counted in characters: the page is UTF-8 with non-ASCII text.
-    const TRun run = RunProgram("insert " + Quote(Page) + " " + Quote(Project) + " --at 10 --subfolder 'menu files/'");
+    const TRun run =
+        RunProgram("insert " + Quote(Page) + " " + Quote(Project) + " --at 10 --subfolder 'menu files/'");
     ASSERT_EQ(run.Code, 0) << run.Output;
     const std::string now = Read(Page);
     EXPECT_EQ(now.substr(0, 10), Original.substr(0, 10));
@@ -122,8 +131,10 @@ TEST_F(InsertCommand, AnUnwritableSupportFolderLeavesThePageAsItWas) {
     Write(Page.string() + ".bak", "an older backup");
     fs::create_directories(Site / "menu");
     fs::permissions(Site / "menu", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const TRun run = RunProgram("insert " + Quote(Page) + " " + Quote(Project) + " --subfolder menu", AsUnprivileged());
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    const TRun run =
+        RunProgram("insert " + Quote(Page) + " " + Quote(Project) + " --subfolder menu", AsUnprivileged());
     EXPECT_EQ(run.Code, 1) << run.Output;
     EXPECT_NE(run.Output.find("the page is unchanged"), std::string::npos) << run.Output;
     EXPECT_EQ(Read(Page), Original);
@@ -148,12 +159,17 @@ TEST_F(InsertCommand, AFailedFinalRenameLeavesThePageAsItWas) {
 TEST_F(InsertCommand, AUtf16PageStaysUtf16) {
     // Python writes the page as UTF-16 with its byte order mark and reads the result back.
     const fs::path utf16 = Site / "wide.htm";
-    const std::string py = "/usr/bin/python3 -c \"import sys; open(sys.argv[1],'wb').write('<html><body>\\u4e2d\\u00e9</body></html>'.encode('utf-16'))\" " + Quote(utf16);
+    const std::string py =
+        "/usr/bin/python3 -c \"import sys; "
+        "open(sys.argv[1],'wb').write('<html><body>\\u4e2d\\u00e9</body></html>'.encode('utf-16'))\" " +
+        Quote(utf16);
     ASSERT_EQ(std::system(py.c_str()), 0);
     ASSERT_EQ(RunProgram("insert " + Quote(utf16) + " " + Quote(Project)).Code, 0);
-    const std::string check = "/usr/bin/python3 -c \"import sys; b=open(sys.argv[1],'rb').read(); assert b[:2]==b'\\xff\\xfe', b[:4]; "
+    const std::string check = "/usr/bin/python3 -c \"import sys; b=open(sys.argv[1],'rb').read(); assert "
+                              "b[:2]==b'\\xff\\xfe', b[:4]; "
                               "t=b.decode('utf-16'); assert t.startswith('<html><body><link '), t[:40]; "
-                              "assert t.endswith('\\u4e2d\\u00e9</body></html>'), t[-40:]\" " + Quote(utf16);
+                              "assert t.endswith('\\u4e2d\\u00e9</body></html>'), t[-40:]\" " +
+                              Quote(utf16);
     EXPECT_EQ(std::system(check.c_str()), 0);
 }
 

@@ -26,7 +26,8 @@ void WriteFile(const fs::path& Path, const std::string& Bytes) {
 
 size_t CountOf(const std::string& Text, const std::string& Word) {
     size_t n = 0;
-    for (size_t at = Text.find(Word); at != std::string::npos; at = Text.find(Word, at + 1)) ++n;
+    for (size_t at = Text.find(Word); at != std::string::npos; at = Text.find(Word, at + 1))
+        ++n;
     return n;
 }
 
@@ -37,14 +38,15 @@ std::string ReadFile(const fs::path& Path) {
 
 std::string I32(int32_t v) {
     std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = char(uint32_t(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        s[i] = char(uint32_t(v) >> (8 * i));
     return s;
 }
 
 // A 1 x 1 32-bit BMP.
 std::string Face() {
-    return "BM" + I32(58) + I32(0) + I32(54) + I32(40) + I32(1) + I32(1) + std::string("\1\0\x20\0", 4) + I32(0) +
-           I32(4) + I32(0) + I32(0) + I32(0) + I32(0) + std::string("\x10\x20\x30\xFF", 4);
+    return "BM" + I32(58) + I32(0) + I32(54) + I32(40) + I32(1) + I32(1) + std::string("\1\0\x20\0", 4) +
+           I32(0) + I32(4) + I32(0) + I32(0) + I32(0) + I32(0) + std::string("\x10\x20\x30\xFF", 4);
 }
 
 // A "Coo3Stuff" design set of Count designs; Damage replaces the second face's length.
@@ -52,8 +54,8 @@ std::string DesignSet(int32_t Count, int32_t Damage = 0) {
     std::string s = "Coo3Stuff" + I32(Count);
     for (int32_t d = 0; d < Count; ++d)
         for (int st = 0; st < 3; ++st)
-            s += I32(Damage && d == 0 && st == 1 ? Damage : 58) + Face() + I32(1) + I32(1) + I32(1) + I32(1) + I32(0) +
-                 I32(0);
+            s += I32(Damage && d == 0 && st == 1 ? Damage : 58) + Face() + I32(1) + I32(1) + I32(1) + I32(1) +
+                 I32(0) + I32(0);
     return s;
 }
 
@@ -69,7 +71,7 @@ const char* const BlueTemplate =
     ".menu-item-hot {\r\nbackground-color: #2050A0;\r\ncolor: #FFFFFF;\r\n}\r\n";
 
 class ProjectCommands : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { WriteFile(Dir / "blue.cbc", BlueTemplate); }
     vrln::test::TScratchFolder Scratch;
     fs::path Dir = Scratch.Path;
@@ -77,9 +79,11 @@ protected:
 
 TEST_F(ProjectCommands, NewRenderAndCheckATemplateProject) {
     const fs::path Project = Dir / "menu.vrlp";
-    const TRun New = RunCliTool({"new", "--template", (Dir / "blue.cbc").string(), "--out", Project.string()});
+    const TRun New =
+        RunCliTool({"new", "--template", (Dir / "blue.cbc").string(), "--out", Project.string()});
     ASSERT_EQ(New.Code, 0) << New.Err;
-    EXPECT_NE(New.Out.find("3 buttons, 3 submenu items in 1 level, styled boxes"), std::string::npos) << New.Out;
+    EXPECT_NE(New.Out.find("3 buttons, 3 submenu items in 1 level, styled boxes"), std::string::npos)
+        << New.Out;
     EXPECT_EQ(ReadFile(Project).substr(0, 2), "ZL");
 
     const TRun Check = RunCliTool({"check", Project.string()});
@@ -112,7 +116,8 @@ TEST_F(ProjectCommands, NewRenderAndCheckATemplateProject) {
 TEST_F(ProjectCommands, CheckTellsWhatThePublishedMenuWouldFailAndWhatRunsScript) {
     // The template's items have no padding: 13 px lines make items 14 px high, each told once.
     const fs::path Project = Dir / "menu.vrlp";
-    ASSERT_EQ(RunCliTool({"new", "--template", (Dir / "blue.cbc").string(), "--out", Project.string()}).Code, 0);
+    ASSERT_EQ(RunCliTool({"new", "--template", (Dir / "blue.cbc").string(), "--out", Project.string()}).Code,
+              0);
     const TRun Check = RunCliTool({"check", Project.string()});
     ASSERT_EQ(Check.Code, 0) << Check.Err;
     for (const char* item : {"Menu Item", "Another Menu Item", "Yet Another"}) {
@@ -129,9 +134,11 @@ TEST_F(ProjectCommands, CheckTellsWhatThePublishedMenuWouldFailAndWhatRunsScript
     ASSERT_TRUE(ME.SaveToFile((Dir / "scripted.vrlp").string()));
     const TRun Scripted = RunCliTool({"check", (Dir / "scripted.vrlp").string()});
     ASSERT_EQ(Scripted.Code, 0) << Scripted.Err;
-    EXPECT_NE(Scripted.Out.find("\n  script: button 1 \"Home\": link runs script: javascript:alert(1)\n"), std::string::npos)
+    EXPECT_NE(Scripted.Out.find("\n  script: button 1 \"Home\": link runs script: javascript:alert(1)\n"),
+              std::string::npos)
         << Scripted.Out;
-    EXPECT_NE(Scripted.Out.find("\n  script: button 3 \"Support\": caption markup holds script"), std::string::npos)
+    EXPECT_NE(Scripted.Out.find("\n  script: button 3 \"Support\": caption markup holds script"),
+              std::string::npos)
         << Scripted.Out;
     EXPECT_EQ(CountOf(Scripted.Out, "\n  script: "), 2u) << Scripted.Out;
 }
@@ -142,13 +149,15 @@ TEST_F(ProjectCommands, DamagedFilesGiveOneLineAndWriteNothing) {
         std::string Bytes;
     };
     std::string Deep;
-    for (int i = 0; i < 5000; ++i) Deep += "<Submenu><XMLSubmenu>";
+    for (int i = 0; i < 5000; ++i)
+        Deep += "<Submenu><XMLSubmenu>";
     const TCase Cases[] = {
         {"truncated.vrlp", "ZL\x78\x9c\xcb\x48"},
         {"empty.vrlp", ""},
         {"wrongtags.vrlp", "<?xml version = \"1.0\"?><Something-else></Something-else>"},
-        {"badnumber.vrlp", "<XMLProject-list><XMLProject><BackgroundColor>12x</BackgroundColor>\r\n</XMLProject>\r\n"
-                           "</XMLProject-list>"},
+        {"badnumber.vrlp",
+         "<XMLProject-list><XMLProject><BackgroundColor>12x</BackgroundColor>\r\n</XMLProject>\r\n"
+         "</XMLProject-list>"},
         {"deep.vrlp", "<XMLProject-list><XMLProject><Buttons><XMLButton>" + Deep},
     };
     for (const TCase& C : Cases) {
@@ -186,8 +195,11 @@ TEST_F(ProjectCommands, CheckReportsDesignSetsSubmenuDesignsAndDataFiles) {
         {"product.dat", "; product\r\n[Main]\r\nName=Voralune\r\nVersion=1\r\n[Other]\r\nx\r\n", 0,
          "data file: 2 sections, 3 lines"},
         // A program or any other binary file is no kind check knows.
-        {"ls", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20), 1,
-         "not a project, CSS template, design, data file or image"},
+        {"ls",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                     20),
+         1, "not a project, CSS template, design, data file or image"},
         {"blob.dat", std::string("[Main]\r\nName=\x01\x02\0\x03", 15), 1, "not a project"},
     };
     for (const TCase& C : Cases) {
@@ -195,7 +207,8 @@ TEST_F(ProjectCommands, CheckReportsDesignSetsSubmenuDesignsAndDataFiles) {
         WriteFile(In, C.Bytes);
         const TRun R = RunCliTool({"check", In.string()});
         EXPECT_EQ(R.Code, C.Code) << C.Name << ": " << R.Out << R.Err;
-        EXPECT_NE((C.Code == 0 ? R.Out : R.Err).find(C.Expected), std::string::npos) << C.Name << ": " << R.Out << R.Err;
+        EXPECT_NE((C.Code == 0 ? R.Out : R.Err).find(C.Expected), std::string::npos)
+            << C.Name << ": " << R.Out << R.Err;
         // A damaged set says once how many designs it read.
         EXPECT_LE(CountOf(R.Err, "after"), 1u) << R.Err;
     }
@@ -203,7 +216,8 @@ TEST_F(ProjectCommands, CheckReportsDesignSetsSubmenuDesignsAndDataFiles) {
 
 TEST_F(ProjectCommands, NewRefusesAMissingTemplateAndLeavesNoProject) {
     const fs::path Project = Dir / "never.vrlp";
-    const TRun New = RunCliTool({"new", "--template", (Dir / "missing.cbc").string(), "--out", Project.string()});
+    const TRun New =
+        RunCliTool({"new", "--template", (Dir / "missing.cbc").string(), "--out", Project.string()});
     EXPECT_EQ(New.Code, 1);
     EXPECT_NE(New.Err.find("missing.cbc"), std::string::npos) << New.Err;
     EXPECT_FALSE(fs::exists(Project));

@@ -2,9 +2,9 @@
 // after generation and their playback on the canvas) and the steps of submenu appearance transitions
 // and hover fades.
 #include "FakeWindow.h"
+#include "base/Rounding.h"
 #include "engine/MenuEditor.h"
 #include "render/DrawingAids.h"
-#include "base/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -479,7 +479,8 @@ TEST(HoverFade, DrawingAHotButtonOrItemStartsItsFadeOnlyWhenItsBoxesAreFlat) {
         SCOPED_TRACE(c.Name);
         FadingMenu M;
         TMenuEditorButton& B = M.ME.Buttons[0];
-        if (c.GradientButton) B.ButtonActiveElement->SetFill(TFillSettings{fsVertical, {0, 1}, {0xFF000000, 0xFFFFFFFF}});
+        if (c.GradientButton)
+            B.ButtonActiveElement->SetFill(TFillSettings{fsVertical, {0, 1}, {0xFF000000, 0xFFFFFFFF}});
         B.State = bsOver;
         M.ME.DrawButtons(true);
         EXPECT_TRUE(B.WasHot);

@@ -25,7 +25,8 @@ TEST(ButtonStates, EachStateReachesItsOwnFields) {
         TButtonAnimationEffect Effect;
         const TFont* Font;
     } cases[] = {
-        {bsNormal, &B.NormalB, &B.CachedNormalBg, &B.GeneratedNormalB, &B.NormalAnimationImg, baeNone, &B.ButtonFont},
+        {bsNormal, &B.NormalB, &B.CachedNormalBg, &B.GeneratedNormalB, &B.NormalAnimationImg, baeNone,
+         &B.ButtonFont},
         {bsOver, &B.MouseOverB, &B.CachedMouseOverBg, &B.GeneratedMouseOverB, &B.OverAnimationImg, baePulse,
          &B.ButtonHotFont},
         {bsDown, &B.MouseDownB, &B.CachedMouseDownBg, &B.GeneratedMouseDownB, &B.DownAnimationImg, baeNone,

@@ -1,10 +1,10 @@
 // CSS templates: the exact text written, export -> apply -> export round trips, the own keys'
 // reading rules, derived corner settings, plain and compressed files, the sample menu and the
 // background corrections.
-#include "engine/MenuEditor.h"
 #include "base/FileIO.h"
-#include "base/ScratchFolder.h"
 #include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
+#include "engine/MenuEditor.h"
 
 #include <gtest/gtest.h>
 

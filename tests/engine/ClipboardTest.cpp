@@ -7,7 +7,7 @@ namespace vrln {
 namespace {
 
 class FakeClipboard : public IClipboardText {
-public:
+  public:
     std::string Text;
     std::string GetText() const override { return Text; }
     void SetText(const std::string& T) override { Text = T; }
@@ -15,7 +15,8 @@ public:
 
 std::vector<std::string> Captions(const TSubmenuItems& list) {
     std::vector<std::string> out;
-    for (const auto& item : list) out.push_back(item->IsSeparator ? "|" : item->Caption);
+    for (const auto& item : list)
+        out.push_back(item->IsSeparator ? "|" : item->Caption);
     return out;
 }
 
@@ -25,7 +26,8 @@ void BuildMenu(TMenuEditor& E) {
         const std::string name = "B" + std::to_string(k);
         auto face = std::make_unique<TBitmap32>(4, 4);
         face->Clear(0xFF000000u + k);
-        const int32_t b = E.AddNewButton(std::move(face), nullptr, nullptr, 1, 1, 1, 1, name, 0, 0, 0, 0, 0, 0);
+        const int32_t b =
+            E.AddNewButton(std::move(face), nullptr, nullptr, 1, 1, 1, 1, name, 0, 0, 0, 0, 0, 0);
         E.Buttons[b].Link = name + ".html";
         TMenuEditorSubmenuItem* a = E.AddButtonSubmenuItem(b, name + ".a");
         E.AddSubmenuSubmenuItem(a, name + ".a.x");

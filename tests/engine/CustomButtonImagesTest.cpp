@@ -2,8 +2,8 @@
 // caption offsets cleared, the normal picture setting the size), the others are kept, and an
 // unreadable file changes no button.
 #include "engine/CustomButtonImages.h"
-#include "engine/MenuEditor.h"
 #include "base/ScratchFolder.h"
+#include "engine/MenuEditor.h"
 #include "render/PngFile.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ class CustomButtonImages : public testing::Test {
     void SetUp() override {
         ME.UseCSS = false;
         for (const char* caption : {"One", "Two", "Three"})
-            ME.AddNewButton(Face(0xFF101010), Face(0xFF202020), Face(0xFF303030), 4, 5, 6, 7, caption, 1, 2, 3, 4, 5, 6);
+            ME.AddNewButton(Face(0xFF101010), Face(0xFF202020), Face(0xFF303030), 4, 5, 6, 7, caption, 1, 2,
+                            3, 4, 5, 6);
         ME.SelectedBtns = {2, 0};
         ME.SetButtonHSL(0, bsOver, 30, 10, 5, false);
     }
@@ -45,7 +46,7 @@ TEST_F(CustomButtonImages, NamedStatesTakeThePicturesOthersAreKept) {
         const TMenuEditorButton& B = ME.Buttons[size_t(i)];
         EXPECT_EQ(B.MouseOverB->Width(), 50) << i;
         EXPECT_EQ(B.MouseOverB->Pixel(0, 0), 0xFFAA0000u) << i;
-        EXPECT_EQ(B.NormalB->Pixel(0, 0), 0xFF101010u) << i; // no file: kept
+        EXPECT_EQ(B.NormalB->Pixel(0, 0), 0xFF101010u) << i;    // no file: kept
         EXPECT_EQ(B.MouseDownB->Pixel(0, 0), 0xFF303030u) << i; // a missing file: kept
         EXPECT_EQ(B.ex1[bsNormal], 0) << i;
         EXPECT_EQ(B.ey2[bsNormal], 0) << i;
@@ -66,7 +67,8 @@ TEST_F(CustomButtonImages, NamedStatesTakeThePicturesOthersAreKept) {
 
 TEST_F(CustomButtonImages, AnUnreadableFileChangesNoButton) {
     std::ofstream(Dir.Path / "bad.png") << "not a picture";
-    EXPECT_ANY_THROW(ApplyCustomButtonImages(ME, {Picture("normal.png", 64, 24, 0xFF00AA00), Dir.Path / "bad.png", ""}));
+    EXPECT_ANY_THROW(
+        ApplyCustomButtonImages(ME, {Picture("normal.png", 64, 24, 0xFF00AA00), Dir.Path / "bad.png", ""}));
     for (const TMenuEditorButton& B : ME.Buttons) {
         EXPECT_EQ(B.NormalB->Pixel(0, 0), 0xFF101010u);
         EXPECT_EQ(B.ex1[bsNormal], 4);

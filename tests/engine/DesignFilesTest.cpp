@@ -17,16 +17,19 @@ namespace {
 
 std::string I32(int32_t v) {
     std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = char(uint32_t(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        s[i] = char(uint32_t(v) >> (8 * i));
     return s;
 }
 
 // A 2 x 2 32-bit BMP, stored top-down (negative height) with distinct alpha per pixel.
 std::string Face(uint8_t tag) {
     std::string px;
-    for (int i = 0; i < 4; ++i) px += std::string{char(tag), char(i * 10), char(200), char(i * 60 + 10)};
-    return "BM" + I32(54 + int32_t(px.size())) + I32(0) + I32(54) + I32(40) + I32(2) + I32(-2) + std::string("\1\0\x20\0", 4) +
-           I32(0) + I32(int32_t(px.size())) + I32(0) + I32(0) + I32(0) + I32(0) + px;
+    for (int i = 0; i < 4; ++i)
+        px += std::string{char(tag), char(i * 10), char(200), char(i * 60 + 10)};
+    return "BM" + I32(54 + int32_t(px.size())) + I32(0) + I32(54) + I32(40) + I32(2) + I32(-2) +
+           std::string("\1\0\x20\0", 4) + I32(0) + I32(int32_t(px.size())) + I32(0) + I32(0) + I32(0) +
+           I32(0) + px;
 }
 
 // A design set of Count designs in the given format; faces tagged by design and state.
@@ -37,7 +40,8 @@ std::string CbnSet(const std::string& Sig, int32_t Count) {
     for (int32_t d = 0; d < Count; ++d) {
         if (Sig == "CoolStuff") {
             s += char(d % 2);
-            for (int st = 0; st < 3; ++st) s += I32(0x00C80000) + I32(3 + st) + I32(4 + st) + Face(uint8_t(d * 3 + st));
+            for (int st = 0; st < 3; ++st)
+                s += I32(0x00C80000) + I32(3 + st) + I32(4 + st) + Face(uint8_t(d * 3 + st));
             continue;
         }
         for (int st = 0; st < 3; ++st) {
@@ -88,7 +92,8 @@ TEST(DesignFilesTest, DamagedSetsKeepWhatWasReadAndSayWhy) {
         {"negative count", "Coo3Stuff" + I32(-1), 0},
         {"negative length", "Coo3Stuff" + I32(1) + I32(-5), 0},
         {"length past the end", "Coo3Stuff" + I32(1) + I32(1000) + std::string(50, 'x'), 0},
-        {"oldest with a face past the end", "CoolStuff" + I32(1) + '\1' + I32(0) + I32(0) + I32(0) + "BM" + I32(99999), 0},
+        {"oldest with a face past the end",
+         "CoolStuff" + I32(1) + '\1' + I32(0) + I32(0) + I32(0) + "BM" + I32(99999), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -120,7 +125,7 @@ TEST(DesignFilesTest, FacesKeepAlphaTopDownAndOldestSetsUseColourKeys) {
 }
 
 class DesignFolderTest : public ::testing::Test {
-protected:
+  protected:
     test::TScratchFolder Scratch;
     std::filesystem::path Dir = Scratch.Path;
     std::filesystem::path Put(const std::string& Name, const std::string& Bytes) {
@@ -149,7 +154,8 @@ TEST_F(DesignFolderTest, LoadsASetIntoThePreviewEngine) {
 
     // A cut set shows the designs before the damage and then reports it.
     const std::string whole = CbnSet("Coo2Stuff", 3);
-    EXPECT_THROW(LoadButtonDesignSet(preview, Put("cut.cbn", whole.substr(0, whole.size() - 3))), EDesignFileError);
+    EXPECT_THROW(LoadButtonDesignSet(preview, Put("cut.cbn", whole.substr(0, whole.size() - 3))),
+                 EDesignFileError);
     EXPECT_EQ(preview.ButtonCount(), 2);
     EXPECT_EQ(preview.Buttons[0].TextOfs[bsOver], (TPoint{0, 0}));
     EXPECT_THROW(LoadButtonDesignSet(preview, Dir / "none.cbn"), EFileError);
@@ -181,12 +187,13 @@ TEST_F(DesignFolderTest, SubmenuDesignKeysAndTheirDefaults) {
     D.FontName = "NoSuchFontAnywhere";
     D.Bold = true;
     D.MenuSpacing = 9;
-    ApplySubmenuDesignFile(E, Put("a.cbs", "[colors]\n MenuBackground = 00FF80 \n; ItemBorder=FFFFFF\n"
-                                           "[Fonts]\nColorHot=FF0000\nItalic=0x1\n"
-                                           "[Sizes]\nItemSpacing=7\n[Corners]\nMenuRounding=4\nItemRounding=2\n"
-                                           "MenuRadius=6\n"),
+    ApplySubmenuDesignFile(E,
+                           Put("a.cbs", "[colors]\n MenuBackground = 00FF80 \n; ItemBorder=FFFFFF\n"
+                                        "[Fonts]\nColorHot=FF0000\nItalic=0x1\n"
+                                        "[Sizes]\nItemSpacing=7\n[Corners]\nMenuRounding=4\nItemRounding=2\n"
+                                        "MenuRadius=6\n"),
                            D);
-    EXPECT_EQ(E.SubmenuBorderCol, 0xFF123456u);    // missing: unchanged
+    EXPECT_EQ(E.SubmenuBorderCol, 0xFF123456u); // missing: unchanged
     EXPECT_EQ(E.SubmenuBGCol, 0xFF00FF80u);
     EXPECT_EQ(E.SubmenuItemBorderCol, 0xFFFFFFFFu); // the commented line does not count (the default)
     EXPECT_EQ(E.SubmenuSeparatorColor1, TColor32(clNone));
@@ -210,7 +217,8 @@ TEST_F(DesignFolderTest, SubmenuDesignKeysAndTheirDefaults) {
 }
 
 TEST_F(DesignFolderTest, SubmenuPreviewsArePlacedInRowsAndBadFilesDropped) {
-    for (const char* n : {"a.cbs", "b.cbs", "c.cbs", "d.CBS"}) Put(std::string("cat/") + n, "[Sizes]\nMenuBorder=2\n");
+    for (const char* n : {"a.cbs", "b.cbs", "c.cbs", "d.CBS"})
+        Put(std::string("cat/") + n, "[Sizes]\nMenuBorder=2\n");
     Put("cat/notes.txt", "");
     std::filesystem::create_directories(Dir / "cat/unreadable.cbs");
     TBitmap32 canvas;
@@ -234,7 +242,8 @@ TEST_F(DesignFolderTest, SubmenuPreviewsArePlacedInRowsAndBadFilesDropped) {
                   int32_t(&p - previews.data()));
     }
     // Wrapping: a later row starts at x = 7, 20 pixels below the lowest preview of the rows above.
-    const auto wrapped = std::find_if(previews.begin() + 1, previews.end(), [](const auto& p) { return p.Rect.Left == 7; });
+    const auto wrapped =
+        std::find_if(previews.begin() + 1, previews.end(), [](const auto& p) { return p.Rect.Left == 7; });
     ASSERT_NE(wrapped, previews.end());
     EXPECT_EQ(wrapped->Rect.Top, (wrapped - 1)->Rect.Bottom);
     EXPECT_GE(canvas.Height(), previews.back().Rect.Bottom);

@@ -23,7 +23,8 @@ inline ::testing::AssertionResult TreeInvariantsHold(const TMenuEditor& E) {
         int32_t Button;
     };
     std::vector<TPending> pending;
-    for (int32_t b = 0; b < E.ButtonCount(); ++b) pending.push_back({&E.Buttons[b].Submenu, nullptr, b});
+    for (int32_t b = 0; b < E.ButtonCount(); ++b)
+        pending.push_back({&E.Buttons[b].Submenu, nullptr, b});
     while (!pending.empty()) {
         const TPending p = pending.back();
         pending.pop_back();
@@ -33,16 +34,17 @@ inline ::testing::AssertionResult TreeInvariantsHold(const TMenuEditor& E) {
         if (!boxes.insert(box).second) err << "two lists share one container box; ";
         // Only the list's items hold the box: it goes with the last of them.
         if (p.List->front()->MenuContainerElement.use_count() != long(p.List->size()))
-            err << "container box held " << p.List->front()->MenuContainerElement.use_count() << " times by a list of "
-                << p.List->size() << "; ";
+            err << "container box held " << p.List->front()->MenuContainerElement.use_count()
+                << " times by a list of " << p.List->size() << "; ";
         for (const auto& item : *p.List) {
             if (!items.insert(item.get()).second) err << "an item appears twice; ";
-            if (item->MenuContainerElement.get() != box) err << "'" << item->Caption << "' has another list box; ";
+            if (item->MenuContainerElement.get() != box)
+                err << "'" << item->Caption << "' has another list box; ";
             if (item->ParentItem != p.Parent) err << "'" << item->Caption << "' has a wrong ParentItem; ";
             const int32_t wantButton = p.Parent ? -1 : p.Button;
             if (item->ParentButton != wantButton)
-                err << "'" << item->Caption << "' has ParentButton " << item->ParentButton << ", not " << wantButton
-                    << "; ";
+                err << "'" << item->Caption << "' has ParentButton " << item->ParentButton << ", not "
+                    << wantButton << "; ";
             if (!item->MenuItemElement || !item->MenuItemActiveElement) err << "an item without its boxes; ";
             pending.push_back({&item->Submenu, item.get(), -1});
         }
@@ -67,8 +69,10 @@ inline ::testing::AssertionResult TreeInvariantsHold(const TMenuEditor& E) {
     if (!E.SelectedBtns.empty() && !E.SelectedItems.empty()) err << "buttons and items selected at once; ";
     if (E.ActiveSubmenuItem && !items.count(E.ActiveSubmenuItem)) err << "ActiveSubmenuItem dangles; ";
     if (E.HoveredSubmenuItem && !items.count(E.HoveredSubmenuItem)) err << "HoveredSubmenuItem dangles; ";
-    if (E.HoveredBtn != -1 && !E.IsButtonIndexValid(E.HoveredBtn)) err << "HoveredBtn " << E.HoveredBtn << "; ";
-    if (E.OpenMenuBtn != -1 && !E.IsButtonIndexValid(E.OpenMenuBtn)) err << "OpenMenuBtn " << E.OpenMenuBtn << "; ";
+    if (E.HoveredBtn != -1 && !E.IsButtonIndexValid(E.HoveredBtn))
+        err << "HoveredBtn " << E.HoveredBtn << "; ";
+    if (E.OpenMenuBtn != -1 && !E.IsButtonIndexValid(E.OpenMenuBtn))
+        err << "OpenMenuBtn " << E.OpenMenuBtn << "; ";
     const std::string text = err.str();
     if (text.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << text;
@@ -77,7 +81,8 @@ inline ::testing::AssertionResult TreeInvariantsHold(const TMenuEditor& E) {
 // Item and everything below it.
 inline void CollectItems(const TMenuEditorSubmenuItem& Item, std::set<const TMenuEditorSubmenuItem*>& Out) {
     Out.insert(&Item);
-    for (const auto& child : Item.Submenu) CollectItems(*child, Out);
+    for (const auto& child : Item.Submenu)
+        CollectItems(*child, Out);
 }
 
 // The project as document text (what a snapshot or a file holds).

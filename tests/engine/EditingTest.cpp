@@ -32,7 +32,8 @@ void BuildMenu(TMenuEditor& E, int32_t n) {
 void SelectButtons(TMenuEditor& E, std::initializer_list<int32_t> order) {
     E.SelectedBtns.clear();
     E.SelectedItems.clear();
-    for (int32_t i : order) ASSERT_TRUE(E.AddButtonToSelection(i));
+    for (int32_t i : order)
+        ASSERT_TRUE(E.AddButtonToSelection(i));
 }
 
 TEST(Editing, RemovingButtonsSelectedOutOfOrderRemovesExactlyThose) {
@@ -78,18 +79,15 @@ struct TButtonMoveCase {
     std::vector<int32_t> Selection;
     bool DirUp;
     bool Allowed;
-    std::string Order;                // captions after the move
+    std::string Order;                 // captions after the move
     std::vector<int32_t> NewSelection; // as stored after the move
 };
 
 TEST(Editing, MovingButtonsKeepsLinksAndFollowsHoverAndOpenMenu) {
     const TButtonMoveCase cases[] = {
-        {{0, 2}, true, false, "B0 B1 B2 B3 B4", {0, 2}},
-        {{3, 1}, true, true, "B1 B0 B3 B2 B4", {0, 2}},
-        {{1, 2}, true, true, "B1 B2 B0 B3 B4", {0, 1}},
-        {{2, 4}, false, false, "B0 B1 B2 B3 B4", {2, 4}},
-        {{2, 3}, false, true, "B0 B1 B4 B2 B3", {4, 3}},
-        {{0}, false, true, "B1 B0 B2 B3 B4", {1}},
+        {{0, 2}, true, false, "B0 B1 B2 B3 B4", {0, 2}}, {{3, 1}, true, true, "B1 B0 B3 B2 B4", {0, 2}},
+        {{1, 2}, true, true, "B1 B2 B0 B3 B4", {0, 1}},  {{2, 4}, false, false, "B0 B1 B2 B3 B4", {2, 4}},
+        {{2, 3}, false, true, "B0 B1 B4 B2 B3", {4, 3}}, {{0}, false, true, "B1 B0 B2 B3 B4", {1}},
         {{}, true, false, "B0 B1 B2 B3 B4", {}},
     };
     for (const TButtonMoveCase& c : cases) {
@@ -99,18 +97,21 @@ TEST(Editing, MovingButtonsKeepsLinksAndFollowsHoverAndOpenMenu) {
             AddPlainButton(E, "B" + std::to_string(k));
             E.AddButtonSubmenuItem(k, "B" + std::to_string(k) + ".a");
         }
-        for (int32_t i : c.Selection) E.AddButtonToSelection(i);
+        for (int32_t i : c.Selection)
+            E.AddButtonToSelection(i);
         E.HoveredBtn = 3;
         E.OpenMenuBtn = 0;
         EXPECT_EQ(E.CanMoveSelectedBtns(c.DirUp), c.Allowed);
         E.MoveSelectedBtns(c.DirUp);
         std::string order;
-        for (int32_t b = 0; b < E.ButtonCount(); ++b) order += (b ? " " : "") + E.Buttons[b].Caption;
+        for (int32_t b = 0; b < E.ButtonCount(); ++b)
+            order += (b ? " " : "") + E.Buttons[b].Caption;
         EXPECT_EQ(order, c.Order);
         EXPECT_EQ(E.SelectedBtns, c.NewSelection);
         EXPECT_EQ(E.Buttons[E.HoveredBtn].Caption, "B3");
         EXPECT_EQ(E.Buttons[E.OpenMenuBtn].Caption, "B0");
-        for (int32_t b = 0; b < E.ButtonCount(); ++b) EXPECT_EQ(E.Buttons[b].Submenu[0]->Caption, E.Buttons[b].Caption + ".a");
+        for (int32_t b = 0; b < E.ButtonCount(); ++b)
+            EXPECT_EQ(E.Buttons[b].Submenu[0]->Caption, E.Buttons[b].Caption + ".a");
         EXPECT_TRUE(TreeInvariantsHold(E));
     }
 }
@@ -169,20 +170,19 @@ struct TItemMoveCase {
 
 TEST(Editing, MovingItemsWithinTheirList) {
     const TItemMoveCase cases[] = {
-        {{0, 2}, true, false, "B[a,b,c,d]"},
-        {{2, 1}, true, true, "B[b,c,a,d]"},
-        {{3}, true, true, "B[a,b,d,c]"},
-        {{3, 1}, false, false, "B[a,b,c,d]"},
-        {{0, 2}, false, true, "B[b,a,d,c]"},
-        {{0, 1}, false, true, "B[c,a,b,d]"},
+        {{0, 2}, true, false, "B[a,b,c,d]"}, {{2, 1}, true, true, "B[b,c,a,d]"},
+        {{3}, true, true, "B[a,b,d,c]"},     {{3, 1}, false, false, "B[a,b,c,d]"},
+        {{0, 2}, false, true, "B[b,a,d,c]"}, {{0, 1}, false, true, "B[c,a,b,d]"},
     };
     for (const TItemMoveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "up " << c.DirUp << ", expecting " << c.Shape);
         TMenuEditor E;
         AddPlainButton(E, "B");
-        for (const char* caption : {"a", "b", "c", "d"}) E.AddButtonSubmenuItem(0, caption);
+        for (const char* caption : {"a", "b", "c", "d"})
+            E.AddButtonSubmenuItem(0, caption);
         std::weak_ptr<TCSSBlockStyle> box = E.Buttons[0].Submenu[0]->MenuContainerElement;
-        for (int32_t k : c.Selection) E.AddItemToSelection(E.Buttons[0].Submenu[size_t(k)].get());
+        for (int32_t k : c.Selection)
+            E.AddItemToSelection(E.Buttons[0].Submenu[size_t(k)].get());
         EXPECT_EQ(E.CanMoveSelectedMenuItems(c.DirUp), c.Allowed);
         E.MoveSelectedMenuItems(c.DirUp);
         EXPECT_EQ(TreeShape(E), c.Shape);

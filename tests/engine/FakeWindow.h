@@ -9,7 +9,7 @@
 namespace vrln::test {
 
 class FakeImageView : public IImageView {
-public:
+  public:
     TPoint Viewport{640, 480};
     TPoint ScrollOffset{};
     TViewCursor Cursor = vcDefault;
@@ -23,7 +23,7 @@ public:
 };
 
 class FakePreviewBrowser : public IPreviewBrowser {
-public:
+  public:
     bool MainFrame = true;
     std::vector<std::string> LoadedURLs;
     std::vector<std::string> Scripts;
@@ -36,7 +36,7 @@ public:
 };
 
 class FakeBadgeImage : public IBadgeImage {
-public:
+  public:
     TBitmap32 Badge{16, 16};
     const TBitmap32& GetBadgeBitmap() const override { return Badge; }
 };

@@ -185,7 +185,8 @@ TEST(SubmenuDrawing, AppearanceTransitionShrinksTheListRectangle) {
         ME.DrawButtons(true);
         SCOPED_TRACE(int(c.Effect));
         EXPECT_EQ(ME.LastSubmenuRight, c.Right ? RoundHalfEven(fullRight * 0.5) : fullRight);
-        EXPECT_EQ(ME.LastSubmenuBottom, c.Bottom ? RoundHalfEven((fullBottom - top) * 0.5 + top) : fullBottom);
+        EXPECT_EQ(ME.LastSubmenuBottom,
+                  c.Bottom ? RoundHalfEven((fullBottom - top) * 0.5 + top) : fullBottom);
     }
 }
 
@@ -252,7 +253,8 @@ void SetUpShadowedMenu(TMenuEditor& ME, TBitmap32& canvas, const TShadowedMenu& 
     ME.WrapperElementTemplateDefault->SetBackgroundColor(0xFF00FF00);
     for (int32_t i = 0; i < 2; ++i) {
         AddSized(ME, 40, 20);
-        for (TCSSBlockStyle* box : {ME.Buttons[i].ButtonElement.get(), ME.Buttons[i].ButtonActiveElement.get()}) {
+        for (TCSSBlockStyle* box :
+             {ME.Buttons[i].ButtonElement.get(), ME.Buttons[i].ButtonActiveElement.get()}) {
             box->SetFixedSize(40, 20);
             box->SetBackgroundColor(0xFFFF0000);
             box->SetBorderRadius(5);

@@ -13,7 +13,8 @@ int32_t AddPlainButton(TMenuEditor& ME, const std::string& caption = "Home") {
 
 std::vector<std::string> Captions(const TSubmenuItems& list) {
     std::vector<std::string> out;
-    for (const auto& item : list) out.push_back(item->IsSeparator ? "|" : item->Caption);
+    for (const auto& item : list)
+        out.push_back(item->IsSeparator ? "|" : item->Caption);
     return out;
 }
 

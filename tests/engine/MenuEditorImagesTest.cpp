@@ -502,7 +502,8 @@ TEST(ButtonRegeneration, WrapperSizeThatNeverSettlesStopsAfterABoundedNumberOfPa
     EXPECT_EQ(draws, 8);
 
     ME.OnDraw = [&](TMenuEditor&) { ++draws; };
-    ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false}); // back to the laid-out size
+    ME.RegenerateButtonBitmaps(
+        {.DrawFaces = true, .UseHSL = true, .JustRegenerate = false}); // back to the laid-out size
     draws = 0;
     ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     EXPECT_EQ(draws, 1) << "a settled wrapper needs one pass";

@@ -23,7 +23,8 @@ int32_t AddPlainButton(TMenuEditor& ME, const std::string& caption = "Home") {
 
 // Appends an item to a list the way the editing code keeps it: every item of a list shares the
 // container box of the first.
-TMenuEditorSubmenuItem& AppendItem(TSubmenuItems& list, TMenuEditorSubmenuItem* parent, int32_t parentButton) {
+TMenuEditorSubmenuItem& AppendItem(TSubmenuItems& list, TMenuEditorSubmenuItem* parent,
+                                   int32_t parentButton) {
     auto item = std::make_unique<TMenuEditorSubmenuItem>();
     item->ParentItem = parent;
     item->ParentButton = parent ? -1 : parentButton;
@@ -69,7 +70,8 @@ TEST(MenuEditorModel, FreshEngineDefaultsThatDriveDrawing) {
     EXPECT_EQ(ME.MenuElement->Width(), 100);
     EXPECT_EQ(ME.MenuElement->Height(), 100);
     EXPECT_EQ(ME.ButtonElement->Width(), 0);
-    for (const TBitmap32& arrow : ME.DefaultSubmenuArrowB) EXPECT_TRUE(arrow.Empty());
+    for (const TBitmap32& arrow : ME.DefaultSubmenuArrowB)
+        EXPECT_TRUE(arrow.Empty());
     EXPECT_FALSE(ME.ArrowB);
     EXPECT_FALSE(ME.ButArrowB);
 }
@@ -174,7 +176,8 @@ TEST(MenuEditorModel, AMenuGrownPastTheBitmapLimitsIsDrawnCappedSavedAndReopened
     ME.SetButtonDimensions(0, true, 1000000, 20); // held to the largest button image
     ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     ASSERT_EQ(ME.Buttons[0].GeneratedNormalB->Width(), MaxButtonImageSide);
-    for (int k = 0; k < 5; ++k) ASSERT_NO_THROW(ME.DuplicateButton(0));
+    for (int k = 0; k < 5; ++k)
+        ASSERT_NO_THROW(ME.DuplicateButton(0));
     ASSERT_NO_THROW(ME.RearrangeButtons({.CloseItems = true, .CanDraw = true}));
     EXPECT_GT(ME.GetMenuExtent().X, MaxBitmapSide);
     EXPECT_EQ(canvas.Width(), MaxBitmapSide); // drawn as far as the limits reach
@@ -194,11 +197,13 @@ TEST(MenuEditorModel, ButtonImageQueriesIgnoreAnIndexOutsideTheButtons) {
         TBitmap32 marker;
         TBitmap32 *n = &marker, *m = &marker, *d = &marker;
         int32_t v[10] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
-        EXPECT_NO_THROW(ME.GetButtonBitmaps(i, n, m, d, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]));
+        EXPECT_NO_THROW(
+            ME.GetButtonBitmaps(i, n, m, d, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]));
         EXPECT_NO_THROW(ME.GetButtonBitmapEdgeSizes(i, v[0], v[1], v[2], v[3]));
         EXPECT_NO_THROW(ME.GetButtonGeneratedBitmaps(i, n, m, d));
         EXPECT_TRUE(n == &marker && m == &marker && d == &marker) << i;
-        for (int32_t x : v) EXPECT_EQ(x, 7) << i;
+        for (int32_t x : v)
+            EXPECT_EQ(x, 7) << i;
     }
 }
 
@@ -357,8 +362,9 @@ TEST(MenuEditorModel, WrappingMovesTheCursorToTheNextRowPastTheCanvasEdge) {
 
 // A button with something set in every property that DuplicateButton copies.
 int32_t AddRichButton(TMenuEditor& ME) {
-    const int32_t i = ME.AddNewButton(FilledBitmap(8, 8, 0xFF0000FF), FilledBitmap(8, 8, 0xFF00FF00),
-                                      FilledBitmap(8, 8, 0xFFFF0000), 1, 2, 3, 4, "Products", 0, 0, 1, 1, 2, 2);
+    const int32_t i =
+        ME.AddNewButton(FilledBitmap(8, 8, 0xFF0000FF), FilledBitmap(8, 8, 0xFF00FF00),
+                        FilledBitmap(8, 8, 0xFFFF0000), 1, 2, 3, 4, "Products", 0, 0, 1, 1, 2, 2);
     TMenuEditorButton& B = ME.Buttons[i];
     B.ex1[bsOver] = 7; // only the normal-state edges travel to the copy
     B.ButtonFont.Name = "Verdana";
@@ -452,7 +458,8 @@ TEST(MenuEditorModel, DuplicatingRepeatedlyKeepsTheSourceIntact) {
     // Each duplicate grows the button array; the source must be read after that growth safely.
     TMenuEditor ME;
     const int32_t src = AddRichButton(ME);
-    for (int i = 0; i < 20; ++i) ASSERT_EQ(ME.DuplicateButton(src), i + 1);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(ME.DuplicateButton(src), i + 1);
     EXPECT_EQ(ME.Buttons[20].Link, "products.html");
     EXPECT_EQ(ME.Buttons[20].NormalB->Pixel(0, 0), 0xFF0000FFu);
 }
@@ -475,9 +482,10 @@ TEST(MenuEditorModel, ChangeFlagsAreReadOnce) {
         bool TMenuEditor::*field;
         bool (TMenuEditor::*read)();
     };
-    for (const Flag& f : {Flag{"selection", &TMenuEditor::SelectionChanged, &TMenuEditor::HasSelectionChanged},
-                          Flag{"properties", &TMenuEditor::ButtonPropertiesChanged,
-                               &TMenuEditor::HasButtonPropertiesChanged}}) {
+    for (const Flag& f :
+         {Flag{"selection", &TMenuEditor::SelectionChanged, &TMenuEditor::HasSelectionChanged},
+          Flag{"properties", &TMenuEditor::ButtonPropertiesChanged,
+               &TMenuEditor::HasButtonPropertiesChanged}}) {
         TMenuEditor ME;
         EXPECT_FALSE((ME.*f.read)()) << f.name;
         ME.*f.field = true;
@@ -570,9 +578,11 @@ TEST(MenuEditorModel, ContainerBoxLivesAsLongAsItsListHasItems) {
     TMenuEditor ME;
     const int32_t b = AddPlainButton(ME);
     TSubmenuItems& list = ME.Buttons[b].Submenu;
-    for (int i = 0; i < 3; ++i) AppendItem(list, nullptr, b);
+    for (int i = 0; i < 3; ++i)
+        AppendItem(list, nullptr, b);
     std::weak_ptr<TCSSBlockStyle> container = list.front()->MenuContainerElement;
-    for (const auto& item : list) EXPECT_EQ(item->MenuContainerElement.get(), container.lock().get());
+    for (const auto& item : list)
+        EXPECT_EQ(item->MenuContainerElement.get(), container.lock().get());
     list.erase(list.begin());
     list.erase(list.begin());
     EXPECT_FALSE(container.expired());

@@ -88,7 +88,8 @@ TEST(MouseHover, OpensTheHoveredButtonsSubmenuAndClosesTheOther) {
     auto animation = std::make_unique<TEditableImage>();
     animation->AddFrame32(TBitmap32(2, 2));
     animation->AddFrame32(TBitmap32(2, 2));
-    for (TEditableFrame& f : animation->Frames) f.AnimateInterval = 100;
+    for (TEditableFrame& f : animation->Frames)
+        f.AnimateInterval = 100;
     animation->Looping = true;
     animation->Animate(150);
     ASSERT_EQ(animation->FrameIndex, 1);
@@ -136,11 +137,11 @@ TEST(MouseHover, AnItemUnderTheMouseBecomesActiveWithItsWayOpen) {
     FakeImageView view;
     ME.ImageView = &view;
     ME.MenuShowEffect = mseGrowSide;
-    ME.SetMousePos(20, 20);       // opens button 0
+    ME.SetMousePos(20, 20); // opens button 0
     ME.InTransitionProgress = false;
     M.A->TransStep = 0;
 
-    ME.SetMousePos(20, 40);       // over A, whose nested list was closed
+    ME.SetMousePos(20, 40); // over A, whose nested list was closed
     EXPECT_EQ(ME.HoveredSubmenuItem, M.A);
     EXPECT_EQ(ME.ActiveSubmenuItem, M.A);
     EXPECT_TRUE(M.A->SubmenuOpen);
@@ -149,7 +150,7 @@ TEST(MouseHover, AnItemUnderTheMouseBecomesActiveWithItsWayOpen) {
     EXPECT_EQ(view.Hint, "hint of A");
 
     M.C->TransStep = 0;
-    ME.SetMousePos(100, 40);      // over C: its parent A is opened instantly
+    ME.SetMousePos(100, 40); // over C: its parent A is opened instantly
     EXPECT_EQ(ME.ActiveSubmenuItem, M.C);
     EXPECT_TRUE(M.A->SubmenuOpen);
     EXPECT_EQ(M.C->TransStep, 0);
@@ -194,7 +195,7 @@ TEST(MouseClick, PressingWithinTwoPixelsOfADrawnGuidelineStartsItsDrag) {
         bool Vertical, Horizontal;
     };
     const Case cases[] = {
-        {-3, 99, false, false}, {-2, 99, true, false}, {0, 99, true, false}, {2, 99, true, false},
+        {-3, 99, false, false}, {-2, 99, true, false}, {0, 99, true, false},  {2, 99, true, false},
         {3, 99, false, false},  {99, 2, false, true},  {99, -2, false, true}, {99, 3, false, false},
     };
     for (const Case& c : cases) {
@@ -241,7 +242,7 @@ TEST(MouseResize, TheHandleIsTheBottomRightCornerOfTheOnlyButtonMark) {
         int32_t DX, DY;
         bool On;
     };
-    const Case cases[] = {{0, 0, true},  {3, 0, true},  {-3, 3, true}, {4, 0, false},
+    const Case cases[] = {{0, 0, true},   {3, 0, true},  {-3, 3, true},  {4, 0, false},
                           {-4, 0, false}, {0, 4, false}, {0, -4, false}, {2, -3, true}};
     for (const Case& c : cases)
         EXPECT_EQ(ME.IsOnResizeHandle(r.Right + c.DX, r.Bottom + c.DY), c.On) << c.DX << ", " << c.DY;

@@ -1,10 +1,10 @@
 // Tests of project documents: the example document byte for byte in both directions, save-open-save
 // stability in both styling modes, the compressed file, the encoded images, the older-version rules,
 // the opening scale, and damaged documents that must leave the project untouched.
-#include "engine/MenuEditor.h"
-#include "persist/ZlibText.h"
 #include "base/PythonOracle.h"
 #include "base/ScratchFolder.h"
+#include "engine/MenuEditor.h"
+#include "persist/ZlibText.h"
 
 #include "FakeWindow.h"
 
@@ -12,8 +12,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace vrln {
@@ -35,10 +35,14 @@ void WriteAll(const fs::path& p, std::string_view bytes) {
     f.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-std::string ExampleText() { return ReadAll(fs::path(VRLN_TEST_DATA) / "example-project.txt"); }
+std::string ExampleText() {
+    return ReadAll(fs::path(VRLN_TEST_DATA) / "example-project.txt");
+}
 
 // The example as its element text (what LastXML holds), without the declaration.
-std::string ExampleXML() { return ExampleText().substr(Declaration.size()); }
+std::string ExampleXML() {
+    return ExampleText().substr(Declaration.size());
+}
 
 std::unique_ptr<TBitmap32> Filled(int32_t w, int32_t h, TColor32 c) {
     auto b = std::make_unique<TBitmap32>(w, h);
@@ -86,8 +90,8 @@ void BuildExample(TMenuEditor& E) {
     E.SubmenuSeparatorColor1 = 0xFFCCCCCC;
     E.SubmenuSeparatorColor2 = 0xFFFFFFFF;
     E.UseButArrow = E.UseSubArrow = false;
-    const int32_t b = E.AddNewButton(Filled(2, 1, 0xFF3366CC), Filled(2, 1, 0xFF4477DD), Filled(2, 1, 0xFF225599), 3,
-                                     3, 3, 3, "Home", 0, 0, 0, 0, 0, 0);
+    const int32_t b = E.AddNewButton(Filled(2, 1, 0xFF3366CC), Filled(2, 1, 0xFF4477DD),
+                                     Filled(2, 1, 0xFF225599), 3, 3, 3, 3, "Home", 0, 0, 0, 0, 0, 0);
     TMenuEditorButton& B = E.Buttons[b];
     B.ButtonFont.Color = RGBColor(255, 255, 255);
     B.ButtonFont.Size = 9;
@@ -142,13 +146,15 @@ TEST(ProjectFile, ExampleFacesDecodeToTheirColoursWithAnIndependentBase32) {
     TMenuEditor E;
     BuildExample(E);
     std::string script = "import base64, struct\n";
-    for (const TBitmap32* face : {E.Buttons[0].NormalB.get(), E.Buttons[0].MouseOverB.get(),
-                                  E.Buttons[0].MouseDownB.get()}) {
+    for (const TBitmap32* face :
+         {E.Buttons[0].NormalB.get(), E.Buttons[0].MouseOverB.get(), E.Buttons[0].MouseDownB.get()}) {
         script += "s = '" + TMenuEditor::BitmapToString(face) + "'\n";
-        script += "b = base64.b32decode(s + '=' * (-len(s) % 8))\n"
-                  "print(*struct.unpack('<ii', b[:8]), *['%08X' % v for v in struct.unpack('<2I', b[8:16])])\n";
+        script +=
+            "b = base64.b32decode(s + '=' * (-len(s) % 8))\n"
+            "print(*struct.unpack('<ii', b[:8]), *['%08X' % v for v in struct.unpack('<2I', b[8:16])])\n";
     }
-    EXPECT_EQ(test::RunPython(script), "2 1 FF3366CC FF3366CC\n2 1 FF4477DD FF4477DD\n2 1 FF225599 FF225599\n");
+    EXPECT_EQ(test::RunPython(script),
+              "2 1 FF3366CC FF3366CC\n2 1 FF4477DD FF4477DD\n2 1 FF225599 FF225599\n");
     EXPECT_EQ(TMenuEditor::BitmapToString(nullptr), "");
     TBitmap32 transparent(1, 1);
     EXPECT_EQ(TMenuEditor::BitmapToString(&transparent), "AEAAAAABAAAAAAAAAAAA");
@@ -199,8 +205,9 @@ void BuildBitmapProject(TMenuEditor& E) {
     E.SetGuideLineNoCheck(true, 120);
     E.LastSaveHTMLPath = "/home/u/menu.html";
     for (int k = 0; k < 2; ++k) {
-        const int32_t b = E.AddNewButton(Filled(6, 5, 0xFF808080), Filled(6, 5, 0x80FF0000), Filled(6, 5, 0xFF0000FF),
-                                         1, 2, 3, 2, k ? "  Spaced  " : "Two\r\nlines", 1, -1, 2, 0, 0, 3);
+        const int32_t b =
+            E.AddNewButton(Filled(6, 5, 0xFF808080), Filled(6, 5, 0x80FF0000), Filled(6, 5, 0xFF0000FF), 1, 2,
+                           3, 2, k ? "  Spaced  " : "Two\r\nlines", 1, -1, 2, 0, 0, 3);
         TMenuEditorButton& B = E.Buttons[b];
         B.Img = Filled(3, 3, 0xFFFFCC00);
         B.ImgAlign = imaBottom;
@@ -230,8 +237,9 @@ void BuildStyledProject(TMenuEditor& E) {
                         true, 1);
     E.ProjectName = "Styled";
     for (const char* caption : {"One", "Two"}) {
-        const int32_t b = E.AddNewButton(std::make_unique<TBitmap32>(1, 1), std::make_unique<TBitmap32>(1, 1),
-                                         std::make_unique<TBitmap32>(1, 1), 0, 0, 0, 0, caption, 0, 0, 0, 0, 0, 0);
+        const int32_t b =
+            E.AddNewButton(std::make_unique<TBitmap32>(1, 1), std::make_unique<TBitmap32>(1, 1),
+                           std::make_unique<TBitmap32>(1, 1), 0, 0, 0, 0, caption, 0, 0, 0, 0, 0, 0);
         E.AddButtonSubmenuItem(b, std::string(caption) + " sub");
     }
     E.AddButtonToSelection(1);
@@ -272,7 +280,8 @@ TEST(ProjectFile, OpenedTreeKeepsLevelsSeparatorsSelectionAndCaptionRules) {
     EXPECT_EQ(level2.Submenu[0]->Caption, "Level 3 \xE2\x82\xAC");
     EXPECT_TRUE(level2.Submenu[1]->IsSeparator);
     EXPECT_EQ(level2.Submenu[2]->Hint, "deep");
-    EXPECT_EQ(F.SelectedItems, std::vector<TMenuEditorSubmenuItem*>{const_cast<TMenuEditorSubmenuItem*>(&level2)});
+    EXPECT_EQ(F.SelectedItems,
+              std::vector<TMenuEditorSubmenuItem*>{const_cast<TMenuEditorSubmenuItem*>(&level2)});
     EXPECT_EQ(F.ActiveSubmenuItem, &level2);
     EXPECT_EQ(F.SubmenuGradient, E.SubmenuGradient);
 
@@ -306,7 +315,8 @@ TEST(ProjectFile, TheDeepestNestingEditingAllowsSavesReopensAndTakesUndoSnapshot
         TMenuEditor F;
         ASSERT_TRUE(OpenText(F, SaveText(E))) << F.LastFileError;
         const TMenuEditorSubmenuItem* deepest = F.Buttons[0].Submenu.back().get();
-        while (!deepest->Submenu.empty()) deepest = deepest->Submenu.front().get();
+        while (!deepest->Submenu.empty())
+            deepest = deepest->Submenu.front().get();
         EXPECT_EQ(deepest->Caption, std::to_string(MaxSubmenuLevels));
         EXPECT_EQ(TMenuEditor::GetSubmenuItemLevel(*deepest), MaxSubmenuLevels);
     }
@@ -340,9 +350,12 @@ TEST(ProjectFile, OlderDocumentsOpenWithTheirOwnRules) {
          }},
         {"W1 alone is ignored",
          {{"<W1>0</W1>", "<W1>5</W1>"}, {"<EX2_1>3</EX2_1>", "<EX2_1>7</EX2_1>"}},
-         [](const TMenuEditor& E) { EXPECT_EQ(E.Buttons[0].ex2, (TPerState<int32_t>{7, 7, 7})); }},
+         [](const TMenuEditor& E) {
+             EXPECT_EQ(E.Buttons[0].ex2, (TPerState<int32_t>{7, 7, 7}));
+         }},
         {"UseFade",
-         {{"<UseFade>False</UseFade>", "<UseFade>True</UseFade>"}, {"<MenuShowEffect>1<", "<MenuShowEffect>5<"}},
+         {{"<UseFade>False</UseFade>", "<UseFade>True</UseFade>"},
+          {"<MenuShowEffect>1<", "<MenuShowEffect>5<"}},
          [](const TMenuEditor& E) { EXPECT_EQ(E.MenuShowEffect, mseFade); }},
         {"UseShadow",
          {{"<UseShadow>False</UseShadow>", "<UseShadow>True</UseShadow>"}},
@@ -354,7 +367,8 @@ TEST(ProjectFile, OlderDocumentsOpenWithTheirOwnRules) {
              EXPECT_EQ(E.SubmenuSeparatorColor2, clNone);
          }},
         {"guidelines not saved",
-         {{"<GuideLineVert>-9999<", "<GuideLineVert>50<"}, {"<GuideLinesSaved>True<", "<GuideLinesSaved>False<"}},
+         {{"<GuideLineVert>-9999<", "<GuideLineVert>50<"},
+          {"<GuideLinesSaved>True<", "<GuideLinesSaved>False<"}},
          [](const TMenuEditor& E) { EXPECT_EQ(E.GuidelineVert, GuidelineAtEdge); }},
         {"guidelines saved",
          {{"<GuideLineVert>-9999<", "<GuideLineVert>50<"}},
@@ -366,7 +380,8 @@ TEST(ProjectFile, OlderDocumentsOpenWithTheirOwnRules) {
          {{"<Caption>Home</Caption>", "<Caption>&#xFF;Gr&#xC3;&#xB6;&#xC3;&#x9F;e</Caption>"},
           {"<Hint></Hint>", "<Hint>&#xFF;&#xE2;&#x82;&#xAC;</Hint>"}},
          [](const TMenuEditor& E) {
-             EXPECT_EQ(E.Buttons[0].Caption, "Gr\xC3\xB6\xC3\x9F" "e");
+             EXPECT_EQ(E.Buttons[0].Caption, "Gr\xC3\xB6\xC3\x9F"
+                                             "e");
              EXPECT_EQ(E.Buttons[0].Submenu[0]->Hint, "\xE2\x82\xAC");
          }},
         {"colour-key faces",
@@ -404,7 +419,8 @@ TEST(ProjectFile, OlderDocumentsOpenWithTheirOwnRules) {
     for (const TLegacyCase& c : cases) {
         SCOPED_TRACE(c.Name);
         std::string xml = ExampleXML();
-        for (const auto& [from, to] : c.Edits) xml = Edited(xml, from, to);
+        for (const auto& [from, to] : c.Edits)
+            xml = Edited(xml, from, to);
         TMenuEditor E;
         ASSERT_TRUE(OpenText(E, xml)) << E.LastFileError;
         c.Check(E);
@@ -419,7 +435,8 @@ TEST(ProjectFile, ScaleEnlargesLengthsFontsAndIconsButNotFacesEdgesOrOffsets) {
              {"<FixedWidth>0<", "<FixedWidth>75<"},
              {"<FixedSize>False<", "<FixedSize>True<"},
              {"<GuideLineVert>-9999<", "<GuideLineVert>33<"},
-             {"<Icon></Icon>", "<Icon>" + TMenuEditor::BitmapToString(Filled(3, 2, 0xFF00FF00).get()) + "</Icon>"}})
+             {"<Icon></Icon>",
+              "<Icon>" + TMenuEditor::BitmapToString(Filled(3, 2, 0xFF00FF00).get()) + "</Icon>"}})
         xml = Edited(xml, from, to);
     TMenuEditor E;
     ASSERT_TRUE(OpenText(E, xml, 2)) << E.LastFileError;
@@ -478,13 +495,16 @@ TEST(ProjectFile, MalformedImagesBecomeNoImage) {
 
 TEST(ProjectFile, DamagedDocumentsLeaveTheProjectUntouched) {
     std::string deep = "<XMLButton><Submenu>";
-    for (int k = 0; k < 10000; ++k) deep += "<XMLSubmenu><Submenu>";
-    for (int k = 0; k < 10000; ++k) deep += "</Submenu></XMLSubmenu>";
+    for (int k = 0; k < 10000; ++k)
+        deep += "<XMLSubmenu><Submenu>";
+    for (int k = 0; k < 10000; ++k)
+        deep += "</Submenu></XMLSubmenu>";
     deep += "</Submenu></XMLButton>";
     std::string bomb(CompressedMarker);
     bomb += DeflateZlib(std::string(MaxInflatedSize + 1024, ' '));
     std::string manyButtons;
-    for (int k = 0; k < 1100; ++k) manyButtons += "<XMLButton></XMLButton>\r\n";
+    for (int k = 0; k < 1100; ++k)
+        manyButtons += "<XMLButton></XMLButton>\r\n";
     const std::string example = ExampleText();
     const std::vector<std::pair<const char*, std::string>> documents = {
         {"truncated", example.substr(0, example.size() / 2)},

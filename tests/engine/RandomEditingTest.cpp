@@ -26,7 +26,7 @@ constexpr int32_t MaxButtons = 8;
 constexpr size_t MaxItems = 40;
 
 class FakeClipboard : public IClipboardText {
-public:
+  public:
     std::string Text;
     std::string GetText() const override { return Text; }
     void SetText(const std::string& T) override { Text = T; }
@@ -47,13 +47,15 @@ using TModel = std::vector<TModelButton>;
 
 std::vector<TNode> CaptureList(const TSubmenuItems& L) {
     std::vector<TNode> out;
-    for (const auto& item : L) out.push_back({item->IsSeparator ? "|" : item->Caption, item.get(), CaptureList(item->Submenu)});
+    for (const auto& item : L)
+        out.push_back({item->IsSeparator ? "|" : item->Caption, item.get(), CaptureList(item->Submenu)});
     return out;
 }
 
 TModel Capture(const TMenuEditor& E) {
     TModel m;
-    for (const auto& B : E.Buttons) m.push_back({B.Caption, CaptureList(B.Submenu)});
+    for (const auto& B : E.Buttons)
+        m.push_back({B.Caption, CaptureList(B.Submenu)});
     return m;
 }
 
@@ -80,22 +82,22 @@ std::string Render(const TModel& m) {
 
 // Moving a selection one place towards the start: every run of selected elements jumps over the
 // unselected element in front of it.
-template <typename T>
-std::vector<T> MovedUp(const std::vector<T>& v, const std::vector<bool>& sel) {
+template <typename T> std::vector<T> MovedUp(const std::vector<T>& v, const std::vector<bool>& sel) {
     std::vector<T> out;
     size_t i = 0;
     while (i < v.size()) {
         size_t j = i + 1;
-        while (!sel[i] && j < v.size() && sel[j]) ++j;
-        for (size_t k = i + 1; k < j; ++k) out.push_back(v[k]);
+        while (!sel[i] && j < v.size() && sel[j])
+            ++j;
+        for (size_t k = i + 1; k < j; ++k)
+            out.push_back(v[k]);
         out.push_back(v[i]);
         i = j;
     }
     return out;
 }
 
-template <typename T>
-std::vector<T> Moved(std::vector<T> v, std::vector<bool> sel, bool up) {
+template <typename T> std::vector<T> Moved(std::vector<T> v, std::vector<bool> sel, bool up) {
     if (up) return MovedUp(v, sel);
     std::reverse(v.begin(), v.end());
     std::reverse(sel.begin(), sel.end());
@@ -106,7 +108,8 @@ std::vector<T> Moved(std::vector<T> v, std::vector<bool> sel, bool up) {
 
 void RemoveFromModel(std::vector<TNode>& L, const std::set<const TMenuEditorSubmenuItem*>& doomed) {
     std::erase_if(L, [&](const TNode& n) { return doomed.count(n.Ptr) != 0; });
-    for (TNode& n : L) RemoveFromModel(n.Kids, doomed);
+    for (TNode& n : L)
+        RemoveFromModel(n.Kids, doomed);
 }
 
 std::vector<TNode>* FindModelList(std::vector<TNode>& L, const TMenuEditorSubmenuItem* p) {
@@ -135,7 +138,7 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
 }
 
 class TRandomSession {
-public:
+  public:
     explicit TRandomSession(uint64_t Seed) : Rng(Seed) {
         E.UseUndo = true;
         E.Clipboard = &Clip;
@@ -149,24 +152,62 @@ public:
         Expected.reset();
         const int kind = Pick(20);
         switch (kind) {
-        case 0: AddButton(); break;
-        case 1: case 2: AddItem(); break;
-        case 3: DuplicateButton(); break;
-        case 4: DuplicateItem(); break;
-        case 5: SelectButtons(); break;
-        case 6: case 7: SelectItems(); break;
-        case 8: MoveButtons(); break;
-        case 9: MoveItems(); break;
-        case 10: RemoveButtons(); break;
-        case 11: RemoveItems(); break;
-        case 12: Copy(); break;
-        case 13: Paste(); break;
-        case 14: ButtonProperties(); break;
-        case 15: ItemFields(); break;
-        case 16: UndoStep(); break;
-        case 17: RedoStep(); break;
-        case 18: SaveAndReopen(); break;
-        default: PointAround(); break;
+        case 0:
+            AddButton();
+            break;
+        case 1:
+        case 2:
+            AddItem();
+            break;
+        case 3:
+            DuplicateButton();
+            break;
+        case 4:
+            DuplicateItem();
+            break;
+        case 5:
+            SelectButtons();
+            break;
+        case 6:
+        case 7:
+            SelectItems();
+            break;
+        case 8:
+            MoveButtons();
+            break;
+        case 9:
+            MoveItems();
+            break;
+        case 10:
+            RemoveButtons();
+            break;
+        case 11:
+            RemoveItems();
+            break;
+        case 12:
+            Copy();
+            break;
+        case 13:
+            Paste();
+            break;
+        case 14:
+            ButtonProperties();
+            break;
+        case 15:
+            ItemFields();
+            break;
+        case 16:
+            UndoStep();
+            break;
+        case 17:
+            RedoStep();
+            break;
+        case 18:
+            SaveAndReopen();
+            break;
+        default:
+            PointAround();
+            break;
         }
     }
 
@@ -191,7 +232,7 @@ public:
     std::string Op;
     TMenuEditor E;
 
-private:
+  private:
     std::mt19937_64 Rng;
     FakeClipboard Clip;
     int32_t NextId = 0;
@@ -211,7 +252,8 @@ private:
     std::vector<TMenuEditorSubmenuItem*> AllItems() {
         std::vector<TMenuEditorSubmenuItem*> out;
         std::vector<TSubmenuItems*> pending;
-        for (auto& B : E.Buttons) pending.push_back(&B.Submenu);
+        for (auto& B : E.Buttons)
+            pending.push_back(&B.Submenu);
         while (!pending.empty()) {
             TSubmenuItems* L = pending.back();
             pending.pop_back();
@@ -257,10 +299,18 @@ private:
         Snapshot();
         TMenuEditorSubmenuItem* at = RandomItem();
         switch (at ? Pick(4) : 0) {
-        case 0: ASSERT_TRUE(E.AddButtonSubmenuItem(RandomButton(), NewName("i"))); break;
-        case 1: ASSERT_TRUE(E.AddSubmenuSubmenuItem(at, NewName("i"))); break;
-        case 2: ASSERT_TRUE(E.AddSubmenuItem(at, NewName("i"))); break;
-        default: ASSERT_TRUE(E.AddSubmenuSeparator(at)); break;
+        case 0:
+            ASSERT_TRUE(E.AddButtonSubmenuItem(RandomButton(), NewName("i")));
+            break;
+        case 1:
+            ASSERT_TRUE(E.AddSubmenuSubmenuItem(at, NewName("i")));
+            break;
+        case 2:
+            ASSERT_TRUE(E.AddSubmenuItem(at, NewName("i")));
+            break;
+        default:
+            ASSERT_TRUE(E.AddSubmenuSeparator(at));
+            break;
         }
     }
 
@@ -292,7 +342,8 @@ private:
     void SelectButtons() {
         Note("select buttons");
         ClearSelections();
-        for (int k = Pick(4); k > 0 && E.ButtonCount(); --k) E.AddButtonToSelection(RandomButton());
+        for (int k = Pick(4); k > 0 && E.ButtonCount(); --k)
+            E.AddButtonToSelection(RandomButton());
     }
 
     void SelectItems() {
@@ -302,7 +353,8 @@ private:
         if (!first) return;
         TSubmenuItems& list = E.GetItemSiblings(*first);
         E.AddItemToSelection(first);
-        for (int k = Pick(3); k > 0; --k) E.AddItemToSelection(list[size_t(Pick(int(list.size())))].get());
+        for (int k = Pick(3); k > 0; --k)
+            E.AddItemToSelection(list[size_t(Pick(int(list.size())))].get());
         // Now and then an item of another list, which must be refused.
         if (Chance(20)) E.AddItemToSelection(RandomItem());
     }
@@ -311,12 +363,14 @@ private:
         const bool up = Chance(50);
         Note(up ? "move buttons up" : "move buttons down");
         std::vector<bool> sel(size_t(E.ButtonCount()), false);
-        for (int32_t i : E.SelectedBtns) sel[size_t(i)] = true;
+        for (int32_t i : E.SelectedBtns)
+            sel[size_t(i)] = true;
         const bool allowed = !E.SelectedBtns.empty() && !(up ? sel.front() : sel.back());
         ASSERT_EQ(E.CanMoveSelectedBtns(up), allowed);
         TModel m = Capture(E);
         std::vector<std::string> selectedNames;
-        for (int32_t i : E.SelectedBtns) selectedNames.push_back(E.Buttons[i].Caption);
+        for (int32_t i : E.SelectedBtns)
+            selectedNames.push_back(E.Buttons[i].Caption);
         if (allowed) {
             Snapshot();
             m = Moved(m, sel, up);
@@ -325,7 +379,8 @@ private:
         Expected = Render(m);
         // The selection follows its buttons.
         std::vector<std::string> nowSelected;
-        for (int32_t i : E.SelectedBtns) nowSelected.push_back(E.Buttons[i].Caption);
+        for (int32_t i : E.SelectedBtns)
+            nowSelected.push_back(E.Buttons[i].Caption);
         std::sort(selectedNames.begin(), selectedNames.end());
         std::sort(nowSelected.begin(), nowSelected.end());
         ASSERT_EQ(nowSelected, selectedNames);
@@ -359,7 +414,8 @@ private:
         TModel m = Capture(E);
         TModel kept;
         for (size_t b = 0; b < m.size(); ++b)
-            if (std::count(E.SelectedBtns.begin(), E.SelectedBtns.end(), int32_t(b)) == 0) kept.push_back(m[b]);
+            if (std::count(E.SelectedBtns.begin(), E.SelectedBtns.end(), int32_t(b)) == 0)
+                kept.push_back(m[b]);
         Snapshot();
         E.RemoveSelectedButtons();
         Expected = Render(kept);
@@ -371,7 +427,8 @@ private:
         if (E.SelectedItems.empty()) return;
         TModel m = Capture(E);
         const std::set<const TMenuEditorSubmenuItem*> doomed(E.SelectedItems.begin(), E.SelectedItems.end());
-        for (auto& b : m) RemoveFromModel(b.Items, doomed);
+        for (auto& b : m)
+            RemoveFromModel(b.Items, doomed);
         Snapshot();
         E.RemoveSelectedSubmenuItems();
         Expected = Render(m);
@@ -390,7 +447,8 @@ private:
             std::sort(order.begin(), order.end());
             for (int32_t i : order) {
                 ClipShapes.push_back(ButtonShape(E, i));
-                for (const auto& item : E.Buttons[i].Submenu) test::CollectItems(*item, copied);
+                for (const auto& item : E.Buttons[i].Submenu)
+                    test::CollectItems(*item, copied);
             }
         } else {
             ClipKind = 'i';
@@ -413,16 +471,19 @@ private:
             const TMenuEditorSubmenuItem* anchor = E.SelectedItems.front();
             TSubmenuItems& list = E.GetItemSiblings(*anchor);
             E.Paste();
-            const auto at = std::find_if(list.begin(), list.end(), [anchor](const auto& p) { return p.get() == anchor; });
+            const auto at =
+                std::find_if(list.begin(), list.end(), [anchor](const auto& p) { return p.get() == anchor; });
             ASSERT_NE(at, list.end());
             const size_t a = size_t(at - list.begin());
             ASSERT_LE(a + ClipShapes.size() + 1, list.size());
-            for (size_t k = 0; k < ClipShapes.size(); ++k) ASSERT_EQ(SubtreeShape(*list[a + 1 + k]), ClipShapes[k]);
+            for (size_t k = 0; k < ClipShapes.size(); ++k)
+                ASSERT_EQ(SubtreeShape(*list[a + 1 + k]), ClipShapes[k]);
         } else if (ClipKind == 'b') {
             const int32_t first = E.ButtonCount();
             E.Paste();
             ASSERT_EQ(E.ButtonCount(), first + int32_t(ClipShapes.size()));
-            for (size_t k = 0; k < ClipShapes.size(); ++k) ASSERT_EQ(ButtonShape(E, first + int32_t(k)), ClipShapes[k]);
+            for (size_t k = 0; k < ClipShapes.size(); ++k)
+                ASSERT_EQ(ButtonShape(E, first + int32_t(k)), ClipShapes[k]);
         }
     }
 
@@ -431,7 +492,8 @@ private:
         const int32_t i = RandomButton();
         if (i < 0) return;
         Snapshot();
-        static const char* const lists[] = {"", "Arial", "'DejaVu Sans', serif", "Verdana, \"Liberation Sans\""};
+        static const char* const lists[] = {"", "Arial", "'DejaVu Sans', serif",
+                                            "Verdana, \"Liberation Sans\""};
         TButtonProperties P;
         E.GetButtonProperties(i, P);
         if (Chance(50)) P.Caption = NewName("B");
@@ -481,13 +543,17 @@ private:
         if (!item) return;
         Snapshot();
         switch (Pick(4)) {
-        case 0: item->Caption = NewName("e"); break;
+        case 0:
+            item->Caption = NewName("e");
+            break;
         case 1:
             item->Link = Chance(50) ? "" : NewName("l") + ".html";
             item->Hint = NewName("h");
             item->LinkTarget = Chance(50) ? "" : "_top";
             break;
-        case 2: item->IsSeparator = !item->IsSeparator; break;
+        case 2:
+            item->IsSeparator = !item->IsSeparator;
+            break;
         default: {
             auto img = Chance(80) ? RandomImage() : nullptr;
             E.SetSubmenuImage(item, img.get(), Chance(50));
@@ -560,7 +626,8 @@ TEST(RandomEditing, InvariantsAndStableDocumentsThroughRandomEdits) {
         }
         S.Check();
         if (HasFatalFailure() || HasFailure()) {
-            ADD_FAILURE() << "seed " << seed << ", step " << step << " (" << S.Op << ") shape " << TreeShape(S.E);
+            ADD_FAILURE() << "seed " << seed << ", step " << step << " (" << S.Op << ") shape "
+                          << TreeShape(S.E);
             return;
         }
     }

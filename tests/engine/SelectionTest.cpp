@@ -26,7 +26,8 @@ struct Menu {
     std::map<std::string, TMenuEditorSubmenuItem*> Items;
 
     Menu() {
-        for (int k = 0; k < 3; ++k) AddSized(ME, 40, 20);
+        for (int k = 0; k < 3; ++k)
+            AddSized(ME, 40, 20);
         ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         Items["item_1_1"] = ME.AddButtonSubmenuItem(0, "One");
         Items["item_1_2"] = ME.AddButtonSubmenuItem(0, "Two");
@@ -57,7 +58,8 @@ struct Menu {
     // The selection in the test's own names, joined by spaces.
     std::string Selection() const {
         std::string s;
-        for (int32_t i : ME.SelectedBtns) s += (s.empty() ? "" : " ") + ("item_" + std::to_string(i + 1));
+        for (int32_t i : ME.SelectedBtns)
+            s += (s.empty() ? "" : " ") + ("item_" + std::to_string(i + 1));
         for (const TMenuEditorSubmenuItem* item : ME.SelectedItems)
             for (const auto& [id, p] : Items)
                 if (p == item) s += (s.empty() ? "" : " ") + id;
@@ -79,7 +81,8 @@ TEST(Selection, ShiftExtendsFromEverySelectedButtonToTheTarget) {
     };
     for (const Case& c : cases) {
         TMenuEditor ME;
-        for (int k = 0; k < 7; ++k) AddSized(ME, 30, 20);
+        for (int k = 0; k < 7; ++k)
+            AddSized(ME, 30, 20);
         ME.RearrangeButtons({.CloseItems = false, .CanDraw = false});
         ME.SelectedBtns = c.Before;
         const TMenuEditorButton& target = ME.Buttons[c.Target];
@@ -118,9 +121,9 @@ TEST(Selection, SelectionsStayExclusiveAndItemsSiblings) {
     TMenuEditor& ME = M.ME;
     M.Select("item_2_1");
     ME.ToggleItemSelection(M["item_2_3"]);
-    ME.ToggleItemSelection(M["item_1_1"]);    // another button's list
-    ME.ToggleItemSelection(M["item_2_3_2"]);  // a nested list
-    ME.ToggleButtonSelection(0);               // a button while items are selected
+    ME.ToggleItemSelection(M["item_1_1"]);   // another button's list
+    ME.ToggleItemSelection(M["item_2_3_2"]); // a nested list
+    ME.ToggleButtonSelection(0);             // a button while items are selected
     ME.ExtendButtonSelection(2);
     EXPECT_EQ(M.Selection(), "item_2_1 item_2_3");
 
@@ -154,20 +157,43 @@ TEST(Selection, ArrowKeysFollowTheMenuOrientation) {
     };
     const Case cases[] = {
         // Nothing selected: the keys along the menu enter it at either end.
-        {H, "", 'R', "item_1"}, {H, "", 'L', "item_3"}, {H, "", 'D', ""}, {H, "", 'U', ""},
-        {VL, "", 'D', "item_1"}, {VL, "", 'U', "item_3"}, {VL, "", 'R', ""}, {VR, "", 'L', ""},
+        {H, "", 'R', "item_1"},
+        {H, "", 'L', "item_3"},
+        {H, "", 'D', ""},
+        {H, "", 'U', ""},
+        {VL, "", 'D', "item_1"},
+        {VL, "", 'U', "item_3"},
+        {VL, "", 'R', ""},
+        {VR, "", 'L', ""},
         // Buttons: along the menu to the neighbour, nothing past the ends; across it into the submenu.
-        {H, "item_1", 'R', "item_2"}, {H, "item_2", 'L', "item_1"}, {H, "item_1", 'L', ""},
-        {H, "item_3", 'R', ""}, {H, "item_1", 'D', "item_1_1"}, {H, "item_3", 'D', "item_3"},
-        {H, "item_2", 'U', "item_2"}, {VL, "item_1", 'D', "item_2"}, {VL, "item_3", 'D', ""},
-        {VL, "item_2", 'U', "item_1"}, {VL, "item_1", 'R', "item_1_1"}, {VL, "item_1", 'L', "item_1"},
-        {VR, "item_1", 'L', "item_1_1"}, {VR, "item_1", 'R', "item_1"},
+        {H, "item_1", 'R', "item_2"},
+        {H, "item_2", 'L', "item_1"},
+        {H, "item_1", 'L', ""},
+        {H, "item_3", 'R', ""},
+        {H, "item_1", 'D', "item_1_1"},
+        {H, "item_3", 'D', "item_3"},
+        {H, "item_2", 'U', "item_2"},
+        {VL, "item_1", 'D', "item_2"},
+        {VL, "item_3", 'D', ""},
+        {VL, "item_2", 'U', "item_1"},
+        {VL, "item_1", 'R', "item_1_1"},
+        {VL, "item_1", 'L', "item_1"},
+        {VR, "item_1", 'L', "item_1_1"},
+        {VR, "item_1", 'R', "item_1"},
         // Items: into the nested submenu and back out to the parent item or button.
-        {H, "item_1_2", 'R', "item_1_2_1"}, {H, "item_1_1", 'R', "item_1_1"}, {H, "item_1_2", 'L', "item_1"},
-        {VL, "item_1_2_2", 'L', "item_1_2"}, {VR, "item_1_2", 'L', "item_1_2_1"}, {VR, "item_1_2", 'R', "item_1"},
+        {H, "item_1_2", 'R', "item_1_2_1"},
+        {H, "item_1_1", 'R', "item_1_1"},
+        {H, "item_1_2", 'L', "item_1"},
+        {VL, "item_1_2_2", 'L', "item_1_2"},
+        {VR, "item_1_2", 'L', "item_1_2_1"},
+        {VR, "item_1_2", 'R', "item_1"},
         // Items: up and down the list, staying on the last one, leaving at the head.
-        {H, "item_1_1", 'D', "item_1_2"}, {H, "item_1_2", 'D', "item_1_2"}, {H, "item_1_2", 'U', "item_1_1"},
-        {H, "item_1_1", 'U', "item_1"}, {VL, "item_1_2_1", 'U', "item_1_2"}, {H, "item_2_1", 'D', "item_2_2"},
+        {H, "item_1_1", 'D', "item_1_2"},
+        {H, "item_1_2", 'D', "item_1_2"},
+        {H, "item_1_2", 'U', "item_1_1"},
+        {H, "item_1_1", 'U', "item_1"},
+        {VL, "item_1_2_1", 'U', "item_1_2"},
+        {H, "item_2_1", 'D', "item_2_2"},
     };
     for (const Case& c : cases) {
         Menu M;
@@ -175,12 +201,21 @@ TEST(Selection, ArrowKeysFollowTheMenuOrientation) {
         M.ME.SetMenuAlign(c.L == VR ? bmaRight : bmaLeft);
         M.Select(c.Before);
         switch (c.Key) {
-        case 'R': M.ME.SelectRight(); break;
-        case 'L': M.ME.SelectLeft(); break;
-        case 'D': M.ME.SelectDown(); break;
-        default: M.ME.SelectUp(); break;
+        case 'R':
+            M.ME.SelectRight();
+            break;
+        case 'L':
+            M.ME.SelectLeft();
+            break;
+        case 'D':
+            M.ME.SelectDown();
+            break;
+        default:
+            M.ME.SelectUp();
+            break;
         }
-        EXPECT_EQ(M.Selection(), c.After) << "layout " << c.L << ", from \"" << c.Before << "\", key " << c.Key;
+        EXPECT_EQ(M.Selection(), c.After)
+            << "layout " << c.L << ", from \"" << c.Before << "\", key " << c.Key;
     }
 }
 
@@ -200,7 +235,8 @@ TEST(Selection, ElementIdsResolveBothWays) {
     Menu M;
     // Twelve items under button 3 make "item_3_1" a prefix of "item_3_12".
     std::vector<TMenuEditorSubmenuItem*> twelve;
-    for (int k = 0; k < 12; ++k) twelve.push_back(M.ME.AddButtonSubmenuItem(2, "n"));
+    for (int k = 0; k < 12; ++k)
+        twelve.push_back(M.ME.AddButtonSubmenuItem(2, "n"));
     M.Items["item_3_1"] = twelve[0];
     M.Items["item_3_12"] = twelve[11];
     M.Items["item_3_1_1"] = M.ME.AddSubmenuSubmenuItem(twelve[0], "deep");
@@ -213,14 +249,16 @@ TEST(Selection, ElementIdsResolveBothWays) {
         EXPECT_EQ(M.ME.GetSubmenuItemFromId(ham), item) << ham;
         EXPECT_EQ(M.ME.GetButtonIndexFromId(id), -1) << id;
     }
-    for (const char* none : {"", "item_2", "item_2_4", "item_2_1_1", "item_2_3_2_1_1", "item_4_1", "item_02_1",
-                             "item_2_01", "item_2_3_", "xitem_2_1", "hamitem_2__1", "item_3_13"})
+    for (const char* none : {"", "item_2", "item_2_4", "item_2_1_1", "item_2_3_2_1_1", "item_4_1",
+                             "item_02_1", "item_2_01", "item_2_3_", "xitem_2_1", "hamitem_2__1", "item_3_13"})
         EXPECT_EQ(M.ME.GetSubmenuItemFromId(none), nullptr) << none;
 
     const std::pair<const char*, int32_t> buttons[] = {
-        {"item_1", 0}, {"hamitem_3", 2}, {"item_4", -1}, {"item_0", -1}, {"item_01", -1}, {"item_-1", -1},
-        {"item_+2", -1}, {"item_2x", -1}, {"item_", -1}, {"hamitem", -1}, {"item_99999999999", -1}, {"", -1}};
-    for (const auto& [id, index] : buttons) EXPECT_EQ(M.ME.GetButtonIndexFromId(id), index) << id;
+        {"item_1", 0},   {"hamitem_3", 2}, {"item_4", -1},           {"item_0", -1},
+        {"item_01", -1}, {"item_-1", -1},  {"item_+2", -1},          {"item_2x", -1},
+        {"item_", -1},   {"hamitem", -1},  {"item_99999999999", -1}, {"", -1}};
+    for (const auto& [id, index] : buttons)
+        EXPECT_EQ(M.ME.GetButtonIndexFromId(id), index) << id;
 }
 
 TEST(Selection, TheSelectionMirrorNamesButtonsAndItemsInBothFamilies) {
@@ -229,15 +267,18 @@ TEST(Selection, TheSelectionMirrorNamesButtonsAndItemsInBothFamilies) {
     M.ME.SetChromium(&browser);
     M.ME.SelectSingleButton(1, false);
     M.ME.ToggleButtonSelection(2);
-    EXPECT_EQ(browser.Scripts.back(),
-              "try{if(VRLNMenu)VRLNMenu.setSelection([\"item_2\", \"hamitem_2\",\"item_3\", \"hamitem_3\"], [], "
-              "false);}catch(e){}");
+    EXPECT_EQ(
+        browser.Scripts.back(),
+        "try{if(VRLNMenu)VRLNMenu.setSelection([\"item_2\", \"hamitem_2\",\"item_3\", \"hamitem_3\"], [], "
+        "false);}catch(e){}");
     M.ME.SelectById("item_2_3_2", false, false, false);
-    EXPECT_EQ(browser.Scripts.back(),
-              "try{if(VRLNMenu)VRLNMenu.setSelection([], [\"item_2_3_2\",\"hamitem_2_3_2\"], true);}catch(e){}");
+    EXPECT_EQ(
+        browser.Scripts.back(),
+        "try{if(VRLNMenu)VRLNMenu.setSelection([], [\"item_2_3_2\",\"hamitem_2_3_2\"], true);}catch(e){}");
     M.ME.SelectById("hamitem_2_3_1", false, true, false);
-    EXPECT_EQ(browser.Scripts.back(), "try{if(VRLNMenu)VRLNMenu.setSelection([], [\"item_2_3_2\",\"hamitem_2_3_2\","
-                                      "\"item_2_3_1\",\"hamitem_2_3_1\"], false);}catch(e){}");
+    EXPECT_EQ(browser.Scripts.back(),
+              "try{if(VRLNMenu)VRLNMenu.setSelection([], [\"item_2_3_2\",\"hamitem_2_3_2\","
+              "\"item_2_3_1\",\"hamitem_2_3_1\"], false);}catch(e){}");
     // Without a main frame nothing is sent.
     browser.MainFrame = false;
     const size_t sent = browser.Scripts.size();

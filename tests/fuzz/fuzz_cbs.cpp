@@ -1,6 +1,6 @@
 // Fuzzes submenu design reading: INI text of any bytes applied to an engine.
-#include "engine/DesignFiles.h"
 #include "base/TextCodec.h"
+#include "engine/DesignFiles.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -26,11 +26,30 @@ bool SmallEnoughToDraw(const vrln::TCSSBlockStyle& box) {
     const vrln::TCornerRadii& r = box.Radii();
     const vrln::TShadowSettings& outer = box.BoxShadow();
     const vrln::TShadowSettings& inner = box.InsetShadow();
-    const int32_t lengths[] = {box.BorderTopWidth(), box.BorderRightWidth(), box.BorderBottomWidth(),
-                               box.BorderLeftWidth(), box.PaddingTop(), box.PaddingRight(), box.PaddingBottom(),
-                               box.PaddingLeft(), r.TRx, r.TRy, r.BRx, r.BRy, r.BLx, r.BLy, r.TLx, r.TLy,
-                               outer.OffsetX, outer.OffsetY, outer.Spread, outer.Blur,
-                               inner.OffsetX, inner.OffsetY, inner.Spread, inner.Blur};
+    const int32_t lengths[] = {box.BorderTopWidth(),
+                               box.BorderRightWidth(),
+                               box.BorderBottomWidth(),
+                               box.BorderLeftWidth(),
+                               box.PaddingTop(),
+                               box.PaddingRight(),
+                               box.PaddingBottom(),
+                               box.PaddingLeft(),
+                               r.TRx,
+                               r.TRy,
+                               r.BRx,
+                               r.BRy,
+                               r.BLx,
+                               r.BLy,
+                               r.TLx,
+                               r.TLy,
+                               outer.OffsetX,
+                               outer.OffsetY,
+                               outer.Spread,
+                               outer.Blur,
+                               inner.OffsetX,
+                               inner.OffsetY,
+                               inner.Spread,
+                               inner.Blur};
     for (const int32_t length : lengths)
         if (length > MaxDrawnLength || length < -MaxDrawnLength) return false;
     return true;
@@ -59,13 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (again.size() != 1) __builtin_trap();
         TCSSBlockStyle copy;
         copy.ImportCSSRules(again[0].Rules, nullptr, fontNames, 1.0);
-        const bool same =
-            copy.BorderTopWidth() == box.BorderTopWidth() && copy.BorderRightWidth() == box.BorderRightWidth() &&
-            copy.BorderBottomWidth() == box.BorderBottomWidth() && copy.BorderLeftWidth() == box.BorderLeftWidth() &&
-            copy.BorderTopColor() == box.BorderTopColor() && copy.BorderLeftColor() == box.BorderLeftColor() &&
-            copy.Radii() == box.Radii() && copy.PaddingTop() == box.PaddingTop() &&
-            copy.PaddingLeft() == box.PaddingLeft() && SameShadow(copy.BoxShadow(), box.BoxShadow()) &&
-            SameShadow(copy.InsetShadow(), box.InsetShadow()) && copy.BackgroundColor() == box.BackgroundColor();
+        const bool same = copy.BorderTopWidth() == box.BorderTopWidth() &&
+                          copy.BorderRightWidth() == box.BorderRightWidth() &&
+                          copy.BorderBottomWidth() == box.BorderBottomWidth() &&
+                          copy.BorderLeftWidth() == box.BorderLeftWidth() &&
+                          copy.BorderTopColor() == box.BorderTopColor() &&
+                          copy.BorderLeftColor() == box.BorderLeftColor() && copy.Radii() == box.Radii() &&
+                          copy.PaddingTop() == box.PaddingTop() && copy.PaddingLeft() == box.PaddingLeft() &&
+                          SameShadow(copy.BoxShadow(), box.BoxShadow()) &&
+                          SameShadow(copy.InsetShadow(), box.InsetShadow()) &&
+                          copy.BackgroundColor() == box.BackgroundColor();
         if (!same) __builtin_trap();
     }
     return 0;

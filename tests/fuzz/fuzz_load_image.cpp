@@ -4,8 +4,8 @@
 #include "images/ImageFiles.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 constexpr int64_t MaxDrawnPixels = 1 << 20;

@@ -19,7 +19,7 @@ using namespace vrln;
 const char* const ShapeNames[] = {"shNone", "shRound", "shSquare"};
 
 class TXMLNodeCollectionItem : public TXMLCollectionItem {
-public:
+  public:
     int32_t Size = 0;
     uint32_t Color = 0;
     bool Visible = false;
@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TXMLCollection Again = MakeRoot();
     Again.SetXML(Written);
     if (Again.GetXML() != Written) {
-        std::fprintf(stderr, "written text does not read back:\n%s\n---\n%s\n", Written.c_str(), Again.GetXML().c_str());
+        std::fprintf(stderr, "written text does not read back:\n%s\n---\n%s\n", Written.c_str(),
+                     Again.GetXML().c_str());
         std::abort();
     }
     return 0;

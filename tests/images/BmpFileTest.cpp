@@ -16,7 +16,8 @@ namespace {
 
 std::string FromHex(const std::string& h) {
     std::string r;
-    for (size_t i = 0; i + 1 < h.size(); i += 2) r.push_back(char(std::stoi(h.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < h.size(); i += 2)
+        r.push_back(char(std::stoi(h.substr(i, 2), nullptr, 16)));
     return r;
 }
 
@@ -98,7 +99,8 @@ TEST(BmpFileTest, DecodesEveryLayoutPythonWrites) {
 std::string TinyBmp(int32_t w, int32_t h, uint16_t bpp, uint32_t comp, uint32_t pixelBytes = 4) {
     std::string b(54 + pixelBytes, '\0');
     auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char(v >> (8 * i));
     };
     b[0] = 'B';
     b[1] = 'M';

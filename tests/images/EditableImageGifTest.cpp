@@ -48,7 +48,8 @@ TSaved Save(TEditableImage& img, const std::string& name) {
 
 size_t Occurrences(const std::string& text, const std::string& what) {
     size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -56,7 +57,8 @@ TEST(EditableImageGifTest, RepeatedFramesMergeAndEveryViewerShowsTheFramesMeant)
     const TBitmap32 A = Frame(2, 2, 7, 6, Color32(220, 30, 30));
     const TBitmap32 B = Frame(4, 1, 11, 7, Color32(30, 30, 220));
     TEditableImage img;
-    for (auto [bmp, ms] : {std::pair{&A, 100}, {&A, 100}, {&B, 500}}) img.Frames[img.AddFrame32(*bmp)].AnimateInterval = ms;
+    for (auto [bmp, ms] : {std::pair{&A, 100}, {&A, 100}, {&B, 500}})
+        img.Frames[img.AddFrame32(*bmp)].AnimateInterval = ms;
     img.Looping = true;
     img.RepeatCount = 0;
     const TSaved s = Save(img, "merge.gif");
@@ -81,7 +83,8 @@ TEST(EditableImageGifTest, RepeatedFramesMergeAndEveryViewerShowsTheFramesMeant)
     // Our own reader shows exactly the pixels ImageMagick shows, black kept visible.
     EXPECT_EQ(back.Frames[0].B.Pixel(2, 2), 0xFF000001u);
     EXPECT_EQ(back.Frames[0].B.Pixel(0, 0), 0u);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(CompareVisible(shown[i], back.Frames[i].B), "");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(CompareVisible(shown[i], back.Frames[i].B), "");
     std::remove(s.Path.c_str());
 }
 
@@ -92,9 +95,11 @@ TEST(EditableImageGifTest, PreviousFrameStaysWhenTheNextTransparentAreaLiesInsid
         const char* FirstDisposal;
     } cases[] = {
         // The second frame covers more: nothing of the first can show through.
-        {"inside", Frame(3, 2, 8, 6, Color32(250, 200, 0)), Frame(1, 1, 11, 7, Color32(0, 160, 0)), "disposal asis"},
+        {"inside", Frame(3, 2, 8, 6, Color32(250, 200, 0)), Frame(1, 1, 11, 7, Color32(0, 160, 0)),
+         "disposal asis"},
         // The second frame leaves part of the first uncovered: the first must be cleared.
-        {"outside", Frame(1, 1, 11, 7, Color32(250, 200, 0)), Frame(3, 2, 8, 6, Color32(0, 160, 0)), "disposal background"},
+        {"outside", Frame(1, 1, 11, 7, Color32(250, 200, 0)), Frame(3, 2, 8, 6, Color32(0, 160, 0)),
+         "disposal background"},
     };
     for (const TCase& c : cases) {
         TEditableImage img;
@@ -103,7 +108,8 @@ TEST(EditableImageGifTest, PreviousFrameStaysWhenTheNextTransparentAreaLiesInsid
         const TSaved s = Save(img, std::string(c.Name) + ".gif");
         const size_t first = s.Info.find("+ image #0"), second = s.Info.find("+ image #1");
         ASSERT_NE(second, std::string::npos) << s.Info;
-        EXPECT_NE(s.Info.substr(first, second - first).find(c.FirstDisposal), std::string::npos) << c.Name << s.Info;
+        EXPECT_NE(s.Info.substr(first, second - first).find(c.FirstDisposal), std::string::npos)
+            << c.Name << s.Info;
         const std::vector<TBitmap32> shown = MagickFrames(s.Path);
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(CompareVisible(Expected(c.First), shown[0]), "") << c.Name;
@@ -162,7 +168,10 @@ TEST(EditableImageGifTest, ManyColoursDecodeAlikeInImageMagickAndOurReader) {
         TBitmap32 B(120, 40);
         for (int32_t y = 0; y < 40; ++y)
             for (int32_t x = 0; x < 120; ++x)
-                B.SetPixel(x, y, (x + f * 9) % 30 < 4 ? 0 : Color32(uint8_t(x * 2 + f * 20), uint8_t(y * 6), uint8_t(255 - x)));
+                B.SetPixel(x, y,
+                           (x + f * 9) % 30 < 4
+                               ? 0
+                               : Color32(uint8_t(x * 2 + f * 20), uint8_t(y * 6), uint8_t(255 - x)));
         img.Frames[img.AddFrame32(B)].AnimateInterval = 70;
     }
     const TSaved s = Save(img, "many.gif");
@@ -174,7 +183,8 @@ TEST(EditableImageGifTest, ManyColoursDecodeAlikeInImageMagickAndOurReader) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(CompareVisible(shown[i], back.Frames[i].B), "") << i;
         // Transparent exactly where the source was.
-        for (int32_t x = 0; x < 120; ++x) EXPECT_EQ(back.Frames[i].B.Pixel(x, 5) == 0, (x + i * 9) % 30 < 4) << x;
+        for (int32_t x = 0; x < 120; ++x)
+            EXPECT_EQ(back.Frames[i].B.Pixel(x, 5) == 0, (x + i * 9) % 30 < 4) << x;
     }
     std::remove(s.Path.c_str());
 }

@@ -23,7 +23,8 @@ void AddTagged(TEditableImage& Img, std::initializer_list<int32_t> Intervals) {
 
 std::vector<int32_t> Tags(const TEditableImage& Img) {
     std::vector<int32_t> t;
-    for (const TEditableFrame& F : Img.Frames) t.push_back(F.AnimateInterval);
+    for (const TEditableFrame& F : Img.Frames)
+        t.push_back(F.AnimateInterval);
     return t;
 }
 

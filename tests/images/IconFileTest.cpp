@@ -1,7 +1,7 @@
 // Icon files: files ImageMagick writes (and one it only reads) decode to the pixels ImageMagick
 // shows, and hostile files are refused with a clear error.
-#include "ImageToolsForTests.h"
 #include "images/IconFile.h"
+#include "ImageToolsForTests.h"
 #include "render/PngFile.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ void PutU16(std::string& s, uint32_t v) {
     s += char((v >> 8) & 0xFF);
 }
 void PutU32(std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        s += char((v >> (8 * i)) & 0xFF);
 }
 
 // An icon file around the given image data, each directory entry claiming Bits bits per pixel.
@@ -53,7 +54,8 @@ std::string MakeIcon(const std::vector<std::string>& Images, uint32_t Bits = 32)
         PutU32(s, offset);
         offset += uint32_t(img.size());
     }
-    for (const std::string& img : Images) s += img;
+    for (const std::string& img : Images)
+        s += img;
     return s;
 }
 
@@ -118,20 +120,26 @@ std::string CompareWithAlpha(const TBitmap32& Want, const TBitmap32& Got) {
 
 struct TMagickIcon {
     const char* Name;
-    const char* Command; // %s: the output file; empty: the hand-made 24-bit file
+    const char* Command;                    // %s: the output file; empty: the hand-made 24-bit file
     std::vector<std::array<int, 3>> Images; // width, height, bits per pixel, in file order
 };
 
 TEST(IconFileTest, DecodesAsImageMagickDoes) {
     const TMagickIcon cases[] = {
-        {"sizes", "/usr/bin/convert -size 48x48 radial-gradient:'#2050E0'-none -define icon:auto-resize=16,32,48,256 %s",
+        {"sizes",
+         "/usr/bin/convert -size 48x48 radial-gradient:'#2050E0'-none -define icon:auto-resize=16,32,48,256 "
+         "%s",
          {{16, 16, 32}, {32, 32, 32}, {48, 48, 32}, {256, 256, 32}}},
-        {"mono", "/usr/bin/convert -size 32x32 plasma:fractal -seed 3 -colors 2 -type palette %s", {{32, 32, 1}}},
+        {"mono",
+         "/usr/bin/convert -size 32x32 plasma:fractal -seed 3 -colors 2 -type palette %s",
+         {{32, 32, 1}}},
         {"palette16_masked",
-         "/usr/bin/convert -size 20x18 xc:none -fill blue -draw 'circle 10,9 10,2' -fill red -draw 'point 3,3' "
+         "/usr/bin/convert -size 20x18 xc:none -fill blue -draw 'circle 10,9 10,2' -fill red -draw 'point "
+         "3,3' "
          "-colors 8 -type palettealpha %s",
          {{20, 18, 4}}},
-        {"palette256_odd", "/usr/bin/convert -size 24x20 plasma:fractal -seed 5 -colors 200 -type palette %s",
+        {"palette256_odd",
+         "/usr/bin/convert -size 24x20 plasma:fractal -seed 5 -colors 200 -type palette %s",
          {{24, 20, 8}}},
         {"rgb24", "", {{5, 4, 24}}},
     };
@@ -153,7 +161,8 @@ TEST(IconFileTest, DecodesAsImageMagickDoes) {
             EXPECT_EQ(icon.Width(i), c.Images[size_t(i)][0]) << c.Name << " " << i;
             EXPECT_EQ(icon.Height(i), c.Images[size_t(i)][1]) << c.Name << " " << i;
             EXPECT_EQ(icon.BitsPerPixel(i), c.Images[size_t(i)][2]) << c.Name << " " << i;
-            EXPECT_EQ(CompareWithAlpha(want[size_t(i)], icon.Image(i).Picture), "") << c.Name << " image " << i;
+            EXPECT_EQ(CompareWithAlpha(want[size_t(i)], icon.Image(i).Picture), "")
+                << c.Name << " image " << i;
         }
         std::remove(path.c_str());
     }
@@ -221,7 +230,8 @@ TEST(IconFileTest, HostileFilesAreRefusedClearly) {
         {"palette cut short", patched(22 + 14, std::string("\x08\0", 2)), "palette cut short"},
         {"huge PNG", MakeIcon({hugePng}), "image size 16384 x 16384"},
         {"broken PNG", MakeIcon({brokenPng}), "PNG image"},
-        {"PNG without header", MakeIcon({std::string("\x89PNG\r\n\x1a\n", 8) + "short"}), "without its header"},
+        {"PNG without header", MakeIcon({std::string("\x89PNG\r\n\x1a\n", 8) + "short"}),
+         "without its header"},
     };
     for (const THostile& c : cases) {
         TIconFile icon;

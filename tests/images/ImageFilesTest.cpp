@@ -1,12 +1,12 @@
 // Image files by extension: reading with and without a colour key, the signature deciding for
 // misnamed files, stacked state PNGs, and button images saved by extension, checked with
 // ImageMagick and pngcheck.
-#include "images/BmpFile.h"
 #include "images/ImageFiles.h"
-#include "images/JpegFile.h"
-#include "render/DrawingAids.h"
 #include "base/FileIO.h"
 #include "base/ScratchFolder.h"
+#include "images/BmpFile.h"
+#include "images/JpegFile.h"
+#include "render/DrawingAids.h"
 #include "render/PngFile.h"
 
 #include "ImageToolsForTests.h"
@@ -31,7 +31,9 @@ std::string ReadAll(const fs::path& Path) {
     return std::string(std::istreambuf_iterator<char>(In), {});
 }
 
-void WriteAll(const fs::path& Path, const std::string& Bytes) { std::ofstream(Path, std::ios::binary) << Bytes; }
+void WriteAll(const fs::path& Path, const std::string& Bytes) {
+    std::ofstream(Path, std::ios::binary) << Bytes;
+}
 
 // What ImageMagick decodes a file to, as opaque pixels.
 TBitmap32 DecodeWithImageMagick(const fs::path& Path, int32_t W, int32_t H) {
@@ -44,10 +46,12 @@ TBitmap32 DecodeWithImageMagick(const fs::path& Path, int32_t W, int32_t H) {
     return B;
 }
 
-bool Same(const TBitmap32& A, const TBitmap32& B) { return BitmapsEqual(&A, &B); }
+bool Same(const TBitmap32& A, const TBitmap32& B) {
+    return BitmapsEqual(&A, &B);
+}
 
 class ImageFiles : public ::testing::Test {
-protected:
+  protected:
     fs::path P(const std::string& Name) const { return Dir / Name; }
     test::TScratchFolder Scratch;
     fs::path Dir = Scratch.Path;
@@ -82,7 +86,8 @@ TEST_F(ImageFiles, BmpLoadsOpaqueOrKeyedByItsCornerColour) {
         for (int32_t y = 0; y < 4; ++y)
             for (int32_t x = 0; x < 6; ++x) {
                 const bool Keyed = Key && Source.Pixel(x, y) == Red;
-                EXPECT_EQ(B.Pixel(x, y), Keyed ? SetAlpha(Source.Pixel(x, y), 0) : Source.Pixel(x, y)) << x << "," << y;
+                EXPECT_EQ(B.Pixel(x, y), Keyed ? SetAlpha(Source.Pixel(x, y), 0) : Source.Pixel(x, y))
+                    << x << "," << y;
             }
     }
 }
@@ -90,22 +95,19 @@ TEST_F(ImageFiles, BmpLoadsOpaqueOrKeyedByItsCornerColour) {
 TEST_F(ImageFiles, ExtensionsAnyCaseAndSignaturesDecide) {
     TBitmap32 Half(3, 2);
     Half.Clear(0x80102030);
-    const std::string Png = EncodePng(Half), Jpg = EncodeJpeg(KeyedPicture()), Bmp = EncodeBmp(KeyedPicture(), true);
+    const std::string Png = EncodePng(Half), Jpg = EncodeJpeg(KeyedPicture()),
+                      Bmp = EncodeBmp(KeyedPicture(), true);
     const struct {
         const char* Name;
         const std::string* Bytes;
         int32_t Width;
         uint8_t Alpha; // of pixel (0, 0)
     } Cases[] = {
-        {"a.PNG", &Png, 3, 0x80},      // PNG keeps its alpha
-        {"b.png", &Png, 3, 0x80},
-        {"c.JPG", &Jpg, 6, 255},
-        {"d.Jpeg", &Jpg, 6, 255},
-        {"e.BMP", &Bmp, 6, 255},       // alpha of a 32-bit BMP is dropped, as of any picture
-        {"f.jpg", &Png, 3, 255},       // misnamed: the signature picks the reader
-        {"g.bmp", &Jpg, 6, 255},
-        {"h.dat", &Bmp, 6, 255},
-        {"noextension", &Png, 3, 255},
+        {"a.PNG", &Png, 3, 0x80}, // PNG keeps its alpha
+        {"b.png", &Png, 3, 0x80}, {"c.JPG", &Jpg, 6, 255}, {"d.Jpeg", &Jpg, 6, 255},
+        {"e.BMP", &Bmp, 6, 255}, // alpha of a 32-bit BMP is dropped, as of any picture
+        {"f.jpg", &Png, 3, 255}, // misnamed: the signature picks the reader
+        {"g.bmp", &Jpg, 6, 255},  {"h.dat", &Bmp, 6, 255}, {"noextension", &Png, 3, 255},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -169,9 +171,9 @@ TEST_F(ImageFiles, SavedByExtensionInTheRightFormat) {
         const char* Ext;
         const char* Start;
     } Cases[] = {
-        {"b.png", ".png", "\x89PNG"}, {"b.PNG", ".PNG", "\x89PNG"}, {"b.jpg", ".jpg", "\xFF\xD8\xFF"},
+        {"b.png", ".png", "\x89PNG"},        {"b.PNG", ".PNG", "\x89PNG"}, {"b.jpg", ".jpg", "\xFF\xD8\xFF"},
         {"b.jpeg", ".jpeg", "\xFF\xD8\xFF"}, // once written as BMP
-        {"b.JPEG", ".JPEG", "\xFF\xD8\xFF"}, {"b.bmp", ".bmp", "BM"}, {"b.xyz", ".xyz", "BM"},
+        {"b.JPEG", ".JPEG", "\xFF\xD8\xFF"}, {"b.bmp", ".bmp", "BM"},      {"b.xyz", ".xyz", "BM"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);

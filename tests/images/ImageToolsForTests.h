@@ -22,7 +22,8 @@ inline std::string RunTool(const std::string& command) {
     std::string out;
     char buf[65536];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
     if (pclose(pipe) != 0) throw std::runtime_error("failed: " + command);
     return out;
 }

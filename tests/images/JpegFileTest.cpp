@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using test::RunTool;
 
 class JpegFile : public ::testing::Test {
-protected:
+  protected:
     std::string P(const std::string& Name) const { return (Dir / Name).string(); }
     test::TScratchFolder Scratch;
     fs::path Dir = Scratch.Path;
@@ -34,13 +34,16 @@ TBitmap32 Sample(int32_t W, int32_t H) {
     TBitmap32 B(W, H);
     for (int32_t y = 0; y < H; ++y)
         for (int32_t x = 0; x < W; ++x)
-            B.SetPixel(x, y, Color32(uint8_t(x * 255 / (W - 1)), uint8_t(y * 255 / (H - 1)), (x / 8 + y / 8) % 2 ? 200 : 40));
+            B.SetPixel(x, y,
+                       Color32(uint8_t(x * 255 / (W - 1)), uint8_t(y * 255 / (H - 1)),
+                               (x / 8 + y / 8) % 2 ? 200 : 40));
     return B;
 }
 
 int MaxChannelDiff(TColor32 a, TColor32 b) {
     int d = 0;
-    for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
+    for (int s = 0; s < 24; s += 8)
+        d = std::max(d, std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)));
     return d;
 }
 
@@ -88,9 +91,11 @@ TEST_F(JpegFile, ReadsEveryColourKindAsImageMagickDoes) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         const std::string Jpg = P(std::string(C.Name) + ".jpg");
-        ASSERT_FALSE(RunTool("/usr/bin/convert -size 29x17 gradient:red-blue -fill '#30C040' -draw 'rectangle 5,3 12,9' " +
-                         std::string(C.Options) + " " + Jpg + " && echo ok")
-                         .empty());
+        ASSERT_FALSE(
+            RunTool(
+                "/usr/bin/convert -size 29x17 gradient:red-blue -fill '#30C040' -draw 'rectangle 5,3 12,9' " +
+                std::string(C.Options) + " " + Jpg + " && echo ok")
+                .empty());
         const std::string Rgb = RunTool("/usr/bin/convert " + Jpg + " -colorspace sRGB rgb:-");
         ASSERT_EQ(Rgb.size(), size_t(29 * 17 * 3));
         const TBitmap32 B = LoadJpeg(Jpg);
@@ -100,7 +105,9 @@ TEST_F(JpegFile, ReadsEveryColourKindAsImageMagickDoes) {
         for (int32_t y = 0; y < 17; ++y)
             for (int32_t x = 0; x < 29; ++x) {
                 const size_t i = size_t(y * 29 + x) * 3;
-                Worst = std::max(Worst, MaxChannelDiff(B.Pixel(x, y), Color32(uint8_t(Rgb[i]), uint8_t(Rgb[i + 1]), uint8_t(Rgb[i + 2]))));
+                Worst = std::max(Worst,
+                                 MaxChannelDiff(B.Pixel(x, y), Color32(uint8_t(Rgb[i]), uint8_t(Rgb[i + 1]),
+                                                                       uint8_t(Rgb[i + 2]))));
             }
         // ImageMagick converts CMYK to RGB in floating point, we in integers: one level apart.
         EXPECT_LE(Worst, 1);
@@ -151,7 +158,8 @@ TEST_F(JpegFile, HostileDataFailsCleanly) {
     EXPECT_THROW(LoadJpegFromMemory("GIF89a"), EJpegError);
     EXPECT_THROW(LoadJpegFromMemory(Good.substr(0, At)), EJpegError);
     std::string Garbled = Good;
-    for (size_t i = 20; i < Garbled.size(); i += 7) Garbled[i] = char(0xFF);
+    for (size_t i = 20; i < Garbled.size(); i += 7)
+        Garbled[i] = char(0xFF);
     try {
         LoadJpegFromMemory(Garbled); // either decoded or refused, never a crash
     } catch (const EJpegError&) {
@@ -169,7 +177,8 @@ TEST_F(JpegFile, SaveReplacesTheFileWhole) {
     EXPECT_EQ(LoadJpeg(P("x.jpg")).Width(), 8);
     EXPECT_THROW(SaveJpeg(Sample(8, 8), P("no/such/folder/x.jpg")), EFileError);
     size_t Files = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(Dir)) ++Files;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(Dir))
+        ++Files;
     EXPECT_EQ(Files, 1u);
 }
 

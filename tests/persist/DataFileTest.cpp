@@ -16,7 +16,7 @@ namespace vrln {
 namespace {
 
 class DataFileTest : public ::testing::Test {
-protected:
+  protected:
     test::TScratchFolder Scratch;
     std::filesystem::path Dir = Scratch.Path;
     std::filesystem::path Write(const std::string& Name, const std::string& Bytes) {
@@ -35,7 +35,8 @@ TEST_F(DataFileTest, NamesAndValuesKeepTheirSpaces) {
 }
 
 TEST_F(DataFileTest, FirstSectionOfANameWinsAndCommentsAndStrayLinesAreDropped) {
-    const TMemDataFile f(Write("b.dat", "stray=1\n; comment\n[Main]\nA=1\n;B=2\n\n[main]\nA=2\nC=3\n[Other]\rX=y"));
+    const TMemDataFile f(
+        Write("b.dat", "stray=1\n; comment\n[Main]\nA=1\n;B=2\n\n[main]\nA=2\nC=3\n[Other]\rX=y"));
     EXPECT_EQ(f.ReadString("MAIN", "A", ""), "1");
     EXPECT_EQ(f.ReadString("Main", "C", "none"), "none"); // the second block is never read
     EXPECT_EQ(f.ReadString("Main", ";B", "none"), "none");
@@ -50,9 +51,18 @@ TEST_F(DataFileTest, TypedReads) {
     const struct {
         const char* Value;
         int32_t Expected;
-    } cases[] = {{"0x1F", 31}, {"0X1f", 31}, {"$ff", 255}, {"-12", -12}, {"2147483647", INT32_MAX},
-                 {"-2147483648", INT32_MIN}, {"2147483648", 7}, {"0xFFFFFFFF", -1}, {"12a", 7}, {"", 7},
-                 {"0x", 7}, {"1 ", 7}};
+    } cases[] = {{"0x1F", 31},
+                 {"0X1f", 31},
+                 {"$ff", 255},
+                 {"-12", -12},
+                 {"2147483647", INT32_MAX},
+                 {"-2147483648", INT32_MIN},
+                 {"2147483648", 7},
+                 {"0xFFFFFFFF", -1},
+                 {"12a", 7},
+                 {"", 7},
+                 {"0x", 7},
+                 {"1 ", 7}};
     for (const auto& c : cases) {
         f.WriteString("S", "K", c.Value);
         EXPECT_EQ(f.ReadInteger("S", "K", 7), c.Expected) << c.Value;

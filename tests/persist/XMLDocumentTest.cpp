@@ -2,10 +2,10 @@
 // that leave the old file alone), and the rest of the collection interface: subsets, binary
 // search, sorting and document-type text.
 #include "XMLTestRecords.h"
-#include "persist/ZlibText.h"
 #include "base/FileIO.h"
-#include "base/ScratchFolder.h"
 #include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
+#include "persist/ZlibText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using test::TXMLDemoCollectionItem;
 namespace fs = std::filesystem;
 
 class XMLDocument : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& D = static_cast<TXMLDemoCollectionItem&>(Demos.Add());
         D.ProjectName = "Caf\u00E9 <menu>";
@@ -45,14 +45,17 @@ TEST_F(XMLDocument, CompressedFileIsMarkerAndOneZlibStream) {
     const fs::path Name = Dir / "menu.vrlp";
     Demos.SaveToFile(Name, true);
     const std::string Out = test::RunPython("import sys, zlib\n"
-                                            "data = open('" + Name.string() + "', 'rb').read()\n"
+                                            "data = open('" +
+                                            Name.string() +
+                                            "', 'rb').read()\n"
                                             "assert data[:2] == b'ZL'\n"
                                             "d = zlib.decompressobj()\n"
                                             "text = d.decompress(data[2:])\n"
                                             "assert d.eof and d.unused_data == b''\n"
                                             "sys.stdout.write(text.hex())\n");
     std::string Text;
-    for (size_t i = 0; i + 1 < Out.size(); i += 2) Text += static_cast<char>(std::stoi(Out.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < Out.size(); i += 2)
+        Text += static_cast<char>(std::stoi(Out.substr(i, 2), nullptr, 16));
     EXPECT_EQ(Text, "<?xml version = \"1.0\"?>" + Demos.GetXML());
 
     TXMLDemoCollection Loaded;
@@ -78,7 +81,8 @@ TEST_F(XMLDocument, PlainFiles) {
         EXPECT_EQ(Loaded.Demo(0).ProjectName, "Caf\u00E9 <menu>");
     }
     // Invalid UTF-8 in a file is read as U+FFFD.
-    WriteAll(Name, "<XMLDemo-list><XMLDemo><ProjectName>a\xFF\xFE" "b</ProjectName></XMLDemo></XMLDemo-list>");
+    WriteAll(Name, "<XMLDemo-list><XMLDemo><ProjectName>a\xFF\xFE"
+                   "b</ProjectName></XMLDemo></XMLDemo-list>");
     TXMLDemoCollection Loaded;
     Loaded.LoadFromFile(Name, true);
     ASSERT_EQ(Loaded.Count(), 1);
@@ -119,8 +123,10 @@ TEST_F(XMLDocument, SubsetOfItems) {
     EXPECT_EQ(Buttons.getSubsetElementText(299, 1).substr(0, 31), "<XMLButton><Caption>Button 299<");
     EXPECT_EQ(Buttons.getSubsetElementText(5, 0), "");
     const std::pair<std::pair<int32_t, int32_t>, const char*> Bad[] = {
-        {{-1, 0}, "Invalid Start (-1)"}, {{300, 0}, "Invalid Start (300)"},
-        {{0, -1}, "Invalid Ct (-1)"},    {{299, 2}, "Invalid Ct (2)"},
+        {{-1, 0}, "Invalid Start (-1)"},
+        {{300, 0}, "Invalid Start (300)"},
+        {{0, -1}, "Invalid Ct (-1)"},
+        {{299, 2}, "Invalid Ct (2)"},
     };
     for (const auto& [Args, Message] : Bad) {
         try {
@@ -134,17 +140,25 @@ TEST_F(XMLDocument, SubsetOfItems) {
 
 TEST_F(XMLDocument, SortAndFind) {
     auto& Buttons = Demos.Demo(0).Buttons;
-    auto Caption = [](const TXMLCollectionItem& I) { return static_cast<const TXMLButtonCollectionItem&>(I).Caption; };
+    auto Caption = [](const TXMLCollectionItem& I) {
+        return static_cast<const TXMLButtonCollectionItem&>(I).Caption;
+    };
     // Sorted as text: "Button 0", "Button 1", "Button 10", "Button 100", ...
-    Buttons.Sort([&](const TXMLCollectionItem& a, const TXMLCollectionItem& b) { return Caption(a).compare(Caption(b)); });
-    for (int32_t i = 1; i < Buttons.Count(); ++i) EXPECT_LT(Caption(Buttons[i - 1]), Caption(Buttons[i]));
+    Buttons.Sort([&](const TXMLCollectionItem& a, const TXMLCollectionItem& b) {
+        return Caption(a).compare(Caption(b));
+    });
+    for (int32_t i = 1; i < Buttons.Count(); ++i)
+        EXPECT_LT(Caption(Buttons[i - 1]), Caption(Buttons[i]));
     EXPECT_EQ(Caption(Buttons[2]), "Button 10");
     for (const std::string Wanted : {"Button 0", "Button 99", "Button 150", "Button 299"}) {
-        TXMLCollectionItem* Hit = Buttons.Find([&](const TXMLCollectionItem& I) { return Wanted.compare(Caption(I)); });
+        TXMLCollectionItem* Hit =
+            Buttons.Find([&](const TXMLCollectionItem& I) { return Wanted.compare(Caption(I)); });
         ASSERT_NE(Hit, nullptr) << Wanted;
         EXPECT_EQ(Caption(*Hit), Wanted);
     }
-    EXPECT_EQ(Buttons.Find([&](const TXMLCollectionItem& I) { return std::string("Button 3000").compare(Caption(I)); }),
+    EXPECT_EQ(Buttons.Find([&](const TXMLCollectionItem& I) {
+        return std::string("Button 3000").compare(Caption(I));
+    }),
               nullptr);
     Buttons.Move(0, 299);
     EXPECT_EQ(Caption(Buttons[299]), "Button 0");
@@ -157,7 +171,8 @@ TEST_F(XMLDocument, DocumentTypeText) {
     EXPECT_EQ(B.getDTDElements(), "<!ELEMENT Caption(#PCDATA)>\r\n<!ELEMENT Submenu(XMLSubmenu*)>");
     TXMLDemoCollectionItem D;
     const std::string Elements = D.getDTDElements();
-    EXPECT_NE(Elements.find("<!ELEMENT Big(#PCDATA)>\r\n<!ELEMENT Buttons(XMLButton*)>\r\n<!ELEMENT Code(#PCDATA)>"),
+    EXPECT_NE(Elements.find(
+                  "<!ELEMENT Big(#PCDATA)>\r\n<!ELEMENT Buttons(XMLButton*)>\r\n<!ELEMENT Code(#PCDATA)>"),
               std::string::npos);
     EXPECT_NE(Elements.find("<!ELEMENT Flags()>"), std::string::npos);
     EXPECT_EQ(Demos.getDTDSequence(), "XMLDemo*");

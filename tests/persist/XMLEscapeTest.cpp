@@ -1,8 +1,8 @@
 // Value text: the escape decision for every BMP code unit against Python's Unicode database,
 // the escaped forms, unescaping (backward scan, CDATA, trimming), numbers and comma text.
-#include "persist/XMLWorks.h"
 #include "base/PythonOracle.h"
 #include "base/Utf16.h"
+#include "persist/XMLWorks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,12 @@ std::string EscapeOf(uint32_t Unit) {
 }
 
 TEST(XMLEscape, TextEscapingFollowsTheUnicodeCategories) {
-    const std::string Categories = test::RunPython(
-        "import sys, unicodedata\n"
-        "sys.stdout.write(''.join(unicodedata.category(chr(c)) for c in range(0x10000)))\n");
+    const std::string Categories =
+        test::RunPython("import sys, unicodedata\n"
+                        "sys.stdout.write(''.join(unicodedata.category(chr(c)) for c in range(0x10000)))\n");
     ASSERT_EQ(Categories.size(), 2u * 0x10000);
-    const std::set<std::string> Kept = {"Lu", "Ll", "Lt", "Lm", "Lo", "Nd", "Pc", "Pd", "Ps", "Pe", "Pi", "Pf", "Po"};
+    const std::set<std::string> Kept = {"Lu", "Ll", "Lt", "Lm", "Lo", "Nd", "Pc",
+                                        "Pd", "Ps", "Pe", "Pi", "Pf", "Po"};
     const std::set<std::string> Spaces = {"Zs", "Zl", "Zp"};
     int Compared = 0;
     for (uint32_t c = 0; c <= 0xFFFF; ++c) {
@@ -60,10 +61,12 @@ TEST(XMLEscape, EscapedForms) {
         {"\x01\x7F", "&#x01;&#x7F;"},
         {"\xC3(", "&#xFFFD;("}, // an ill-formed byte is written as the character it reads as
     };
-    for (const auto& [In, Out] : Text) EXPECT_EQ(EscapeText(In), Out) << In;
+    for (const auto& [In, Out] : Text)
+        EXPECT_EQ(EscapeText(In), Out) << In;
     EXPECT_EQ(EscapeByteText("a<b+&\n =;,[\\]_Zz!"), "a&#x3C;b&#x2B;&#x26;&#x0A; =;,[\\]_Zz!");
-    EXPECT_EQ(EscapeByteText("\"#$%'()*?@^`{|}~"), "&#x22;&#x23;&#x24;&#x25;&#x27;&#x28;&#x29;&#x2A;&#x3F;&#x40;&#x5E;"
-                                                   "&#x60;&#x7B;&#x7C;&#x7D;&#x7E;");
+    EXPECT_EQ(EscapeByteText("\"#$%'()*?@^`{|}~"),
+              "&#x22;&#x23;&#x24;&#x25;&#x27;&#x28;&#x29;&#x2A;&#x3F;&#x40;&#x5E;"
+              "&#x60;&#x7B;&#x7C;&#x7D;&#x7E;");
 }
 
 TEST(XMLEscape, Unescaping) {
@@ -94,15 +97,17 @@ TEST(XMLEscape, Unescaping) {
         {"<![CDATA[]]>", true, true, ""},
         {"<![CDATA[x", true, true, ""},
     };
-    for (const TCase& c : Cases) EXPECT_EQ(UnescapeText(c.In, c.Wide, c.Trim), c.Out) << c.In;
+    for (const TCase& c : Cases)
+        EXPECT_EQ(UnescapeText(c.In, c.Wide, c.Trim), c.Out) << c.In;
     // A reference that is not one character's value is refused, never read as some other character.
     const char* Refused[] = {
-        "&#xG1;",     "ok &#x1 ;",   "&#x;",           "&#x41",        "&#x41)",  "&#x41G0;",
-        "&#x110000;", "&#x0000041;", "&#xDE00;x",      "&#xD83D;",     "&#xD83D;&#x41;",
-        "&#xD83D;&#xD83D;&#xDE00;",  "&#x4&#x31;;",
+        "&#xG1;",      "ok &#x1 ;",   "&#x;",      "&#x41",    "&#x41)",         "&#x41G0;",
+        "&#x110000;",  "&#x0000041;", "&#xDE00;x", "&#xD83D;", "&#xD83D;&#x41;", "&#xD83D;&#xD83D;&#xDE00;",
+        "&#x4&#x31;;",
     };
     for (const char* In : Refused)
-        for (bool Wide : {true, false}) EXPECT_THROW(UnescapeText(In, Wide, true), EXMLConvertError) << In;
+        for (bool Wide : {true, false})
+            EXPECT_THROW(UnescapeText(In, Wide, true), EXMLConvertError) << In;
     try {
         UnescapeText("a &#x12345678; b", true, true);
         ADD_FAILURE();
@@ -117,12 +122,20 @@ TEST(XMLEscape, Unescaping) {
 
 TEST(XMLEscape, WholeNumbers) {
     const std::pair<const char*, int64_t> Good[] = {
-        {"0", 0}, {"-1", -1}, {"+7", 7}, {"$ff", 255}, {"0X1f", 31}, {"-$10", -16},
-        {"$FFFFFFFFFFFFFFFF", -1}, {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
+        {"0", 0},
+        {"-1", -1},
+        {"+7", 7},
+        {"$ff", 255},
+        {"0X1f", 31},
+        {"-$10", -16},
+        {"$FFFFFFFFFFFFFFFF", -1},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
     };
-    for (const auto& [Text, Value] : Good) EXPECT_EQ(ParseXMLInteger(Text), Value) << Text;
-    for (const char* Bad : {"", "-", "$", "0x", "1.5", " 1", "1e3", "9223372036854775808", "$1FFFFFFFFFFFFFFFF",
-                            "--1", "$-1"})
+    for (const auto& [Text, Value] : Good)
+        EXPECT_EQ(ParseXMLInteger(Text), Value) << Text;
+    for (const char* Bad :
+         {"", "-", "$", "0x", "1.5", " 1", "1e3", "9223372036854775808", "$1FFFFFFFFFFFFFFFF", "--1", "$-1"})
         EXPECT_THROW(ParseXMLInteger(Bad), EXMLConvertError) << Bad;
 }
 

@@ -12,7 +12,7 @@
 namespace vrln::test {
 
 class TXMLSubmenuCollectionItem : public TXMLCollectionItem {
-public:
+  public:
     std::string Caption;
     bool IsSeparator = false;
     int32_t Weight = 0;
@@ -29,7 +29,7 @@ public:
 };
 
 class TXMLButtonCollectionItem : public TXMLCollectionItem {
-public:
+  public:
     std::string Caption;
     TXMLCollection Submenu{"XMLSubmenu", [] { return std::make_unique<TXMLSubmenuCollectionItem>(); }};
 
@@ -45,7 +45,7 @@ inline const char* const FillStyleNames[] = {"fsNone", "fsVertical", "fsHorizont
 enum TFillStyle { fsNone, fsVertical, fsHorizontal };
 
 class TXMLDemoCollectionItem : public TXMLCollectionItem {
-public:
+  public:
     std::string ProjectName;
     std::string Title; // not trimmed
     std::string Code;  // byte text
@@ -81,15 +81,19 @@ public:
         P.Collection("Buttons", Buttons);
         // Written, never read.
         P.Add({.Name = "Version", .Kind = xpkInteger, .Get = [] { return std::string("7"); }, .Set = {}});
-        if (WithMime) P.Add({.Name = "Mime", .Kind = xpkXMLMIMEString, .Get = [this] { return Mime; },
-                             .Set = [this](std::string_view s) { Mime = std::string(s); }});
+        if (WithMime)
+            P.Add({.Name = "Mime",
+                   .Kind = xpkXMLMIMEString,
+                   .Get = [this] { return Mime; },
+                   .Set = [this](std::string_view s) { Mime = std::string(s); }});
     }
     TXMLButtonCollectionItem& Button(int32_t i) { return Buttons.ItemAs<TXMLButtonCollectionItem>(i); }
 };
 
 class TXMLDemoCollection : public TXMLCollection {
-public:
-    TXMLDemoCollection() : TXMLCollection("XMLDemo", [] { return std::make_unique<TXMLDemoCollectionItem>(); }) {}
+  public:
+    TXMLDemoCollection()
+        : TXMLCollection("XMLDemo", [] { return std::make_unique<TXMLDemoCollectionItem>(); }) {}
     TXMLDemoCollectionItem& Demo(int32_t i) { return ItemAs<TXMLDemoCollectionItem>(i); }
 };
 

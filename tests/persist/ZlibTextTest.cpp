@@ -1,8 +1,8 @@
 // Compressed documents: our streams read by Python's zlib, Python's streams read by us, and the
 // limits that keep damaged or hostile streams harmless.
-#include "persist/XMLWorks.h"
 #include "persist/ZlibText.h"
 #include "base/PythonOracle.h"
+#include "persist/XMLWorks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +23,19 @@ std::string Hex(std::string_view Bytes) {
 
 std::string Unhex(std::string_view Text) {
     std::string Out;
-    for (size_t i = 0; i + 1 < Text.size(); i += 2) Out += static_cast<char>(std::stoi(std::string(Text.substr(i, 2)), nullptr, 16));
+    for (size_t i = 0; i + 1 < Text.size(); i += 2)
+        Out += static_cast<char>(std::stoi(std::string(Text.substr(i, 2)), nullptr, 16));
     return Out;
 }
 
 TEST(ZlibText, PythonInflatesWhatWeDeflate) {
     std::string Text = "<XMLProject-list><XMLProject>\r\n";
-    for (int i = 0; i < 2000; ++i) Text += "<Caption>Item " + std::to_string(i) + " \xE2\x82\xAC</Caption>\r\n";
+    for (int i = 0; i < 2000; ++i)
+        Text += "<Caption>Item " + std::to_string(i) + " \xE2\x82\xAC</Caption>\r\n";
     const std::string Stream = DeflateZlib(Text);
     ASSERT_LT(Stream.size(), Text.size() / 4);
-    const std::string Out = test::RunPython("import zlib\nprint(zlib.decompress(bytes.fromhex('" + Hex(Stream) +
-                                            "')).hex(), end='')\n");
+    const std::string Out = test::RunPython("import zlib\nprint(zlib.decompress(bytes.fromhex('" +
+                                            Hex(Stream) + "')).hex(), end='')\n");
     EXPECT_EQ(Unhex(Out), Text);
 }
 
@@ -41,11 +43,14 @@ TEST(ZlibText, WeInflateWhatPythonDeflates) {
     const std::string Out = test::RunPython(
         "import zlib\nprint(zlib.compress(('abc\\r\\n' * 50000).encode(), 9).hex(), end='')\n");
     std::string Expected;
-    for (int i = 0; i < 50000; ++i) Expected += "abc\r\n";
+    for (int i = 0; i < 50000; ++i)
+        Expected += "abc\r\n";
     EXPECT_EQ(InflateZlib(Unhex(Out)), Expected);
 }
 
-TEST(ZlibText, EmptyTextRoundTrips) { EXPECT_EQ(InflateZlib(DeflateZlib("")), ""); }
+TEST(ZlibText, EmptyTextRoundTrips) {
+    EXPECT_EQ(InflateZlib(DeflateZlib("")), "");
+}
 
 TEST(ZlibText, TruncatedAndDamagedStreamsFail) {
     const std::string Stream = DeflateZlib(std::string(100000, 'x') + "tail");

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 TBitmap32 Numbered(int32_t W, int32_t H) {
     TBitmap32 B(W, H);
     for (int32_t y = 0; y < H; ++y)
-        for (int32_t x = 0; x < W; ++x) B.SetPixel(x, y, Color32(uint8_t(x), uint8_t(y), 7, 255));
+        for (int32_t x = 0; x < W; ++x)
+            B.SetPixel(x, y, Color32(uint8_t(x), uint8_t(y), 7, 255));
     return B;
 }
 
@@ -31,7 +32,8 @@ TEST(ClipartThumbnailsTest, LargerPicturesAreCutSmallerOnesCentred) {
     ASSERT_EQ(large.Height(), 32);
     // The top-left 32 x 32 of the picture, pixel for pixel: cut, not scaled.
     for (int32_t y = 0; y < 32; ++y)
-        for (int32_t x = 0; x < 32; ++x) ASSERT_EQ(large.Pixel(x, y), Color32(uint8_t(x), uint8_t(y), 7, 255));
+        for (int32_t x = 0; x < 32; ++x)
+            ASSERT_EQ(large.Pixel(x, y), Color32(uint8_t(x), uint8_t(y), 7, 255));
 
     TBitmap32 half = Numbered(10, 5);
     half.SetPixel(0, 0, 0x40112233); // copied unblended, alpha included
@@ -46,10 +48,11 @@ TEST(ClipartThumbnailsTest, GrowthSteps) {
     struct {
         int32_t Size, MinW, MinH, Grown;
     } cases[] = {
-        {16, 24, 24, 32}, {16, 23, 48, 16}, {32, 48, 48, 48}, {32, 47, 60, 32},
+        {16, 24, 24, 32}, {16, 23, 48, 16},    {32, 48, 48, 48},   {32, 47, 60, 32},
         {48, 64, 64, 64}, {64, 128, 128, 128}, {64, 127, 200, 64}, {128, 500, 500, 128},
     };
-    for (const auto& c : cases) EXPECT_EQ(GrownIconSize(c.Size, c.MinW, c.MinH), c.Grown) << c.Size << " " << c.MinW;
+    for (const auto& c : cases)
+        EXPECT_EQ(GrownIconSize(c.Size, c.MinW, c.MinH), c.Grown) << c.Size << " " << c.MinW;
 }
 
 // Files named by the picture size they stand for ("48x50.png"); "bad" files fail to load.
@@ -62,8 +65,10 @@ TBitmap32 FakeLoader(const fs::path& File, int32_t) {
 
 std::vector<fs::path> Files(int Count, const std::string& Size, std::vector<std::string> Extra = {}) {
     std::vector<fs::path> files;
-    for (int i = 0; i < Count; ++i) files.push_back(Size + "_" + std::to_string(i) + ".png");
-    for (const std::string& e : Extra) files.push_back(e);
+    for (int i = 0; i < Count; ++i)
+        files.push_back(Size + "_" + std::to_string(i) + ".png");
+    for (const std::string& e : Extra)
+        files.push_back(e);
     return files;
 }
 
@@ -115,7 +120,8 @@ TEST(ClipartFoldersTest, OnlyPngAndIcoFilesAreListed) {
         std::ofstream(dir.Path / name) << "x";
     fs::create_directory(dir.Path / "g.png");
     std::vector<std::string> names;
-    for (const fs::path& f : ListPictureFiles(dir.Path)) names.push_back(f.filename().string());
+    for (const fs::path& f : ListPictureFiles(dir.Path))
+        names.push_back(f.filename().string());
     EXPECT_EQ(names, (std::vector<std::string>{"a.PNG", "c.ico", "e.Ico"}));
     EXPECT_TRUE(ListPictureFiles(dir.Path / "missing").empty());
 }
@@ -123,7 +129,8 @@ TEST(ClipartFoldersTest, OnlyPngAndIcoFilesAreListed) {
 TEST(ClipartFoldersTest, CategoriesAndCustomFoldersAddedOnce) {
     test::TScratchFolder dir;
     const fs::path home = dir.Path / "icons";
-    for (const char* name : {"Media", ".hidden", "Arrows"}) fs::create_directories(home / name);
+    for (const char* name : {"Media", ".hidden", "Arrows"})
+        fs::create_directories(home / name);
     std::ofstream(home / "loose.png") << "x";
     const fs::path mine = dir.Path / "mine";
     fs::create_directories(mine);
@@ -188,12 +195,14 @@ TEST(ClipartLibraryTest, ShippedCategoriesAndNotes) {
     const fs::path support = VRLN_SOURCE_SUPPORT;
     const std::vector<TClipartCategory> cats = ListClipartCategories(ClipartHomeFolder(support), {});
     std::set<std::string> names;
-    for (const TClipartCategory& c : cats) names.insert(c.Caption);
-    for (const char* subject : {"Navigation", "Commerce", "Communication", "Media", "People", "Files", "Devices",
-                                "Social", "Arrows"})
+    for (const TClipartCategory& c : cats)
+        names.insert(c.Caption);
+    for (const char* subject : {"Navigation", "Commerce", "Communication", "Media", "People", "Files",
+                                "Devices", "Social", "Arrows"})
         EXPECT_TRUE(names.count(subject)) << subject;
     size_t total = 0;
-    for (const fs::path& folder : {support / "clipart" / "arrows", ClipartHomeFolder(support) / "Navigation"}) {
+    for (const fs::path& folder :
+         {support / "clipart" / "arrows", ClipartHomeFolder(support) / "Navigation"}) {
         const TFolderNotes notes = ReadFolderNotes(folder);
         EXPECT_NE(notes.Author.find("codecalm"), std::string::npos) << folder;
         EXPECT_EQ(notes.Website, "https://tabler.io/icons");

@@ -21,7 +21,11 @@ TEST(IconOrderTest, OrderSelectionAndBestFit) {
         // the best fit for 32 is the 32-bit 32 x 32 image, for 16 the first row.
         {"two depths, mixed file order",
          {{48, 48, 8}, {16, 16, 32}, {32, 32, 8}, {48, 48, 32}, {16, 16, 8}, {32, 32, 32}},
-         0, {1, 5, 3, 4, 2, 0}, 0, 1, 0},
+         0,
+         {1, 5, 3, 4, 2, 0},
+         0,
+         1,
+         0},
         // Equal images keep the file's order; the last of the equal smallest 32-bit rows is chosen.
         {"equal images", {{32, 32, 32}, {16, 16, 32}, {16, 16, 32}, {24, 24, 4}}, 0, {1, 2, 0, 3}, 1, 2, 0},
         // Without 32-bit images the reader's current image keeps the selection; the best fit

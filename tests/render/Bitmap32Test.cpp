@@ -13,7 +13,8 @@ namespace {
 TBitmap32 Numbered(int w, int h) {
     TBitmap32 b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.SetPixel(x, y, 0xFF000000 | uint32_t(y * 16 + x));
+        for (int x = 0; x < w; ++x)
+            b.SetPixel(x, y, 0xFF000000 | uint32_t(y * 16 + x));
     return b;
 }
 
@@ -28,9 +29,11 @@ TEST(Bitmap32, SizeLimitsAreEnforcedBeforeAllocating) {
 TEST(Bitmap32, LinesExcludeTheEndPixelAndClip) {
     TBitmap32 b(10, 4);
     b.HorzLine(7, 1, 2, 0xFF0000FF); // reversed ends cover [2, 7)
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(b.Pixel(x, 1), (x >= 2 && x < 7) ? 0xFF0000FFu : 0u) << x;
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(b.Pixel(x, 1), (x >= 2 && x < 7) ? 0xFF0000FFu : 0u) << x;
     b.VertLine(9, -100, 100, 0xFF00FF00);
-    for (int y = 0; y < 4; ++y) EXPECT_EQ(b.Pixel(9, y), 0xFF00FF00u);
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(b.Pixel(9, y), 0xFF00FF00u);
     TBitmap32 d(5, 5);
     d.Line(0, 0, 4, 4, 0xFFFFFFFF);
     EXPECT_EQ(d.Pixel(3, 3), 0xFFFFFFFFu);
@@ -83,7 +86,8 @@ TEST(Bitmap32, BlendedRowsGiveEveryPixelItsOwnCombination) {
                                 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x40FFFFFF, 0x00000000, 0xFF000000};
     const int32_t n = int32_t(std::size(pattern));
     TBitmap32 src(n, 1);
-    for (int32_t x = 0; x < n; ++x) src.SetPixel(x, 0, pattern[x]);
+    for (int32_t x = 0; x < n; ++x)
+        src.SetPixel(x, 0, pattern[x]);
     TBitmap32 ground(n + 8, 1);
     for (int32_t x = 0; x < ground.Width(); ++x)
         ground.SetPixel(x, 0, x % 3 == 0 ? 0xFF336699 : x % 3 == 1 ? 0x80996633 : 0x00000000);
@@ -98,8 +102,11 @@ TEST(Bitmap32, BlendedRowsGiveEveryPixelItsOwnCombination) {
         const uint32_t fa = f >> 24;
         if (fa > 0 && 255 - fa < (b >> 24)) b = (b & 0x00FFFFFF) | ((255 - fa) << 24);
     };
-    const TMode modes[] = {{dmBlend, cmMerge, 255, {}}, {dmBlend, cmMerge, 128, {}}, {dmBlend, cmBlend, 255, {}},
-                           {dmBlend, cmBlend, 77, {}}, {dmCustom, cmBlend, 255, CutAlphaRule}};
+    const TMode modes[] = {{dmBlend, cmMerge, 255, {}},
+                           {dmBlend, cmMerge, 128, {}},
+                           {dmBlend, cmBlend, 255, {}},
+                           {dmBlend, cmBlend, 77, {}},
+                           {dmCustom, cmBlend, 255, CutAlphaRule}};
     for (const TMode& mode : modes)
         for (int32_t first = 0; first < 5; ++first)
             for (int32_t length = 1; first + length <= n; ++length)
@@ -116,8 +123,9 @@ TEST(Bitmap32, BlendedRowsGiveEveryPixelItsOwnCombination) {
                     }
                     for (int32_t x = 0; x < ground.Width(); ++x)
                         ASSERT_EQ(drawn.Pixel(x, 0), expected.Pixel(x, 0))
-                            << "mode " << int(mode.Draw) << "/" << int(mode.Combine) << "/" << int(mode.Master)
-                            << " first " << first << " length " << length << " at " << at << " x " << x;
+                            << "mode " << int(mode.Draw) << "/" << int(mode.Combine) << "/"
+                            << int(mode.Master) << " first " << first << " length " << length << " at " << at
+                            << " x " << x;
                 }
 }
 
@@ -164,7 +172,9 @@ TEST(Bitmap32, DraftStretchTakesEachPixelsBlockWhereverTheMappingIsCut) {
     TBitmap32 src(9, 7);
     for (int32_t y = 0; y < src.Height(); ++y)
         for (int32_t x = 0; x < src.Width(); ++x)
-            src.SetPixel(x, y, Color32(uint8_t(x * 29), uint8_t(y * 37), uint8_t(x * y * 5), uint8_t(x == 4 ? 0 : 255 - y * 20)));
+            src.SetPixel(x, y,
+                         Color32(uint8_t(x * 29), uint8_t(y * 37), uint8_t(x * y * 5),
+                                 uint8_t(x == 4 ? 0 : 255 - y * 20)));
     src.DrawMode = dmOpaque;
     struct TCase {
         const char* Name;
@@ -208,9 +218,9 @@ TEST(Bitmap32, DraftStretchTakesEachPixelsBlockWhereverTheMappingIsCut) {
                     // A block of one pixel is that pixel as it is, transparent colour and all.
                     expected = count == 1 ? src.Pixel(int32_t(c.From.Left + x0), int32_t(c.From.Top + y0))
                                : a == 0   ? 0
-                                      : TColor32(std::min<uint64_t>((a + count / 2) / count, 255) << 24) |
-                                            TColor32(((r + a / 2) / a) << 16) | TColor32(((g + a / 2) / a) << 8) |
-                                            TColor32((b + a / 2) / a);
+                                          : TColor32(std::min<uint64_t>((a + count / 2) / count, 255) << 24) |
+                                              TColor32(((r + a / 2) / a) << 16) |
+                                              TColor32(((g + a / 2) / a) << 8) | TColor32((b + a / 2) / a);
                 }
                 ASSERT_EQ(dst.Pixel(x, y), expected) << "at " << x << ", " << y;
             }
@@ -283,8 +293,14 @@ TEST(Bitmap32, ACopyAndItsOriginalChangeIndependently) {
         {"SetSize to the same size", [](TBitmap32& b) { b.SetSize(5, 4); }},
         {"Resize", [](TBitmap32& b) { b.Resize(6, 3, 0xFF0000FF); }},
         {"drawn onto", [&](TBitmap32& b) { stamp.DrawTo(b, 1, 1); }},
-        {"stretched onto", [&](TBitmap32& b) { stamp.StretchDrawTo(b, TRect{0, 0, 5, 3}, TResampler::Linear); }},
-        {"drawn onto itself", [](TBitmap32& b) { b.DrawTo(b, 1, 1, TDrawSettings{dmBlend, cmMerge, 200, {}}); }},
+        {"stretched onto",
+         [&](TBitmap32& b) {
+             stamp.StretchDrawTo(b, TRect{0, 0, 5, 3}, TResampler::Linear);
+         }},
+        {"drawn onto itself",
+         [](TBitmap32& b) {
+             b.DrawTo(b, 1, 1, TDrawSettings{dmBlend, cmMerge, 200, {}});
+         }},
     };
     for (const auto& [name, change] : changes)
         for (bool changeTheCopy : {false, true}) {

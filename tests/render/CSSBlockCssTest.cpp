@@ -42,7 +42,7 @@ TEST(CSSBlockCss, PxToInt) {
         {"0", 1, 0},
         {"-0px", 1, 0},
         {"1.5px", 1, 0}, // not an integer
-        {"1 px", 1, 1}, // the unit is removed, then the rest trimmed
+        {"1 px", 1, 1},  // the unit is removed, then the rest trimmed
         {"1p x", 1, 0},
         {"1pxpx", 1, 1},
         {"px", 1, 0},

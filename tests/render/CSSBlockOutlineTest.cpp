@@ -80,7 +80,7 @@ TEST(CSSBlockOutline, BorderWiderThanRadiusGivesSquareInnerCorner) {
     box.SetBorderColor(Red);
     box.SetBorderRadius(2);
     const TBitmap32 img = Render(box, 30, 20);
-    EXPECT_EQ(img.Pixel(4, 4), Red);   // inner corner of the border ring is square
+    EXPECT_EQ(img.Pixel(4, 4), Red); // inner corner of the border ring is square
     EXPECT_EQ(img.Pixel(5, 5), Green);
 }
 
@@ -111,7 +111,8 @@ TEST(CSSBlockOutline, DiagonalJoinBetweenColours) {
     // Equal colours: no recolouring at all.
     const TBitmap32 same = MakeCornerBorderPiece(Blue, Blue, 8, 8, 4, 4);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) EXPECT_EQ(same.Pixel(x, y) & 0xFFFFFF, 0x0000FFu);
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(same.Pixel(x, y) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST(CSSBlockOutline, TransparentSideIsNotPaintedAndItsCornersClipAtTheFullRadius) {

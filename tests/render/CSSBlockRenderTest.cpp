@@ -35,7 +35,8 @@ TEST(CSSBlockRender, VerticalGradientRowsFollowTheStops) {
     late.SetBackgroundColor(White);
     late.SetFill(TFillSettings{fsVertical, {0.5f, 1.0f}, {Red, Blue}});
     const TBitmap32 img2 = RenderPlain(late, 3, 10);
-    for (int row = 0; row < 5; ++row) EXPECT_EQ(img2.Pixel(0, row), Red) << row;
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(img2.Pixel(0, row), Red) << row;
     EXPECT_NEAR(RedComponent(img2.Pixel(0, 5)), 229.5, 1) << "centre 5.5: a tenth of the way to blue";
     EXPECT_NEAR(BlueComponent(img2.Pixel(0, 5)), 25.5, 1);
 }
@@ -48,22 +49,30 @@ TEST(CSSBlockRender, GradientStopEdgeCases) {
         std::vector<std::pair<int, TColor32>> expected; // row -> colour
     } cases[] = {
         // Two stops at the same position make a sharp step between whole rows.
-        {"sharp step", {fsVertical, {0.0f, 0.5f, 0.5f, 1.0f}, {Red, Red, Blue, Blue}}, 4,
+        {"sharp step",
+         {fsVertical, {0.0f, 0.5f, 0.5f, 1.0f}, {Red, Red, Blue, Blue}},
+         4,
          {{0, Red}, {1, Red}, {2, Blue}, {3, Blue}}},
         // A step between two rows' centres lands on the nearer side of the pixel grid.
-        {"sub-pixel step", {fsVertical, {0.0f, 0.4f, 0.4f, 1.0f}, {Red, Red, Blue, Blue}}, 5,
+        {"sub-pixel step",
+         {fsVertical, {0.0f, 0.4f, 0.4f, 1.0f}, {Red, Red, Blue, Blue}},
+         5,
          {{1, Red}, {2, Blue}}},
         // Out of order stops are taken in order of position.
         {"out of order", {fsVertical, {1.0f, 0.0f}, {Blue, Red}}, 4, {{0, 0xFFDF0020}, {3, 0xFF2000DF}}},
         // A position without a colour is ignored.
-        {"missing colour", {fsVertical, {0.0f, 0.5f, 1.0f}, {Red, Blue}}, 4, {{0, 0xFFBF0040}, {2, Blue}, {3, Blue}}},
+        {"missing colour",
+         {fsVertical, {0.0f, 0.5f, 1.0f}, {Red, Blue}},
+         4,
+         {{0, 0xFFBF0040}, {2, Blue}, {3, Blue}}},
     };
     for (const Case& c : cases) {
         TCSSBlockStyle box;
         box.SetBackgroundColor(White);
         box.SetFill(c.fill);
         const TBitmap32 img = RenderPlain(box, 2, c.length);
-        for (auto [row, colour] : c.expected) EXPECT_EQ(img.Pixel(0, row), colour) << c.name << " row " << row;
+        for (auto [row, colour] : c.expected)
+            EXPECT_EQ(img.Pixel(0, row), colour) << c.name << " row " << row;
     }
 }
 
@@ -76,7 +85,8 @@ TEST(CSSBlockRender, GradientRepeatsUnderTransparentBorders) {
     box.SetBorderColor(0);
     box.SetLinearFill(false, Red, Blue);
     const TBitmap32 img = RenderPlain(box, 40, 10);
-    for (int x = 3; x < 38; ++x) EXPECT_LT(RedComponent(img.Pixel(x, 5)), RedComponent(img.Pixel(x - 1, 5))) << x;
+    for (int x = 3; x < 38; ++x)
+        EXPECT_LT(RedComponent(img.Pixel(x, 5)), RedComponent(img.Pixel(x - 1, 5))) << x;
     EXPECT_EQ(img.Pixel(0, 5), img.Pixel(36, 5));
     EXPECT_EQ(img.Pixel(1, 0), img.Pixel(37, 0));
     EXPECT_EQ(img.Pixel(38, 9), img.Pixel(2, 9));
@@ -91,7 +101,8 @@ TEST(CSSBlockRender, GradientsMixPremultipliedColours) {
     box.SetBackgroundColor(White);
     box.SetFill(TFillSettings{fsHorizontal, {0.0f, 0.5f, 1.0f}, {0xFFFFFFFF, 0x00000000, 0xFFFFFFFF}});
     const TBitmap32 img = RenderPlain(box, 7, 1);
-    for (int x = 0; x < 7; ++x) EXPECT_EQ(img.Pixel(x, 0), White) << x;
+    for (int x = 0; x < 7; ++x)
+        EXPECT_EQ(img.Pixel(x, 0), White) << x;
     // Opaque red to transparent blue over white: the pixels keep red's hue while they fade.
     TCSSBlockStyle fade;
     fade.SetBackgroundColor(White);
@@ -194,7 +205,8 @@ TEST(CSSBlockRender, MixedTextLinesOnATransparentBoxKeepTheCoverageLinesAlpha) {
     const TBitmap32 img = RenderPlain(box, 60, 24);
     int firstInk = 0, secondInk = 0;
     for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 60; ++x) (x < 30 ? firstInk : secondInk) += AlphaComponent(img.Pixel(x, y)) > 0;
+        for (int x = 0; x < 60; ++x)
+            (x < 30 ? firstInk : secondInk) += AlphaComponent(img.Pixel(x, y)) > 0;
     EXPECT_GT(firstInk, 10);
     EXPECT_EQ(secondInk, 0); // system rendering on a transparent box leaves it transparent
 }

@@ -61,13 +61,13 @@ TEST(CSSBlockShadow, OffsetShadowLiesWhereGetShadowSays) {
     canvas.Clear(White);
     box.Draw(canvas, nullptr, 10, 10);
     // A hard shadow: the box's rectangle moved by (4, 1), minus the box itself.
-    EXPECT_EQ(canvas.Pixel(31, 15), Black);   // right of the box, within the shadow
-    EXPECT_EQ(canvas.Pixel(34, 15), White);   // past the shadow (10 + 20 + 4)
-    EXPECT_EQ(canvas.Pixel(20, 20), Black);   // below the box, one row
+    EXPECT_EQ(canvas.Pixel(31, 15), Black); // right of the box, within the shadow
+    EXPECT_EQ(canvas.Pixel(34, 15), White); // past the shadow (10 + 20 + 4)
+    EXPECT_EQ(canvas.Pixel(20, 20), Black); // below the box, one row
     EXPECT_EQ(canvas.Pixel(20, 21), White);
-    EXPECT_EQ(canvas.Pixel(13, 20), White);   // left of the shadow's start (10 + 4)
+    EXPECT_EQ(canvas.Pixel(13, 20), White); // left of the shadow's start (10 + 4)
     EXPECT_EQ(canvas.Pixel(14, 20), Black);
-    EXPECT_EQ(canvas.Pixel(15, 15), White);   // the box itself
+    EXPECT_EQ(canvas.Pixel(15, 15), White); // the box itself
 }
 
 TEST(CSSBlockShadow, TransparentBoxShowsNoShadowInsideItsOutline) {
@@ -78,7 +78,8 @@ TEST(CSSBlockShadow, TransparentBoxShowsNoShadowInsideItsOutline) {
     canvas.Clear(White);
     box.Draw(canvas, nullptr, 10, 10);
     for (int y = 10; y < 20; ++y)
-        for (int x = 10; x < 30; ++x) ASSERT_EQ(canvas.Pixel(x, y), White) << x << "," << y;
+        for (int x = 10; x < 30; ++x)
+            ASSERT_EQ(canvas.Pixel(x, y), White) << x << "," << y;
     EXPECT_NE(canvas.Pixel(31, 21), White);
 }
 
@@ -119,7 +120,8 @@ TEST(CSSBlockShadow, SharedLayersKeepShadowsOffNeighbours) {
     }
     TCSSBlockStyle::DrawShadowLayer(face, shadowLayer, maskLayer, 0, 0, maskBounds, shadowBounds);
     for (int y = 10; y < 20; ++y)
-        for (int x = 10; x < 50; ++x) ASSERT_EQ(face.Pixel(x, y), White) << x << "," << y;
+        for (int x = 10; x < 50; ++x)
+            ASSERT_EQ(face.Pixel(x, y), White) << x << "," << y;
     EXPECT_LT(RedComponent(face.Pixel(8, 15)), 0x80); // the left button's shadow on the face
 }
 

@@ -40,7 +40,8 @@ TEST(ColorAdjust, HueAndSaturationMatchColorsys) {
               "cases = [";
     for (TColor32 c : colours)
         for (int h : hues)
-            for (int s : sats) script << "(" << (c & 0xFFFFFF) << "," << h << "," << s << "),";
+            for (int s : sats)
+                script << "(" << (c & 0xFFFFFF) << "," << h << "," << s << "),";
     script << "]\n"
               "for c, h, s in cases:\n"
               "    r, g, b = ((c >> 16) & 255) / 255, ((c >> 8) & 255) / 255, (c & 255) / 255\n"

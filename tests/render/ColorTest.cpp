@@ -20,11 +20,12 @@ TEST(Color, HexText) {
         const char* text;
         TColor32 expected;
     } cases[] = {
-        {"FF8000", 0xFFFF8000}, {"ff8000", 0xFFFF8000}, {"000000", 0xFF000000},
+        {"FF8000", 0xFFFF8000},   {"ff8000", 0xFFFF8000}, {"000000", 0xFF000000},
         {"12345678", 0xFF345678}, // masked to 24 bits
         {"", 0xFF000000},         {"zz0000", 0xFF000000}, {"#FF0000", 0xFF000000},
     };
-    for (const Case& c : cases) EXPECT_EQ(HexToColor32(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(HexToColor32(c.text), c.expected) << c.text;
 
     EXPECT_EQ(ColorToHexRRGGBB(RGBColor(0xAB, 0x01, 0xEF)), "AB01EF");
     EXPECT_EQ(ColorToHtml(RGBColor(0xAB, 0x01, 0xEF)), "#ab01ef");

@@ -269,7 +269,8 @@ namespace {
 
 TEST(CssReader, ShadowListsAreBoundedSoHostileListsCannotMultiplyMemory) {
     std::string css = "b { box-shadow: 1px 1px 1px 1px #000000";
-    for (int i = 0; i < 10000; ++i) css += ',' + std::string(1, 'a' + i % 26);
+    for (int i = 0; i < 10000; ++i)
+        css += ',' + std::string(1, 'a' + i % 26);
     css += " }";
     TCSSSelectors selectors;
     ParseCSS(css, selectors);

@@ -9,11 +9,11 @@ namespace {
 TEST(DrawingAids, HatchSwatch) {
     TBitmap32 b(16, 8);
     DrawHatchSwatch(b, false);
-    EXPECT_EQ(b.Pixel(0, 0), 0xFFC0C0C0u);  // line from (0, 0)
+    EXPECT_EQ(b.Pixel(0, 0), 0xFFC0C0C0u); // line from (0, 0)
     EXPECT_EQ(b.Pixel(3, 3), 0xFFC0C0C0u);
-    EXPECT_EQ(b.Pixel(8, 0), 0xFFC0C0C0u);  // next line 8 to the right
+    EXPECT_EQ(b.Pixel(8, 0), 0xFFC0C0C0u); // next line 8 to the right
     EXPECT_EQ(b.Pixel(1, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(b.Pixel(0, 7), 0xFFFFFFFFu);  // from (-8, 0): reaches (-1, 7)
+    EXPECT_EQ(b.Pixel(0, 7), 0xFFFFFFFFu); // from (-8, 0): reaches (-1, 7)
     EXPECT_EQ(b.Pixel(1, 1), 0xFFC0C0C0u);
     DrawHatchSwatch(b, true);
     EXPECT_EQ(b.Pixel(0, 7), 0xFFC0C0C0u);
@@ -26,7 +26,8 @@ TEST(DrawingAids, MarchingAntsWalkTheOutlineOnce) {
     DrawMarchingAnts(b, TRect{0, 0, 6, 5}, 0, false);
     int inverted = 0;
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 6; ++x) inverted += b.Pixel(x, y) == 0xFFFFFFFF;
+        for (int x = 0; x < 6; ++x)
+            inverted += b.Pixel(x, y) == 0xFFFFFFFF;
     EXPECT_EQ(inverted, 2 * 6 + 2 * 5 - 4); // corners once, not twice
     EXPECT_EQ(b.Pixel(2, 2), 0xFF000000u);
 
@@ -34,7 +35,8 @@ TEST(DrawingAids, MarchingAntsWalkTheOutlineOnce) {
     b.Clear(0xFF000000);
     DrawMarchingAnts(b, TRect{0, 0, 6, 5}, 0, true);
     const bool onLeft[] = {true, true, true, true}; // counter 0..3 at (0,0)..(0,3)
-    for (int y = 0; y < 4; ++y) EXPECT_EQ(b.Pixel(0, y) == 0xFFFFFFFF, onLeft[y]) << y;
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(b.Pixel(0, y) == 0xFFFFFFFF, onLeft[y]) << y;
     EXPECT_EQ(b.Pixel(0, 4), 0xFF000000u); // counter 4
     // Phase shifts the pattern; a negative phase works too.
     b.Clear(0xFF000000);

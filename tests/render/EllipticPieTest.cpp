@@ -16,14 +16,19 @@ constexpr double Pi = std::numbers::pi;
 constexpr double CornerStart = 3 * Pi / 4, CornerEnd = 9 * Pi / 4;
 constexpr TColor32 Opaque = 0xFF000000;
 
-TFixed Fx(double v) { return TFixed(std::lround(v * FixedOne)); }
+TFixed Fx(double v) {
+    return TFixed(std::lround(v * FixedOne));
+}
 
-double Px(TFixed f) { return f / 65536.0; }
+double Px(TFixed f) {
+    return f / 65536.0;
+}
 
 double TotalCoverage(const TBitmap32& b) {
     double sum = 0;
     for (int32_t y = 0; y < b.Height(); ++y)
-        for (int32_t x = 0; x < b.Width(); ++x) sum += AlphaComponent(b.Pixel(x, y)) / 255.0;
+        for (int32_t x = 0; x < b.Width(); ++x)
+            sum += AlphaComponent(b.Pixel(x, y)) / 255.0;
     return sum;
 }
 
@@ -53,10 +58,12 @@ TEST(EllipticPie, BezierArcLiesOnTheEllipseAtEndsAndMiddles) {
     };
     for (size_t i = 0; i + 3 < 7; i += 3) {
         double x[4], y[4];
-        for (int j = 0; j < 4; ++j) x[j] = Px(p[i + j].X), y[j] = Px(p[i + j].Y);
+        for (int j = 0; j < 4; ++j)
+            x[j] = Px(p[i + j].X), y[j] = Px(p[i + j].Y);
         EXPECT_NEAR(onEllipse(x[0], y[0]), 1, 1e-5);
         EXPECT_NEAR(onEllipse(x[3], y[3]), 1, 1e-5);
-        const double mx = (x[0] + 3 * x[1] + 3 * x[2] + x[3]) / 8, my = (y[0] + 3 * y[1] + 3 * y[2] + y[3]) / 8;
+        const double mx = (x[0] + 3 * x[1] + 3 * x[2] + x[3]) / 8,
+                     my = (y[0] + 3 * y[1] + 3 * y[2] + y[3]) / 8;
         EXPECT_NEAR(onEllipse(mx, my), 1, 1e-5);
     }
     // Start at 3pi/4 (upper left in bitmap coordinates), end at 9pi/4 (upper right).
@@ -108,7 +115,8 @@ TEST(EllipticPie, FlattenedEdgesNearTheBitmapAreShort) {
 // (the two axes add nothing).
 double BezierQuarterArea(const std::vector<TFixedPoint>& p) {
     double x[4], y[4];
-    for (int j = 0; j < 4; ++j) x[j] = Px(p[3 + j].X), y[j] = Px(p[3 + j].Y);
+    for (int j = 0; j < 4; ++j)
+        x[j] = Px(p[3 + j].X), y[j] = Px(p[3 + j].Y);
     auto at = [](const double* c, double t) {
         const double s = 1 - t;
         return s * s * s * c[0] + 3 * s * s * t * c[1] + 3 * s * t * t * c[2] + t * t * t * c[3];
@@ -118,7 +126,8 @@ double BezierQuarterArea(const std::vector<TFixedPoint>& p) {
         return 3 * (s * s * (c[1] - c[0]) + 2 * s * t * (c[2] - c[1]) + t * t * (c[3] - c[2]));
     };
     double lo = 0, hi = 1; // y falls through 0 once along this piece
-    for (int i = 0; i < 100; ++i) (at(y, (lo + hi) / 2) > 0 ? lo : hi) = (lo + hi) / 2;
+    for (int i = 0; i < 100; ++i)
+        (at(y, (lo + hi) / 2) > 0 ? lo : hi) = (lo + hi) / 2;
     const int n = 20000;
     double sum = 0;
     for (int i = 0; i <= n; ++i) {
@@ -187,7 +196,9 @@ TEST(EllipticPie, CircleCornerIsSymmetricUpToItsApproximations) {
             const double limit = 255 * (1.0 / 16 + (start == Pi ? 0 : Bulge * r)) + 1;
             for (int32_t y = 0; y < b.Height(); ++y)
                 for (int32_t x = 0; x < y; ++x)
-                    ASSERT_LE(std::abs(int(AlphaComponent(b.Pixel(x, y))) - int(AlphaComponent(b.Pixel(y, x)))), limit)
+                    ASSERT_LE(
+                        std::abs(int(AlphaComponent(b.Pixel(x, y))) - int(AlphaComponent(b.Pixel(y, x)))),
+                        limit)
                         << r << " " << start << " " << x << "," << y;
         }
 }
@@ -217,14 +228,10 @@ TEST(EllipticPie, SurvivesExtremeArguments) {
         double a1, a2;
     };
     const Case cases[] = {
-        {{0, 0}, big, big, CornerStart, CornerEnd},
-        {{big, -big}, big, big, 0, 2 * Pi},
-        {{0, 0}, Fx(20), Fx(20), nan, 1},
-        {{0, 0}, Fx(20), Fx(20), 0, inf},
-        {{0, 0}, Fx(20), Fx(20), -1e300, 1e300},
-        {{Fx(25), Fx(20)}, Fx(20), Fx(15), 0, 1e6},
-        {{Fx(25), Fx(20)}, -Fx(20), Fx(15), 0, 3},
-        {{Fx(25), Fx(20)}, 0, 0, 0, 2 * Pi},
+        {{0, 0}, big, big, CornerStart, CornerEnd}, {{big, -big}, big, big, 0, 2 * Pi},
+        {{0, 0}, Fx(20), Fx(20), nan, 1},           {{0, 0}, Fx(20), Fx(20), 0, inf},
+        {{0, 0}, Fx(20), Fx(20), -1e300, 1e300},    {{Fx(25), Fx(20)}, Fx(20), Fx(15), 0, 1e6},
+        {{Fx(25), Fx(20)}, -Fx(20), Fx(15), 0, 3},  {{Fx(25), Fx(20)}, 0, 0, 0, 2 * Pi},
     };
     for (const Case& c : cases) {
         TBitmap32 t(50, 40);

@@ -10,7 +10,8 @@ namespace {
 
 double KeptSum(const TGaussKernel& k) {
     double s = 0;
-    for (int i = -100; i <= 100; ++i) s += k.Weight(i);
+    for (int i = -100; i <= 100; ++i)
+        s += k.Weight(i);
     return s;
 }
 
@@ -19,12 +20,15 @@ TEST(GBlur32, KernelWeightsSumToOneAndTrimAsTheTailsAllow) {
         const TGaussKernel k = MakeGaussKernel(radius);
         EXPECT_NEAR(KeptSum(k), 1.0, 1e-5) << radius;
         // Nothing outside the half-width; symmetric inside.
-        for (int i = k.HalfWidth + 1; i <= 100; ++i) EXPECT_EQ(k.Weight(i), 0.0f) << radius;
-        for (int i = 1; i <= k.HalfWidth; ++i) EXPECT_EQ(k.Weight(i), k.Weight(-i)) << radius;
+        for (int i = k.HalfWidth + 1; i <= 100; ++i)
+            EXPECT_EQ(k.Weight(i), 0.0f) << radius;
+        for (int i = 1; i <= k.HalfWidth; ++i)
+            EXPECT_EQ(k.Weight(i), k.Weight(-i)) << radius;
         // Independent check of the trim: the first half-width whose two untrimmed Gaussian tails beyond
         // it weigh at least 1/510 of the whole (then the loop steps past it), never below 1.
         double total = 0;
-        for (int i = -100; i <= 100; ++i) total += std::exp(-std::pow(i / radius, 2) / 2);
+        for (int i = -100; i <= 100; ++i)
+            total += std::exp(-std::pow(i / radius, 2) / 2);
         int expected = 100;
         double tail = 0;
         while (expected > 1) {
@@ -43,8 +47,8 @@ TEST(GBlur32, OpaqueInteriorStaysOpaqueEdgesFadeColourIsReplaced) {
     TBitmap32 b(60, 40);
     b.Clear(0xFF123456);
     GaussianBlurAlpha(b, 0x80FF0000, 3);
-    EXPECT_EQ(b.Pixel(30, 20), 0xFFFF0000u); // RGB from the colour, alpha from the blur only
-    EXPECT_LT(AlphaComponent(b.Pixel(0, 20)), 255);   // outside counts as transparent
+    EXPECT_EQ(b.Pixel(30, 20), 0xFFFF0000u);        // RGB from the colour, alpha from the blur only
+    EXPECT_LT(AlphaComponent(b.Pixel(0, 20)), 255); // outside counts as transparent
     EXPECT_LT(AlphaComponent(b.Pixel(0, 0)), AlphaComponent(b.Pixel(0, 20)));
     EXPECT_EQ(b.Pixel(0, 20) & 0x00FFFFFF, 0xFF0000u);
 }
@@ -62,7 +66,8 @@ TEST(GBlur32, SpreadsASinglePointSymmetricallyAndConservesMass) {
     GaussianBlurAlpha(sq, 0, 4);
     double total = 0;
     for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 80; ++x) total += AlphaComponent(sq.Pixel(x, y));
+        for (int x = 0; x < 80; ++x)
+            total += AlphaComponent(sq.Pixel(x, y));
     EXPECT_LE(total, 40.0 * 40 * 255);
     EXPECT_GT(total, 40.0 * 40 * 255 - 80 * 80); // each pixel loses less than 1 to truncation
 }

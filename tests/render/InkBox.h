@@ -8,7 +8,9 @@
 
 namespace vrln::test {
 
-inline bool AlphaInk(TColor32 c) { return AlphaComponent(c) != 0; }
+inline bool AlphaInk(TColor32 c) {
+    return AlphaComponent(c) != 0;
+}
 
 // Bounds of the pixels satisfying ink within rows [top, bottom); empty when there are none.
 template <class TInk>

@@ -17,12 +17,15 @@ TBitmap32 CoverageBitmap(int32_t w, int32_t h) {
     return b;
 }
 
-int A(const TBitmap32& b, int32_t x, int32_t y) { return AlphaComponent(b.Pixel(x, y)); }
+int A(const TBitmap32& b, int32_t x, int32_t y) {
+    return AlphaComponent(b.Pixel(x, y));
+}
 
 double TotalCoverage(const TBitmap32& b) {
     double sum = 0;
     for (int32_t y = 0; y < b.Height(); ++y)
-        for (int32_t x = 0; x < b.Width(); ++x) sum += A(b, x, y) / 255.0;
+        for (int32_t x = 0; x < b.Width(); ++x)
+            sum += A(b, x, y) / 255.0;
     return sum;
 }
 
@@ -31,8 +34,10 @@ TEST(LineAA, HorizontalLineCoversColumnsByLength) {
     // and nothing outside row 3.
     for (bool reversed : {false, true}) {
         TBitmap32 b = CoverageBitmap(14, 6);
-        if (reversed) b.LineAA(10, 3, 2.5, 3, Opaque);
-        else b.LineAA(2.5, 3, 10, 3, Opaque);
+        if (reversed)
+            b.LineAA(10, 3, 2.5, 3, Opaque);
+        else
+            b.LineAA(2.5, 3, 10, 3, Opaque);
         for (int32_t y = 0; y < 6; ++y)
             for (int32_t x = 0; x < 14; ++x) {
                 const int expected = y != 3 ? 0 : x == 2 ? 128 : (x >= 3 && x <= 9) ? 255 : 0;
@@ -75,7 +80,8 @@ TEST(LineAA, SlopedLineGivesEachStepOnePixelOfCoverage) {
     struct Case {
         double x1, y1, x2, y2;
     };
-    const Case cases[] = {{1.5, 2.25, 17.5, 12.75}, {3.3, 18.6, 9.1, 0.4}, {0, 0, 15, 15}, {16.5, 1, 2.75, 4}};
+    const Case cases[] = {
+        {1.5, 2.25, 17.5, 12.75}, {3.3, 18.6, 9.1, 0.4}, {0, 0, 15, 15}, {16.5, 1, 2.75, 4}};
     for (const Case& c : cases) {
         TBitmap32 b = CoverageBitmap(20, 20);
         b.LineAA(c.x1, c.y1, c.x2, c.y2, Opaque);
@@ -116,10 +122,8 @@ TEST(LineAA, FarOffEndsAreClippedToTheSameLine) {
         double n1, n2;         // the same line's major coordinates just outside the bitmap
     };
     const Case cases[] = {
-        {-1e9, 5, 1e9, 5, -6, 30},
-        {-1e6, -0.9e6 + 0.3, 1e6, 0.9e6 + 0.3, -6, 30},
-        {-1e7, 7.7, 1e7, 7.7 + 0.5, -6, 30},
-        {4.25, -1e8, 4.25, 1e8, -6, 20},
+        {-1e9, 5, 1e9, 5, -6, 30},           {-1e6, -0.9e6 + 0.3, 1e6, 0.9e6 + 0.3, -6, 30},
+        {-1e7, 7.7, 1e7, 7.7 + 0.5, -6, 30}, {4.25, -1e8, 4.25, 1e8, -6, 20},
         {-2e6, 3e6, 2e6, -3e6 + 30, -6, 20}, // steep: y-major
     };
     for (const Case& c : cases) {
@@ -128,13 +132,15 @@ TEST(LineAA, FarOffEndsAreClippedToTheSameLine) {
         const bool xMajor = std::fabs(c.x2 - c.x1) >= std::fabs(c.y2 - c.y1);
         auto at = [&](double u) {
             const double t = xMajor ? (u - c.x1) / (c.x2 - c.x1) : (u - c.y1) / (c.y2 - c.y1);
-            return xMajor ? TFloatPoint{u, c.y1 + t * (c.y2 - c.y1)} : TFloatPoint{c.x1 + t * (c.x2 - c.x1), u};
+            return xMajor ? TFloatPoint{u, c.y1 + t * (c.y2 - c.y1)}
+                          : TFloatPoint{c.x1 + t * (c.x2 - c.x1), u};
         };
         const TFloatPoint p = at(c.n1), q = at(c.n2);
         near.LineAA(p.X, p.Y, q.X, q.Y, Opaque);
         EXPECT_GT(TotalCoverage(near), 5);
         for (int32_t y = 0; y < 14; ++y)
-            for (int32_t x = 0; x < 24; ++x) ASSERT_NEAR(A(far, x, y), A(near, x, y), 1) << x << "," << y;
+            for (int32_t x = 0; x < 24; ++x)
+                ASSERT_NEAR(A(far, x, y), A(near, x, y), 1) << x << "," << y;
     }
     // Wholly outside, or absurdly far: nothing drawn and no crash.
     TBitmap32 b = CoverageBitmap(10, 10);

@@ -10,7 +10,9 @@ namespace {
 
 // Nearest integer to a non-negative real; exact halves round up, as the merge division does. The
 // small nudge keeps a true half that floating point computed as x.4999... on the upper side.
-uint32_t RoundUp(double x) { return uint32_t(std::floor(x + 0.5 + 1e-9)); }
+uint32_t RoundUp(double x) {
+    return uint32_t(std::floor(x + 0.5 + 1e-9));
+}
 
 TEST(PixelBlend, Div255IsExactRounding) {
     for (uint32_t x = 0; x <= 255u * 255u * 2; ++x)
@@ -60,7 +62,8 @@ TEST(PixelBlend, MergeIsSourceOverWithAlpha) {
 TEST(PixelBlend, MasterAlphaScalesSourceAlpha) {
     for (uint32_t a = 0; a <= 255; ++a)
         for (uint32_t m = 0; m <= 255; ++m)
-            ASSERT_EQ(AlphaComponent(WithScaledAlpha(SetAlpha(0x123456, uint8_t(a)), m)), RoundUp(a * m / 255.0));
+            ASSERT_EQ(AlphaComponent(WithScaledAlpha(SetAlpha(0x123456, uint8_t(a)), m)),
+                      RoundUp(a * m / 255.0));
 }
 
 } // namespace

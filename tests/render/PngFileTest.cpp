@@ -1,7 +1,7 @@
 // PNG reading and writing: files of every colour type written by Python's zlib and struct, our
 // own files decoded by a small Python decoder, and hostile or damaged data.
-#include "base/FileIO.h"
 #include "render/PngFile.h"
+#include "base/FileIO.h"
 
 #include "base/PythonOracle.h"
 #include "base/ScratchFolder.h"
@@ -117,12 +117,12 @@ for y in range(h):
 print(w, h, ' '.join(out))
 )PY";
 
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 std::string Chunk(const std::string& kind, const std::string& body) {
-    auto be32 = [](uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    };
+    auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
     const std::string typed = kind + body;
     return be32(uint32_t(body.size())) + typed +
            be32(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
@@ -130,9 +130,19 @@ std::string Chunk(const std::string& kind, const std::string& body) {
 
 // A PNG header for any claimed size with a few bytes of image data (CRCs correct).
 std::string ClaimedSizePng(uint32_t width, uint32_t height) {
-    std::string ihdr = {char(width >> 24), char(width >> 16), char(width >> 8), char(width),
-                        char(height >> 24), char(height >> 16), char(height >> 8), char(height),
-                        8, 6, 0, 0, 0};
+    std::string ihdr = {char(width >> 24),
+                        char(width >> 16),
+                        char(width >> 8),
+                        char(width),
+                        char(height >> 24),
+                        char(height >> 16),
+                        char(height >> 8),
+                        char(height),
+                        8,
+                        6,
+                        0,
+                        0,
+                        0};
     return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", ihdr) + Chunk("IDAT", std::string(100, 'x')) +
            Chunk("IEND", "");
 }
@@ -150,8 +160,9 @@ TBitmap32 SampleBitmap(int32_t w, int32_t h) {
     TBitmap32 b(w, h);
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x)
-            b.SetPixel(x, y,
-                       Color32(uint8_t(x * 37 + y), uint8_t(y * 51), uint8_t(x * y * 7), uint8_t(x * 29 + y * 11)));
+            b.SetPixel(
+                x, y,
+                Color32(uint8_t(x * 37 + y), uint8_t(y * 51), uint8_t(x * y * 7), uint8_t(x * 29 + y * 11)));
     b.SetPixel(0, 0, 0x00FF8040); // fully transparent keeps its colour: the alpha is straight
     return b;
 }
@@ -162,7 +173,7 @@ bool SamePixels(const TBitmap32& a, const TBitmap32& b) {
 }
 
 class PngFileTest : public ::testing::Test {
-protected:
+  protected:
     test::TScratchFolder Scratch;
     std::filesystem::path Dir = Scratch.Path;
 };
@@ -226,7 +237,8 @@ TEST_F(PngFileTest, SavingReplacesTheFileAndLeavesNothingElse) {
     EXPECT_THROW(SavePng(SampleBitmap(2, 2), Dir / "taken.png"), EFileError);
     EXPECT_THROW(SavePng(SampleBitmap(2, 2), Dir / "absent" / "x.png"), EFileError);
     entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir)) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir))
+        ++entries;
     EXPECT_EQ(entries, 2u);
     EXPECT_TRUE(std::filesystem::is_empty(Dir / "taken.png"));
 }

@@ -74,11 +74,14 @@ void ExpectMatchesReference(const TBitmap32& b, const std::vector<TPoly>& polys)
 double TotalCoverage(const TBitmap32& b) {
     double sum = 0;
     for (int32_t y = 0; y < b.Height(); ++y)
-        for (int32_t x = 0; x < b.Width(); ++x) sum += AlphaComponent(b.Pixel(x, y)) / 255.0;
+        for (int32_t x = 0; x < b.Width(); ++x)
+            sum += AlphaComponent(b.Pixel(x, y)) / 255.0;
     return sum;
 }
 
-TPoly Rect(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }
+TPoly Rect(double x1, double y1, double x2, double y2) {
+    return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+}
 
 TEST(PolygonFiller, RectangleEdgesGiveExactCoverage) {
     // Horizontal edges at multiples of 1/8 and vertical ones at multiples of 1/256 are resolved
@@ -86,8 +89,11 @@ TEST(PolygonFiller, RectangleEdgesGiveExactCoverage) {
     struct Case {
         double x1, y1, x2, y2;
     };
-    const Case cases[] = {{2.25, 1, 7.5, 4.75}, {0.125, 0.5, 3.875, 2.375}, {5, 0, 6, 6},
-                          {1.5, 2.25, 1.75, 2.5}, {-3, -2, 12.5, 9}};
+    const Case cases[] = {{2.25, 1, 7.5, 4.75},
+                          {0.125, 0.5, 3.875, 2.375},
+                          {5, 0, 6, 6},
+                          {1.5, 2.25, 1.75, 2.5},
+                          {-3, -2, 12.5, 9}};
     for (const Case& c : cases)
         for (bool reversed : {false, true}) {
             TBitmap32 b = CoverageBitmap(12, 6);
@@ -101,8 +107,10 @@ TEST(PolygonFiller, RectangleEdgesGiveExactCoverage) {
                     const uint32_t a = uint32_t(std::floor(cx * cy * 255 + 0.5));
                     const TColor32 p = b.Pixel(x, y);
                     ASSERT_EQ(AlphaComponent(p), a) << c.x1 << " " << c.y1 << " pixel " << x << "," << y;
-                    if (a) ASSERT_EQ(p & 0xFFFFFF, Opaque & 0xFFFFFF);
-                    else ASSERT_EQ(p, 0u);
+                    if (a)
+                        ASSERT_EQ(p & 0xFFFFFF, Opaque & 0xFFFFFF);
+                    else
+                        ASSERT_EQ(p, 0u);
                 }
         }
     // The example: a left edge at 2.25 leaves 3/4 of the pixel, 191 of 255.
@@ -194,7 +202,8 @@ TEST(PolygonFiller, ClipsFarOffAndNegativeCoordinates) {
     TBitmap32 all = CoverageBitmap(7, 5);
     PolygonFillAA(all, Rect(-1e300, -1e300, 1e300, 1e300), Opaque);
     for (int32_t y = 0; y < 5; ++y)
-        for (int32_t x = 0; x < 7; ++x) ASSERT_EQ(all.Pixel(x, y), Opaque);
+        for (int32_t x = 0; x < 7; ++x)
+            ASSERT_EQ(all.Pixel(x, y), Opaque);
 
     // Non-finite points make the polygon void.
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
@@ -239,7 +248,8 @@ TEST(PolygonFiller, FixedPointInputMatchesFloat) {
     PolygonFillAA(a, p, Opaque);
     PolygonFillAA(b, std::span<const TFixedPoint>(fixedPoly), Opaque);
     for (int32_t y = 0; y < 12; ++y)
-        for (int32_t x = 0; x < 20; ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << x << "," << y;
+        for (int32_t x = 0; x < 20; ++x)
+            ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << x << "," << y;
 }
 
 TEST(PolygonFiller, ReusedFillerForgetsPolygonsAfterFill) {

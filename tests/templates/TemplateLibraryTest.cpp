@@ -1,7 +1,7 @@
 // The template library on disk: category and template order, ids, the thumbnail cache, the click
 // messages, and the gallery page checked by an independent HTML parser.
-#include "templates/TemplateGalleryPage.h"
 #include "templates/TemplateLibrary.h"
+#include "templates/TemplateGalleryPage.h"
 
 #include "base/FileIO.h"
 #include "base/PythonOracle.h"
@@ -25,19 +25,22 @@ void Touch(const fs::path& File, const std::string& Text = "x") {
 
 std::vector<std::string> Titles(const TLabeledTemplateLists& Lists) {
     std::vector<std::string> titles;
-    for (const auto& c : Lists) titles.push_back(c.Title);
+    for (const auto& c : Lists)
+        titles.push_back(c.Title);
     return titles;
 }
 
 std::vector<std::string> FileNames(const TLabeledTemplateList& Category) {
     std::vector<std::string> names;
-    for (const auto& p : Category.List) names.push_back(fs::path(p).filename().string());
+    for (const auto& p : Category.List)
+        names.push_back(fs::path(p).filename().string());
     return names;
 }
 
 TEST(TemplateLibrary, CategoriesSortIgnoringCaseWithEmptyFirstAndHiddenFoldersLeftOut) {
     test::TScratchFolder lib;
-    for (const char* folder : {"Zeta", "alpha", "Empty", "empty", "Beta", ".git"}) fs::create_directories(lib.Path / folder);
+    for (const char* folder : {"Zeta", "alpha", "Empty", "empty", "Beta", ".git"})
+        fs::create_directories(lib.Path / folder);
     Touch(lib.Path / "loose.cbc"); // a file directly in the library is no category
     const TLabeledTemplateLists lists = ReadTemplateLibrary(lib.Path, false);
     // "Empty" (exact case) is moved to the front; "empty" keeps its sorted place.
@@ -49,7 +52,8 @@ TEST(TemplateLibrary, CategoriesSortIgnoringCaseWithEmptyFirstAndHiddenFoldersLe
 
 TEST(TemplateLibrary, TemplatesOfBothKindsShareOneCaseInsensitiveOrder) {
     test::TScratchFolder lib;
-    for (const char* file : {"C.cbc", "b.cbc", "A.vrlp", "d.VRLP", "notes.txt", "e.CBC.bak"}) Touch(lib.Path / "Simple" / file);
+    for (const char* file : {"C.cbc", "b.cbc", "A.vrlp", "d.VRLP", "notes.txt", "e.CBC.bak"})
+        Touch(lib.Path / "Simple" / file);
     fs::create_directories(lib.Path / "Simple" / "sub.cbc");
     const TLabeledTemplateLists all = ReadTemplateLibrary(lib.Path, false);
     ASSERT_EQ(all.size(), 1u);
@@ -79,7 +83,8 @@ TEST(TemplateLibrary, TemplateIdReplacesSeparatorsSpacesDotsAndColons) {
         {"/usr/share/voralune/templates/Dark/Night.cbc", "_usr_share_voralune_templates_Dark_Night_cbc"},
         {"/a/b c.d:e", "_a_b_c_d_e"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TemplateId(c.Path), c.Id) << c.Path;
+    for (const auto& c : cases)
+        EXPECT_EQ(TemplateId(c.Path), c.Id) << c.Path;
 }
 
 TEST(TemplateLibrary, ClickMessagesNeedExactlyTwoNonNegativeNumbers) {
@@ -87,9 +92,17 @@ TEST(TemplateLibrary, ClickMessagesNeedExactlyTwoNonNegativeNumbers) {
         const char* Message;
         int32_t Category, Template; // -1: refused
     } cases[] = {
-        {"click:2:5", 2, 5}, {"click:0:0", 0, 0}, {"click:2", -1, -1},     {"click:x:5", -1, -1},
-        {"click:2:5:1", -1, -1}, {"click:-1:3", -1, -1}, {"click::3", -1, -1}, {"Click:1:1", -1, -1},
-        {"click:1:99999999999", -1, -1}, {"click:1:2 ", -1, -1}, {"", -1, -1},
+        {"click:2:5", 2, 5},
+        {"click:0:0", 0, 0},
+        {"click:2", -1, -1},
+        {"click:x:5", -1, -1},
+        {"click:2:5:1", -1, -1},
+        {"click:-1:3", -1, -1},
+        {"click::3", -1, -1},
+        {"Click:1:1", -1, -1},
+        {"click:1:99999999999", -1, -1},
+        {"click:1:2 ", -1, -1},
+        {"", -1, -1},
     };
     for (const auto& c : cases) {
         const auto click = ParseTemplateClick(c.Message);
@@ -165,7 +178,8 @@ class P(html.parser.HTMLParser):
         if tag == 'h1': self.inh1 = False
     def handle_data(self, data):
         if self.inh1: self.out[-1][1] += data
-p = P(); p.feed(open(')" + Page.string() + R"(', encoding='utf-8').read())
+p = P(); p.feed(open(')" + Page.string() +
+                           R"(', encoding='utf-8').read())
 print(json.dumps([e for e in p.out if e[0] in ('h1', 'a', 'script', 'img', 'b')]))
 )");
 }
@@ -193,15 +207,19 @@ TEST(TemplateGalleryPage, HostileNamesStayTextAndEveryTileKeepsItsNumber) {
     EXPECT_NE(parsed.find("click:1:0"), std::string::npos);
     EXPECT_EQ(parsed.find("click:0:1"), std::string::npos);
     // The picture beside the template lands percent-encoded in url() of the tile's style.
-    EXPECT_NE(parsed.find("url('file://" + dir.Path.string() + "/templates/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E%3Cb%3E%C3%9C/a%27b%22.cbc.png')"),
+    EXPECT_NE(parsed.find(
+                  "url('file://" + dir.Path.string() +
+                  "/templates/%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E%3Cb%3E%C3%9C/a%27b%22.cbc.png')"),
               std::string::npos)
         << parsed;
-    EXPECT_NE(parsed.find("\"id\": \"" + TemplateId((dir.Path / "templates" / "Plain" / "Blue Menu.vrlp").string())),
+    EXPECT_NE(parsed.find("\"id\": \"" +
+                          TemplateId((dir.Path / "templates" / "Plain" / "Blue Menu.vrlp").string())),
               std::string::npos);
     // At 144 dpi the badge keeps 32 screen pixels: 21 page pixels.
     const std::string text = ReadFileBytes(page, 1 << 20);
     EXPECT_NE(text.find("width: 21px;"), std::string::npos);
-    EXPECT_NE(text.find("url('file://" + dir.Path.string() + "/support%20dir/data/hourglass.png')"), std::string::npos);
+    EXPECT_NE(text.find("url('file://" + dir.Path.string() + "/support%20dir/data/hourglass.png')"),
+              std::string::npos);
 }
 
 TEST(TemplateGalleryPage, PublishScriptPlacesAndSizesThumbnailsPastTheFirstCategory) {

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 // The user-interface thread of the tests: posted steps wait in a queue until the test runs them.
 class TTestHost : public ITemplateLoaderHost {
-public:
+  public:
     void PostToUserInterfaceThread(std::function<void()> Step) override {
         std::lock_guard<std::mutex> guard(FLock);
         FQueue.push_back(std::move(Step));
@@ -36,7 +36,8 @@ public:
             std::lock_guard<std::mutex> guard(FLock);
             steps.swap(FQueue);
         }
-        for (auto& step : steps) step();
+        for (auto& step : steps)
+            step();
         return !steps.empty();
     }
     // Runs posted steps until the loader's thread is done (a bounded wait, never a hang).
@@ -47,13 +48,13 @@ public:
         RunPosted();
     }
 
-private:
+  private:
     std::mutex FLock;
     std::deque<std::function<void()>> FQueue;
 };
 
 class TTestView : public ITemplateGalleryView {
-public:
+  public:
     explicit TTestView(int32_t Width) : FWidth(Width) {}
     TBitmap32& GalleryBitmap() override { return Bitmap; }
     int32_t GalleryViewportWidth() const override { return FWidth; }
@@ -61,12 +62,12 @@ public:
     TBitmap32 Bitmap;
     int Changes = 0;
 
-private:
+  private:
     int32_t FWidth;
 };
 
 class TTestBrowser : public IPreviewBrowser {
-public:
+  public:
     void LoadURL(const std::string& URL) override { Loaded.push_back(URL); }
     void ExecuteScript(const std::string& Script) override { Scripts.push_back(Script); }
     bool HasMainFrame() const override { return true; }
@@ -75,7 +76,7 @@ public:
 
 // A support folder with a library made of the shipped templates and samples.
 class TemplateLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const fs::path support = VRLN_SUPPORT_DIR;
         fs::create_directories(Support() / "data");
@@ -90,7 +91,8 @@ protected:
         std::sort(styled.begin(), styled.end());
         styled.resize(std::min<size_t>(styled.size(), 4));
         for (const fs::path& file : styled)
-            fs::copy_file(file, Support() / "templates" / "Styled" / file.filename(), fs::copy_options::skip_existing);
+            fs::copy_file(file, Support() / "templates" / "Styled" / file.filename(),
+                          fs::copy_options::skip_existing);
         for (const auto& entry : fs::directory_iterator(support / "samples"))
             fs::copy_file(entry.path(), Support() / "templates" / "Projects" / entry.path().filename());
         fs::create_directories(Page());
@@ -99,13 +101,14 @@ protected:
     fs::path Page() const { return Dir.Path / "page"; }
     fs::path Cache() const { return Dir.Path / "cache"; }
     std::unique_ptr<TTemplateLoader> MakeLoader(bool CSSOnly, bool Titles, int32_t Dpi = 96) {
-        return std::make_unique<TTemplateLoader>(CSSOnly, Titles, Arrows, &Badge,
-                                                 TTemplateLoaderPlaces{Support(), Cache(), Page(), Dpi}, Host);
+        return std::make_unique<TTemplateLoader>(
+            CSSOnly, Titles, Arrows, &Badge, TTemplateLoaderPlaces{Support(), Cache(), Page(), Dpi}, Host);
     }
     size_t LoadedCount(const TTemplateLoader& L) const {
         size_t n = 0;
         for (const auto& c : L.Templates())
-            for (bool loaded : c.IsLoaded) n += loaded;
+            for (bool loaded : c.IsLoaded)
+                n += loaded;
         return n;
     }
 
@@ -121,7 +124,8 @@ void MakeFiveTemplates(const fs::path& Support) {
         if (entry.path().filename() != "Styled") fs::remove_all(entry.path());
     const fs::path styled = Support / "templates" / "Styled";
     const fs::path first = fs::directory_iterator(styled)->path();
-    for (const char* name : {"t1.cbc", "t2.cbc", "t3.cbc", "t4.cbc", "t5.cbc"}) fs::copy_file(first, styled / name, fs::copy_options::skip_existing);
+    for (const char* name : {"t1.cbc", "t2.cbc", "t3.cbc", "t4.cbc", "t5.cbc"})
+        fs::copy_file(first, styled / name, fs::copy_options::skip_existing);
     for (const auto& entry : fs::directory_iterator(styled))
         if (entry.path().filename().string().size() != 6) fs::remove(entry.path());
 }
@@ -154,7 +158,8 @@ TEST_F(TemplateLoaderTest, ANarrowViewShrinksTheTilesToFitOneColumn) {
     // The thumbnail is drawn shrunk inside its tile: the tile's far side keeps the tile colour.
     EXPECT_EQ(view.Bitmap.Pixel(c.PreviewPos[0].Right - 3, c.PreviewPos[0].Bottom - 3), 0xFFF7FAFDu);
     bool drawn = false;
-    for (int32_t x = 20; x < 150 && !drawn; ++x) drawn = view.Bitmap.Pixel(x, 40) != 0xFFF7FAFDu;
+    for (int32_t x = 20; x < 150 && !drawn; ++x)
+        drawn = view.Bitmap.Pixel(x, 40) != 0xFFF7FAFDu;
     EXPECT_TRUE(drawn);
 }
 
@@ -178,14 +183,16 @@ TEST_F(TemplateLoaderTest, TitledGalleryFitsThreeTilesIn1000Pixels) {
 }
 
 // The pixels of a bitmap that differ from another, as a bounding rectangle per tile touched.
-std::vector<size_t> TilesChanged(const TBitmap32& Before, const TBitmap32& After, const std::vector<TRect>& Tiles) {
+std::vector<size_t> TilesChanged(const TBitmap32& Before, const TBitmap32& After,
+                                 const std::vector<TRect>& Tiles) {
     std::vector<size_t> changed;
     for (int32_t y = 0; y < Before.Height(); ++y)
         for (int32_t x = 0; x < Before.Width(); ++x) {
             if (Before.Pixel(x, y) == After.Pixel(x, y)) continue;
             size_t tile = Tiles.size();
             for (size_t t = 0; t < Tiles.size(); ++t)
-                if (Tiles[t].Left <= x && x < Tiles[t].Right && Tiles[t].Top <= y && y < Tiles[t].Bottom) tile = t;
+                if (Tiles[t].Left <= x && x < Tiles[t].Right && Tiles[t].Top <= y && y < Tiles[t].Bottom)
+                    tile = t;
             if (std::find(changed.begin(), changed.end(), tile) == changed.end()) changed.push_back(tile);
         }
     std::sort(changed.begin(), changed.end());
@@ -241,14 +248,16 @@ TEST_F(TemplateLoaderTest, ThumbnailsOfEveryKindRenderAndAreCached) {
             // Something was drawn on the tile colour.
             bool drawn = false;
             for (int32_t y = 0; y < thumb.Height() && !drawn; ++y)
-                for (int32_t x = 0; x < thumb.Width() && !drawn; ++x) drawn = (thumb.Pixel(x, y) | 0xFF000000u) != 0xFFF7FAFDu;
+                for (int32_t x = 0; x < thumb.Width() && !drawn; ++x)
+                    drawn = (thumb.Pixel(x, y) | 0xFF000000u) != 0xFFF7FAFDu;
             EXPECT_TRUE(drawn);
             EXPECT_TRUE(fs::is_regular_file(TThumbnailCache(Cache(), 96).FileFor(category.List[j])));
         }
     // Styled-box templates and the styled samples carry the badge; the picture sample does not.
     const auto projects = lists[0].Title == "Projects" ? lists[0] : lists[1];
     for (size_t j = 0; j < projects.List.size(); ++j)
-        EXPECT_EQ(projects.IsCSS[j], projects.List[j].find("pictures") == std::string::npos) << projects.List[j];
+        EXPECT_EQ(projects.IsCSS[j], projects.List[j].find("pictures") == std::string::npos)
+            << projects.List[j];
 
     // Nothing ran in the page before it finished loading; then everything held back runs at once.
     EXPECT_TRUE(browser.Scripts.empty());
@@ -280,7 +289,8 @@ TEST_F(TemplateLoaderTest, AReadyPictureBesideATemplateIsUsedUnlessItIsTiny) {
     EXPECT_EQ(category.Preview[0].Width(), 40);
     EXPECT_EQ(category.Preview[0].Pixel(5, 5), 0xFF00FF00u);
     // A thumbnail drawn in the gallery view at its tile's corner.
-    EXPECT_EQ(view.Bitmap.Pixel(category.PreviewPos[0].Left + 11, category.PreviewPos[0].Top + 11), 0xFF00FF00u);
+    EXPECT_EQ(view.Bitmap.Pixel(category.PreviewPos[0].Left + 11, category.PreviewPos[0].Top + 11),
+              0xFF00FF00u);
 
     // 8 x 40 is too small to be a picture of the menu: the template is rendered instead.
     SavePng(TBitmap32(8, 40), big.string() + ".png");
@@ -319,7 +329,8 @@ TEST_F(TemplateLoaderTest, DestroyingTheLoaderWhileItWorksStopsItsThread) {
         TTestBrowser browser;
         loader->LoadAndShowTemplates(&view, &browser, round % 2 ? "Styled" : "", 0xFFFFFFFF);
         for (int step = 0; step < round; ++step) {
-            while (!Host.RunPosted()) std::this_thread::sleep_for(1ms);
+            while (!Host.RunPosted())
+                std::this_thread::sleep_for(1ms);
         }
         loader.reset(); // joins the thread
         // Steps posted before the loader went run now and must do nothing.
@@ -354,7 +365,8 @@ TEST_F(TemplateLoaderTest, SwitchingCategoriesQuicklyLoadsTheChosenOne) {
     loader->LoadAndShowTemplates(&view, nullptr, "Styled", 0);
     Host.RunUntilIdle(*loader);
     for (const auto& c : loader->Templates())
-        for (bool l : c.IsLoaded) EXPECT_TRUE(l) << c.Title;
+        for (bool l : c.IsLoaded)
+            EXPECT_TRUE(l) << c.Title;
     loader.reset();
     Host.RunPosted();
 }

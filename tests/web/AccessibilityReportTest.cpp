@@ -1,8 +1,8 @@
 // The design-time report on the published menu: WCAG's contrast ratio, and a project made to fail
 // each rule is told each failure once, a sound one nothing; script links and script-bearing
 // captions are found.
-#include "WebTestSupport.h"
 #include "web/AccessibilityReport.h"
+#include "WebTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,8 @@ void SoundProject(TMenuEditor& ME) {
 
 std::vector<std::string> Lines(const std::vector<TMenuFinding>& Findings) {
     std::vector<std::string> out;
-    for (const TMenuFinding& F : Findings) out.push_back(F.Where + ": " + F.Problem);
+    for (const TMenuFinding& F : Findings)
+        out.push_back(F.Where + ": " + F.Problem);
     return out;
 }
 
@@ -107,13 +108,15 @@ TEST(AccessibilityReport, ItemColoursAndHeightsCountForEveryItem) {
     TMenuEditor ME;
     SoundProject(ME);
     ME.SubmenuItemTextHotCol = 0xFF3060B0; // next to the hot item colour
-    ME.MenuItemElement->SetPaddingTop(1);   // 13 px font: 14 px lines, 16 px items
+    ME.MenuItemElement->SetPaddingTop(1);  // 13 px font: 14 px lines, 16 px items
     ME.MenuItemElement->SetPaddingBottom(1);
     const std::vector<std::string> findings = Lines(CheckMenuAccessibility(ME));
     const std::vector<std::string> want = {
-        "item \"Products > Cameras\": caption contrast 1.26:1 against the item's background (hot), below 4.5:1",
+        "item \"Products > Cameras\": caption contrast 1.26:1 against the item's background (hot), below "
+        "4.5:1",
         "item \"Products > Cameras\": target 16 CSS pixels high, lower than 24",
-        "item \"Products > Cameras > Lenses\": caption contrast 1.26:1 against the item's background (hot), below 4.5:1",
+        "item \"Products > Cameras > Lenses\": caption contrast 1.26:1 against the item's background (hot), "
+        "below 4.5:1",
         "item \"Products > Cameras > Lenses\": target 16 CSS pixels high, lower than 24",
     };
     EXPECT_EQ(findings, want);

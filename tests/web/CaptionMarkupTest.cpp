@@ -19,8 +19,10 @@ TEST(CaptionMarkup, FormattingStaysAndEverythingElseGoes) {
         {"Home", "Home", false},
         {"Office <b>hours</b>", "Office <b>hours</b>", false},
         {"Tom & Jerry <br />line", "Tom &amp; Jerry <br />line", false},
-        {"<SPAN class=\"hot\" style=\"color: red\">x</SPAN>", "<span class=\"hot\" style=\"color: red\">x</span>", false},
-        {"<font color=#ff0000 face='Arial'>F</font>", "<font color=\"#ff0000\" face=\"Arial\">F</font>", false},
+        {"<SPAN class=\"hot\" style=\"color: red\">x</SPAN>",
+         "<span class=\"hot\" style=\"color: red\">x</span>", false},
+        {"<font color=#ff0000 face='Arial'>F</font>", "<font color=\"#ff0000\" face=\"Arial\">F</font>",
+         false},
         {"<img src=\"icons/a.png\" alt=\"A\">", "<img src=\"icons/a.png\" alt=\"A\" />", false},
         {"a < b > c", "a &lt; b > c", false},
         // Script and event handlers.
@@ -60,11 +62,14 @@ TEST(CaptionMarkup, FormattingStaysAndEverythingElseGoes) {
 
 TEST(CaptionMarkup, DeepNestingIsCappedAndEverythingOpenIsClosed) {
     std::string deep;
-    for (int k = 0; k < 5000; ++k) deep += "<b>";
+    for (int k = 0; k < 5000; ++k)
+        deep += "<b>";
     const std::string html = SafeCaptionMarkup(deep + "x");
     size_t opened = 0, closed = 0;
-    for (size_t at = html.find("<b>"); at != std::string::npos; at = html.find("<b>", at + 1)) ++opened;
-    for (size_t at = html.find("</b>"); at != std::string::npos; at = html.find("</b>", at + 1)) ++closed;
+    for (size_t at = html.find("<b>"); at != std::string::npos; at = html.find("<b>", at + 1))
+        ++opened;
+    for (size_t at = html.find("</b>"); at != std::string::npos; at = html.find("</b>", at + 1))
+        ++closed;
     EXPECT_EQ(opened, closed);
     EXPECT_LE(opened, 64u);
     EXPECT_NE(html.find('x'), std::string::npos);

@@ -3,8 +3,8 @@
 #include "web/ExportHTML.h"
 
 #include "WebTestSupport.h"
-#include "engine/MenuEditor.h"
 #include "base/FileIO.h"
+#include "engine/MenuEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@ void WriteText(const fs::path& Path, const std::string& Text) {
     std::ofstream(Path, std::ios::binary) << Text;
 }
 
-std::string ReadText(const fs::path& Path) { return ReadFileBytes(Path, 1 << 24); }
+std::string ReadText(const fs::path& Path) {
+    return ReadFileBytes(Path, 1 << 24);
+}
 
 // Every regular file below Folder, as paths relative to it.
 std::set<std::string> FilesBelow(const fs::path& Folder) {
@@ -73,8 +75,9 @@ TEST_F(ExportFixture, SubfolderHoldsTheSupportFilesAndPrefixesTheirUrls) {
     EXPECT_TRUE(fs::is_regular_file(Site / "menu_files" / "mbjsmbmain_menu.js"));
     EXPECT_TRUE(fs::is_regular_file(Site / "menu_files" / "mbcsmbmain_menu.css"));
     EXPECT_TRUE(fs::is_regular_file(Site / "menu_files" / "filelist_main_menu.txt"));
-    EXPECT_NE(page.find("<link rel=\"stylesheet\" href=\"menu_files/mbcsmbmain_menu.css\" type=\"text/css\" />"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("<link rel=\"stylesheet\" href=\"menu_files/mbcsmbmain_menu.css\" type=\"text/css\" />"),
+        std::string::npos);
     EXPECT_NE(page.find("<script type=\"text/javascript\" src=\"menu_files/mbjsmbmain_menu.js\"></script>"),
               std::string::npos);
     EXPECT_EQ(ReadText(Site / "index.html"), page);
@@ -112,7 +115,7 @@ TEST_F(ExportFixture, PageLanguageZoomAndTheMenuLandmark) {
         const char* Written;
         bool RightToLeft;
     };
-    const Case cases[] = {{"de-CH", "de-CH", false}, {"he", "he", true}, {"", "en", false},
+    const Case cases[] = {{"de-CH", "de-CH", false},       {"he", "he", true},   {"", "en", false},
                           {"x\" onload=\"y", "en", false}, {"1de", "en", false}, {"ar-EG", "ar-EG", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Lang);
@@ -151,15 +154,17 @@ TEST_F(ExportFixture, FragmentIsTheHeadLinksThenTheMenuCode) {
     O.FullHTML = false;
     std::string ul;
     const std::string page = ExportHTML(ME, ul, O);
-    EXPECT_EQ(page.rfind("<link rel=\"stylesheet\" href=\"mbcsmbmain_menu.css\" type=\"text/css\" />\r\n\r\n" + ul +
-                             "\r\n<!-- Menus will work",
-                         0),
-              0u);
+    EXPECT_EQ(
+        page.rfind("<link rel=\"stylesheet\" href=\"mbcsmbmain_menu.css\" type=\"text/css\" />\r\n\r\n" + ul +
+                       "\r\n<!-- Menus will work",
+                   0),
+        0u);
     EXPECT_EQ(page.find("<html>"), std::string::npos);
 }
 
 TEST_F(ExportFixture, AnsiPageIsWindows1252WithoutCharsetLine) {
-    ME.Buttons[0].Caption = "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD"; // é and € are in the code page, 中 is not
+    ME.Buttons[0].Caption =
+        "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD"; // é and € are in the code page, 中 is not
     TExportOptions O = Options("ansi.html");
     O.IsUTF8 = false;
     Export(O);
@@ -190,7 +195,8 @@ TEST_F(ExportFixture, FileListNamesExactlyTheFilesWrittenRelativeToTheSupportFol
         at = end + 2;
     }
     std::set<std::string> written;
-    for (const std::string& f : FilesBelow(Site)) written.insert(fs::path(f).lexically_relative("menu_files").string());
+    for (const std::string& f : FilesBelow(Site))
+        written.insert(fs::path(f).lexically_relative("menu_files").string());
     EXPECT_EQ(listed, written);
     EXPECT_TRUE(listed.count("../index.html"));
     EXPECT_EQ(ME.GeneratedFiles.size(), written.size());
@@ -253,7 +259,8 @@ TEST_F(ExportFixture, CleanUpKeepsToOurFoldersAndOurKindsOfFiles) {
     EXPECT_TRUE(fs::is_symlink(Site / "menu_files" / "link.html"));
     EXPECT_EQ(ReadText(Site / "mine.html"), "keep") << "a page of the user's is never ours to delete";
     EXPECT_EQ(ReadText(Site / "menu_files" / "photo.png"), "keep") << "nor an image of a name we never write";
-    EXPECT_FALSE(fs::exists(Site / "menu_files" / "mb_ours.png")) << "a listed image of ours inside the folder goes";
+    EXPECT_FALSE(fs::exists(Site / "menu_files" / "mb_ours.png"))
+        << "a listed image of ours inside the folder goes";
 }
 
 TEST_F(ExportFixture, TheSupportFolderAlwaysLiesBelowThePageFolder) {
@@ -261,7 +268,8 @@ TEST_F(ExportFixture, TheSupportFolderAlwaysLiesBelowThePageFolder) {
     WriteText(outside / "filelist_main_menu.txt", "mbjsmbmain_menu.js\r\n");
     WriteText(outside / "mbjsmbmain_menu.js", "keep");
     const std::string absolute = "/" + outside.string(); // "//…": a leading "/" and an absolute path
-    for (const std::string& sub : {absolute, std::string("../.."), std::string(".."), std::string("a/../../b")}) {
+    for (const std::string& sub :
+         {absolute, std::string("../.."), std::string(".."), std::string("a/../../b")}) {
         std::string ul;
         EXPECT_THROW(ExportHTML(ME, ul, Options("index.html", sub)), EFileError) << sub;
         EXPECT_EQ(ReadText(outside / "mbjsmbmain_menu.js"), "keep") << sub;

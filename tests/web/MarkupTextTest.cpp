@@ -1,7 +1,7 @@
 // Tests of the text escaping of generated web code: captions keep their markup and spacing,
 // attribute values keep their quotes and line breaks inside the attribute.
-#include "WebTestSupport.h"
 #include "web/MarkupText.h"
+#include "WebTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ TEST(MarkupText, SpacesAtTheEndsAndInPairsBecomeNonBreaking) {
         {"", ""},
         {"a    b ", "a&nbsp;&nbsp;&nbsp;&nbsp;b&nbsp;"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(EscapeSpaces(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(EscapeSpaces(in), out) << in;
 }
 
 TEST(MarkupText, CaptionsKeepTheirMarkup) {

@@ -52,8 +52,11 @@ TEST(MenuMarkup, HostileLinksHintsAndTargetsStayInsideTheirAttributes) {
             .Start("li", {{"title", v}})
             .Start("div", {{"class", "arrow buttonbg"}})
             .Start("a", {{"href", v}, {"target", v}})
-            .Start("b").Text("New").End("b")
-            .End("a").End("div")
+            .Start("b")
+            .Text("New")
+            .End("b")
+            .End("a")
+            .End("div")
             .Start("button", {{"type", "button"}, {"class", "submenu_toggle"}, {"aria-label", "New"}})
             .End("button")
             .Start("ul", {{"class", "img_4"}})
@@ -62,10 +65,21 @@ TEST(MenuMarkup, HostileLinksHintsAndTargetsStayInsideTheirAttributes) {
             // Beside its caption the icon is decoration.
             .Start("img", {{"src", "mbico_mbmcp_1.png"}, {"alt", ""}})
             .End("img") // Python reports the end of a self-closed element
-            .Text("Item ").Start("i").Text("x").End("i")
-            .End("a").End("li")
-            .Start("li").Start("a", {{"title", ""}}).Text("Plain").End("a").End("li")
-            .End("ul").End("li").End("ul").End("nav");
+            .Text("Item ")
+            .Start("i")
+            .Text("x")
+            .End("i")
+            .End("a")
+            .End("li")
+            .Start("li")
+            .Start("a", {{"title", ""}})
+            .Text("Plain")
+            .End("a")
+            .End("li")
+            .End("ul")
+            .End("li")
+            .End("ul")
+            .End("nav");
         EXPECT_EQ(test::CheckHtmlStructure(R.UlCode, want.ToJson()), "OK") << R.UlCode;
     }
 }
@@ -84,7 +98,8 @@ TEST(MenuMarkup, HostileTextInPictureButtonsStaysInsideItsAttributes) {
         const std::string prefix = std::string("../") + "x') ; url('" + "/";
         const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, prefix));
         // The picture names come from the safe part of the caption.
-        const std::string base = SafeFileNamePart(v, 20).empty() ? "vlbtmbmcp1" : "mb_" + SafeFileNamePart(v, 20);
+        const std::string base =
+            SafeFileNamePart(v, 20).empty() ? "vlbtmbmcp1" : "mb_" + SafeFileNamePart(v, 20);
         // The animated button's normal picture is a GIF, so the first button's PNG does not clash.
         const std::string base2 = SafeFileNamePart(v, 20).empty() ? "vlbtmbmcp2" : base;
         const std::string image = prefix + base2 + ".gif";
@@ -94,7 +109,8 @@ TEST(MenuMarkup, HostileTextInPictureButtonsStaysInsideItsAttributes) {
             .Start("li")
             .Start("a", {{"href", v}})
             .Start("div", {{"class", "buttonimg buttonimg_10"},
-                           {"style", "width: 10px; background-image: url('../x\\27 ) ; url(\\27 /" + base + ".png')"}});
+                           {"style", "width: 10px; background-image: url('../x\\27 ) ; url(\\27 /" + base +
+                                         ".png')"}});
         // The caption is markup by design: it is checked separately below, not here.
         const std::string fragment = R.UlCode;
         const size_t captionStart = fragment.find("')\">") + 4, captionEnd = fragment.find("</div></a></li>");
@@ -102,8 +118,15 @@ TEST(MenuMarkup, HostileTextInPictureButtonsStaysInsideItsAttributes) {
         const std::string firstButton = fragment.substr(0, captionStart) + fragment.substr(captionEnd);
         want.End("div").End("a").End("li").Start("li", {{"title", v}}).Start("a", {{"href", "s.html"}});
         for (const char* cls : {"normalbutton", "hoverbutton", "downbutton"})
-            want.Start("img", {{"id", "mbi_mbmcp_2"}, {"src", image}, {"name", "mbi_mbmcp_2"}, {"width", "10"},
-                               {"height", "10"}, {"border", "0"}, {"alt", v}, {"title", v}, {"class", cls}})
+            want.Start("img", {{"id", "mbi_mbmcp_2"},
+                               {"src", image},
+                               {"name", "mbi_mbmcp_2"},
+                               {"width", "10"},
+                               {"height", "10"},
+                               {"border", "0"},
+                               {"alt", v},
+                               {"title", v},
+                               {"class", cls}})
                 .End("img");
         want.End("a").End("li").End("ul").End("nav");
         EXPECT_EQ(test::CheckHtmlStructure(firstButton, want.ToJson()), "OK") << R.UlCode;
@@ -112,11 +135,16 @@ TEST(MenuMarkup, HostileTextInPictureButtonsStaysInsideItsAttributes) {
 
 TEST(ShortNames, DerivedFromTheProjectName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Main Menu", "mbmain_menu"}, {"", "mbmcp"},          {"ab", "mbmcpab"},
-        {"***", "mbmcp"},             {"a!", "mbmcpa_"},      {"abc", "mbabc"},
+        {"Main Menu", "mbmain_menu"},
+        {"", "mbmcp"},
+        {"ab", "mbmcpab"},
+        {"***", "mbmcp"},
+        {"a!", "mbmcpa_"},
+        {"abc", "mbabc"},
         {"A very long project name indeed", "mba_very_loname_indeed"},
     };
-    for (const auto& [project, name] : cases) EXPECT_EQ(DeriveProjectShortName(project), name) << project;
+    for (const auto& [project, name] : cases)
+        EXPECT_EQ(DeriveProjectShortName(project), name) << project;
     EXPECT_EQ(SafeFileNamePart("Home Page!", 20), "home_page_");
     TMenuEditor ME;
     ME.ProjectName = "Main Menu";
@@ -126,7 +154,6 @@ TEST(ShortNames, DerivedFromTheProjectName) {
     EXPECT_THROW(ResolveProjectShortName(ME, std::string(65, 'a')), EInvalidShortName);
     EXPECT_EQ(ResolveProjectShortName(ME, std::string(64, 'a')), std::string(64, 'a'));
 }
-
 
 TEST(MenuMarkup, UnusableShortNameIsRefusedBeforeAnythingIsWritten) {
     for (const char* name : {"", "../x", "a b", "m\"x", "9lives", "a/b", "x<y"}) {
@@ -149,13 +176,16 @@ TEST(MenuMarkup, TheDeepestSubmenuTreeEditingAllowsIsWrittenWhole) {
     TMenuEditorSubmenuItem* item = ME.AddButtonSubmenuItem(0, "level");
     // Editing stops adding at the nesting limit.
     for (int32_t k = 0; k < 400 && item; ++k)
-        if (TMenuEditorSubmenuItem* deeper = ME.AddSubmenuSubmenuItem(item, "level")) item = deeper;
-        else break;
+        if (TMenuEditorSubmenuItem* deeper = ME.AddSubmenuSubmenuItem(item, "level"))
+            item = deeper;
+        else
+            break;
     ASSERT_EQ(TMenuEditor::GetSubmenuItemLevel(*item), MaxSubmenuLevels);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
     // One list per item level, the deepest indented two spaces per level below the bar.
     size_t lists = 0;
-    for (size_t at = 0; (at = R.UlCode.find("<ul>", at)) != std::string::npos; ++at) ++lists;
+    for (size_t at = 0; (at = R.UlCode.find("<ul>", at)) != std::string::npos; ++at)
+        ++lists;
     EXPECT_EQ(lists, size_t(MaxSubmenuLevels));
     const size_t deepest = 2 * (size_t(MaxSubmenuLevels) + 1);
     EXPECT_NE(R.UlCode.find("\r\n" + std::string(deepest, ' ') + "<ul>"), std::string::npos);

@@ -1,9 +1,9 @@
 // Tests of the markup pass: the menu fragments of a styled-box and a bitmap-design project byte
 // for byte, the image files it writes, its classes and row sizes, and hostile text that must not
 // escape the attribute it is written into.
+#include "web/MenuMarkup.h"
 #include "WebTestSupport.h"
 #include "images/ImageToolsForTests.h"
-#include "web/MenuMarkup.h"
 #include "web/ButtonSignature.h"
 #include "web/ShortNames.h"
 #include "web/WrapperImages.h"
@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 namespace vrln {
@@ -28,11 +28,14 @@ TMarkupInputs Inputs(const TMenuEditor& ME, const TScratchFolder& Out, const std
     return test::MarkupInputsFor(ME, Out, UrlPrefix, EditMode);
 }
 
-bool Listed(const TMenuEditor& ME, const std::filesystem::path& p) { return test::IsListed(ME, p); }
+bool Listed(const TMenuEditor& ME, const std::filesystem::path& p) {
+    return test::IsListed(ME, p);
+}
 
 std::string Lines(const std::vector<std::string>& L) {
     std::string s;
-    for (const std::string& line : L) s += "\r\n" + line;
+    for (const std::string& line : L)
+        s += "\r\n" + line;
     return s;
 }
 
@@ -42,16 +45,11 @@ std::string Toggle(const std::string& Name) {
 }
 
 // The example's lines after its button, the same in both styling modes.
-const std::string ExampleSubmenuLines = Lines({"    <ul>",
-                                               "    <li><a href=\"products.html\" class=\"with_arrow\" title=\"\">Products</a>" +
-                                                   Toggle("Products"),
-                                               "      <ul>",
-                                               "      <li><a href=\"soft.html\" title=\"\">Software</a></li>",
-                                               "      </ul></li>",
-                                               "    <li><a href=\"about.html\" title=\"\">About</a></li>",
-                                               "    </ul></li>",
-                                               "  </ul>",
-                                               "</nav>"});
+const std::string ExampleSubmenuLines = Lines(
+    {"    <ul>",
+     "    <li><a href=\"products.html\" class=\"with_arrow\" title=\"\">Products</a>" + Toggle("Products"),
+     "      <ul>", "      <li><a href=\"soft.html\" title=\"\">Software</a></li>", "      </ul></li>",
+     "    <li><a href=\"about.html\" title=\"\">About</a></li>", "    </ul></li>", "  </ul>", "</nav>"});
 
 // One button "Home" (120 x 30 images) with Products > Software and About below it.
 void BuildExampleProject(TMenuEditor& ME, bool StyledBox) {
@@ -88,19 +86,19 @@ TEST(MenuMarkup, StyledBoxExampleIsWrittenByteForByte) {
     EXPECT_EQ(ME.LastIDs[2], 0);
 }
 
-
 TEST(MenuMarkup, BitmapDesignExampleWritesTheThreeFrameSprite) {
     TScratchFolder out;
     TMenuEditor ME;
     BuildExampleProject(ME, false);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "menu_files/"));
-    EXPECT_EQ(R.UlCode,
-              Lines({"<nav id=\"mbmcpvlul_wrapper\">",
-                     "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">",
-                     "  <li><a href=\"index.html\"><div class=\"buttonimg buttonimg_30\" style=\"width: 120px; "
-                     "background-image: url('menu_files/mb_home.png')\">Home</div></a>" +
-                         Toggle("Home")}) +
-                  ExampleSubmenuLines);
+    EXPECT_EQ(
+        R.UlCode,
+        Lines({"<nav id=\"mbmcpvlul_wrapper\">",
+               "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">",
+               "  <li><a href=\"index.html\"><div class=\"buttonimg buttonimg_30\" style=\"width: 120px; "
+               "background-image: url('menu_files/mb_home.png')\">Home</div></a>" +
+                   Toggle("Home")}) +
+            ExampleSubmenuLines);
     const std::filesystem::path sprite = out.Path / "mb_home.png";
     ASSERT_TRUE(std::filesystem::exists(sprite));
     EXPECT_TRUE(Listed(ME, sprite));
@@ -114,7 +112,8 @@ TEST(MenuMarkup, BitmapDesignExampleWritesTheThreeFrameSprite) {
     ASSERT_EQ(png.Height(), 90);
     for (int32_t y : {0, 29, 30, 59, 60, 89}) {
         const TColor32 want = y < 30 ? 0xFF0000FF : y < 60 ? 0xFF00FF00 : 0xFFFF0000;
-        for (int32_t x : {0, 60, 119}) EXPECT_EQ(png.Pixel(x, y), want) << x << "," << y;
+        for (int32_t x : {0, 60, 119})
+            EXPECT_EQ(png.Pixel(x, y), want) << x << "," << y;
     }
 }
 
@@ -139,11 +138,13 @@ TEST(MenuMarkup, SpriteFrameLayoutFollowsTheDisabledStates) {
         ME.Buttons[0].MouseOverDisabled = c.OverDisabled;
         ME.Buttons[0].MouseDownDisabled = c.DownDisabled;
         const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-        EXPECT_NE(R.UlCode.find(std::string("<div class=\"") + c.Class + "\""), std::string::npos) << R.UlCode;
+        EXPECT_NE(R.UlCode.find(std::string("<div class=\"") + c.Class + "\""), std::string::npos)
+            << R.UlCode;
         const std::vector<TBitmap32> frames = test::MagickFrames((out.Path / "mb_go.png").string());
         ASSERT_EQ(frames.size(), 1u);
         ASSERT_EQ(frames[0].Height(), 10 * c.Frames);
-        for (int32_t f = 0; f < c.Frames; ++f) EXPECT_EQ(frames[0].Pixel(4, 10 * f + 5), c.FrameColours[size_t(f)]);
+        for (int32_t f = 0; f < c.Frames; ++f)
+            EXPECT_EQ(frames[0].Pixel(4, 10 * f + 5), c.FrameColours[size_t(f)]);
         EXPECT_FALSE(std::filesystem::exists(out.Path / "mb_go_over.png"));
     }
 }
@@ -154,8 +155,8 @@ TEST(MenuMarkup, ProjectWithoutButtonsHasAnEmptyList) {
     ME.UseCSS = true;
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
     EXPECT_EQ(R.UlCode, Lines({"<nav id=\"mbmcpvlul_wrapper\" style=\"max-width: 0px;\">",
-                               "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">", "  </ul>",
-                               "</nav>"}));
+                               "  <ul id=\"mbmcpvlul_table\" class=\"mbmcpvlul_menulist css_menu\">",
+                               "  </ul>", "</nav>"}));
     EXPECT_TRUE(R.IconWidths.empty());
 }
 
@@ -222,7 +223,8 @@ TEST(MenuMarkup, StyledBoxCaptionKeepsItsSpacingAndMarkup) {
     ME.UseCSS = true;
     AddSizedButton(ME, "  Home  Page & <b>New</b>\r\nline", "", 50, 20);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_NE(R.UlCode.find("<a>&nbsp;&nbsp;Home&nbsp;&nbsp;Page &amp; <b>New</b><br />line</a>"), std::string::npos)
+    EXPECT_NE(R.UlCode.find("<a>&nbsp;&nbsp;Home&nbsp;&nbsp;Page &amp; <b>New</b><br />line</a>"),
+              std::string::npos)
         << R.UlCode;
 }
 
@@ -237,13 +239,15 @@ TEST(MenuMarkup, AnimatedButtonWithoutHoverAndPushedWritesOnlyTheNormalFile) {
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out, "img/"));
     std::string img;
     for (const char* cls : {"normalbutton", "hoverbutton", "downbutton"})
-        img += std::string("<img id=\"mbi_mbmcp_1\" src=\"img/mb_spin.gif\" name=\"mbi_mbmcp_1\" width=\"24\" "
-                           "height=\"12\" border=\"0\" alt=\"Spin\" title=\"Say &quot;hi&quot;\" class=\"") +
-               cls + "\" />";
+        img +=
+            std::string("<img id=\"mbi_mbmcp_1\" src=\"img/mb_spin.gif\" name=\"mbi_mbmcp_1\" width=\"24\" "
+                        "height=\"12\" border=\"0\" alt=\"Spin\" title=\"Say &quot;hi&quot;\" class=\"") +
+            cls + "\" />";
     EXPECT_NE(R.UlCode.find("<li title=\"Say &quot;hi&quot;\"><a>" + img + "</a></li>"), std::string::npos)
         << R.UlCode;
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(out.Path)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(out.Path))
+        names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"mb_spin.gif"});
     EXPECT_GT(test::MagickFrames((out.Path / "mb_spin.gif").string()).size(), 1u) << "an animation";
 }
@@ -286,7 +290,8 @@ TEST(MenuMarkup, ItemsWithIconsSeparatorsAndHintsWriteTheirFilesAndClasses) {
                             "\r\n    <li><a class=\"with_img_16\" title=\"Say &quot;hi&quot;\">"
                             "<img src=\"m/mbico_mbmcp_1.png\" alt=\"\" />A</a></li>"
                             "\r\n    <li class=\"separator\"><div></div></li>"
-                            "\r\n    <li><a class=\"with_img_20\" title=\"\"><img src=\"m/mbico_mbmcp_2.png\" alt=\"\" />B</a></li>"
+                            "\r\n    <li><a class=\"with_img_20\" title=\"\"><img "
+                            "src=\"m/mbico_mbmcp_2.png\" alt=\"\" />B</a></li>"
                             "\r\n    <li><button type=\"button\" class=\"with_img_16 with_arrow\" title=\"\">"
                             "<img src=\"m/mbico_mbmcp_3.png\" alt=\"\" />C</button>"
                             "\r\n      <ul>\r\n      <li><a title=\"\">D</a></li>\r\n      </ul></li>"
@@ -321,7 +326,8 @@ TEST(MenuMarkup, NestedIconListIsCompletedBeforeItsParentAndButtonsComeLast) {
     EXPECT_EQ(R.IconWidths[0].MaxWidth, 30);
     EXPECT_EQ(R.IconWidths[1].MaxWidth, 12);
     EXPECT_EQ(R.IconWidths[2].MaxWidth, 9);
-    EXPECT_NE(R.UlCode.find("<li><div class=\"arrow buttonbg\"><div class=\"icon_1 with_img_9\"><button type=\"button\">Home</button>"
+    EXPECT_NE(R.UlCode.find("<li><div class=\"arrow buttonbg\"><div class=\"icon_1 with_img_9\"><button "
+                            "type=\"button\">Home</button>"
                             "</div></div>"),
               std::string::npos)
         << R.UlCode;
@@ -335,20 +341,25 @@ TEST(MenuMarkup, StyledBoxLayersClassesAndSizes) {
     AddSizedButton(ME, "One", "1.html", 60, 20);
     AddSizedButton(ME, "Two", "2.html", 80, 20);
     AddSizedButton(ME, "Three", "3.html", 60, 26);
-    for (int32_t i = 0; i < 3; ++i) ME.AddButtonSubmenuItem(i, "x");
-    ME.Buttons[1].ButtonFont.Color = 0x0000FF; // red: another colour pair, and no longer the signature's style
+    for (int32_t i = 0; i < 3; ++i)
+        ME.AddButtonSubmenuItem(i, "x");
+    ME.Buttons[1].ButtonFont.Color =
+        0x0000FF; // red: another colour pair, and no longer the signature's style
     ME.Buttons[1].ButtonElement->SetBorderWidth(2); // the width counts inside the borders
     ME.Buttons[1].ButtonElement->SetFixedSize(80, 20);
     ME.Buttons[2].ButtonActiveElement->SetLinearFill(true, 0xFFFFFFFF, 0xFF000000);
     ME.Buttons[2].Img = std::make_unique<TBitmap32>(7, 7);
     TMarkupInputs In = Inputs(ME, out);
     const TMarkupResults R = GenerateMenuMarkup(ME, In);
-    EXPECT_NE(R.UlCode.find("<li class=\"with_submenu\"><div class=\"arrow buttonbg\"><a href=\"1.html\">One</a></div>"),
-              std::string::npos)
+    EXPECT_NE(
+        R.UlCode.find(
+            "<li class=\"with_submenu\"><div class=\"arrow buttonbg\"><a href=\"1.html\">One</a></div>"),
+        std::string::npos)
         << R.UlCode;
-    EXPECT_NE(R.UlCode.find("<li class=\"with_submenu\"><div class=\"arrow_1 buttonbg\" style=\"width: 76px;\">"
-                            "<a href=\"2.html\" class=\"button_2\">Two</a></div>"),
-              std::string::npos)
+    EXPECT_NE(
+        R.UlCode.find("<li class=\"with_submenu\"><div class=\"arrow_1 buttonbg\" style=\"width: 76px;\">"
+                      "<a href=\"2.html\" class=\"button_2\">Two</a></div>"),
+        std::string::npos)
         << R.UlCode;
     EXPECT_NE(R.UlCode.find("<li class=\"with_submenu\"><div class=\"buttonbg gradient_button gradient26\" "
                             "style=\"height: 26px;\"><div class=\"arrow\"><div class=\"icon_3 with_img_7\">"
@@ -367,17 +378,22 @@ TEST(MenuMarkup, OuterRoundingMarksTheEndButtonsAndItems) {
     ME.UseButArrow = false;
     ME.ButtonCornerRoundingEffect = creOuter;
     ME.MenuItemCornerRoundingEffect = creOuter;
-    for (const char* c : {"A", "B", "C"}) AddSizedButton(ME, c, "", 30, 20);
+    for (const char* c : {"A", "B", "C"})
+        AddSizedButton(ME, c, "", 30, 20);
     TMenuEditorSubmenuItem* x = ME.AddButtonSubmenuItem(1, "x");
     ME.AddSubmenuItem(x, "y");
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_NE(R.UlCode.find("<li class=\"first_button\"><div class=\"buttonbg\"><a>A</a></div></li>"), std::string::npos)
+    EXPECT_NE(R.UlCode.find("<li class=\"first_button\"><div class=\"buttonbg\"><a>A</a></div></li>"),
+              std::string::npos)
         << R.UlCode;
-    EXPECT_NE(R.UlCode.find("<li><div class=\"buttonbg\"><button type=\"button\">B</button></div>"), std::string::npos)
+    EXPECT_NE(R.UlCode.find("<li><div class=\"buttonbg\"><button type=\"button\">B</button></div>"),
+              std::string::npos)
         << R.UlCode;
-    EXPECT_NE(R.UlCode.find("<li class=\"last_button\"><div class=\"buttonbg\"><a>C</a></div></li>"), std::string::npos);
-    EXPECT_NE(R.UlCode.find("<li class=\"first_item\"><a title=\"\">x</a></li>\r\n    <li class=\"last_item\">"),
+    EXPECT_NE(R.UlCode.find("<li class=\"last_button\"><div class=\"buttonbg\"><a>C</a></div></li>"),
               std::string::npos);
+    EXPECT_NE(
+        R.UlCode.find("<li class=\"first_item\"><a title=\"\">x</a></li>\r\n    <li class=\"last_item\">"),
+        std::string::npos);
 }
 
 TEST(MenuMarkup, ItemSpacingMarksTheLastItem) {
@@ -389,8 +405,9 @@ TEST(MenuMarkup, ItemSpacingMarksTheLastItem) {
     TMenuEditorSubmenuItem* x = ME.AddButtonSubmenuItem(0, "x");
     ME.AddSubmenuItem(x, "y");
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_NE(R.UlCode.find("<li><a title=\"\">x</a></li>\r\n    <li class=\"last_item\"><a title=\"\">y</a></li>"),
-              std::string::npos)
+    EXPECT_NE(
+        R.UlCode.find("<li><a title=\"\">x</a></li>\r\n    <li class=\"last_item\"><a title=\"\">y</a></li>"),
+        std::string::npos)
         << R.UlCode;
 }
 
@@ -399,9 +416,11 @@ TEST(MenuMarkup, RightAlignedMenuGetsThePreviewAlignmentBlock) {
     TMenuEditor ME;
     ME.SetMenuAlign(bmaRight);
     const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
-    EXPECT_EQ(R.AlignmentBlock,
-              "\r\n\r\n<!-- Do not copy the following style block. Its only purpose is to set menu alignment for "
-              "preview page. -->\r\n<style>\r\n  #mbmcpvlul_wrapper { \r\n    float: right; \r\n  } \r\n</style>\r\n\r\n");
+    EXPECT_EQ(
+        R.AlignmentBlock,
+        "\r\n\r\n<!-- Do not copy the following style block. Its only purpose is to set menu alignment for "
+        "preview page. -->\r\n<style>\r\n  #mbmcpvlul_wrapper { \r\n    float: right; \r\n  } "
+        "\r\n</style>\r\n\r\n");
 }
 
 TEST(MenuMarkup, SubmenuArrowSpriteHasTwoFramesWhenTheHotArrowDiffers) {
@@ -411,7 +430,8 @@ TEST(MenuMarkup, SubmenuArrowSpriteHasTwoFramesWhenTheHotArrowDiffers) {
         SCOPED_TRACE(sameColour);
         TScratchFolder out;
         TMenuEditor ME;
-        ME.SetDefaultSubmenuArrows(arrow, arrow, arrow, 0xFF000000, sameColour ? 0xFF000000 : 0xFFFF0000, false);
+        ME.SetDefaultSubmenuArrows(arrow, arrow, arrow, 0xFF000000, sameColour ? 0xFF000000 : 0xFFFF0000,
+                                   false);
         const TMarkupResults R = GenerateMenuMarkup(ME, Inputs(ME, out));
         const std::filesystem::path file = out.Path / "vlab_mbmcp.png";
         ASSERT_TRUE(Listed(ME, file));
@@ -485,7 +505,6 @@ TEST(MenuMarkup, WrapperGradientIsWrittenAsAStripOrNamedNoneInThePreview) {
     EXPECT_EQ(RC.WrapperSimpleBackgroundUrl, "");
 }
 
-
 TEST(MenuMarkup, RenderingTheSubmenusLeavesTheCanvasRectanglesAlone) {
     TScratchFolder out;
     TMenuEditor ME;
@@ -518,8 +537,9 @@ TEST(MenuMarkup, BitmapDesignSubmenuGradientsGiveGradientClasses) {
     const int32_t listHeight = x->MenuContainerElement->Height(), itemHeight = x->MenuItemElement->Height();
     ASSERT_GT(listHeight, 0);
     ASSERT_GT(itemHeight, 0);
-    EXPECT_NE(R.UlCode.find("\r\n    <ul class=\"gradient_menu gradient" + std::to_string(listHeight) + "\">" +
-                            "\r\n    <li class=\"gradient_menuitem gradient" + std::to_string(itemHeight) +
+    EXPECT_NE(R.UlCode.find("\r\n    <ul class=\"gradient_menu gradient" + std::to_string(listHeight) +
+                            "\">" + "\r\n    <li class=\"gradient_menuitem gradient" +
+                            std::to_string(itemHeight) +
                             "\"><a title=\"\">x</a></li>\r\n    <li class=\"separator\"><div></div></li>"),
               std::string::npos)
         << R.UlCode;
@@ -564,8 +584,9 @@ TEST(MenuMarkup, TemplateProjectGivesAWellFormedFragment) {
             }
         }
         EXPECT_TRUE(open.empty());
-        EXPECT_NE(R.UlCode.find("<button type=\"button\" class=\"button_2\">Products &amp; Services</button>"),
-                  std::string::npos)
+        EXPECT_NE(
+            R.UlCode.find("<button type=\"button\" class=\"button_2\">Products &amp; Services</button>"),
+            std::string::npos)
             << R.UlCode;
         // Ocean's bar has a vertical gradient.
         if (std::string(name) == "Blue/Ocean.cbc") {

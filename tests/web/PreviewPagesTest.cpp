@@ -4,8 +4,8 @@
 #include "web/PreviewPages.h"
 
 #include "WebTestSupport.h"
-#include "engine/MenuEditor.h"
 #include "base/FileIO.h"
+#include "engine/MenuEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using test::AddSizedButton;
 using test::TScratchFolder;
 
 class TRecordingBrowser : public IPreviewBrowser {
-public:
+  public:
     bool MainFrame = true;
     std::vector<std::string> Loaded, Scripts;
     void LoadURL(const std::string& URL) override { Loaded.push_back(URL); }
@@ -43,8 +43,12 @@ struct PreviewPagesFixture : ::testing::Test {
         Pages = std::make_unique<TPreviewPages>(Support);
         ME.TempDir = (Scratch.Path / "preview").string();
         ME.SetChromium(&Browser, Pages.get());
-        ME.OnTempFileCreated = [this](const std::string& F, const std::string& D) { Created.emplace_back(F, D); };
-        ME.OnTempFileReleased = [this](const std::string& F, const std::string& D) { Released.emplace_back(F, D); };
+        ME.OnTempFileCreated = [this](const std::string& F, const std::string& D) {
+            Created.emplace_back(F, D);
+        };
+        ME.OnTempFileReleased = [this](const std::string& F, const std::string& D) {
+            Released.emplace_back(F, D);
+        };
         AddSizedButton(ME, "Home", "index.html", 80, 24);
         AddSizedButton(ME, "About \"us\" \\ C:\\new\r\nline </script>", "about.html", 60, 24);
     }
@@ -70,7 +74,8 @@ TEST_F(PreviewPagesFixture, EachRedrawWritesTheNextPageLoadsItAndReleasesTheOneB
     ASSERT_EQ(Created.size(), 3u);
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k);
-        EXPECT_EQ(Created[size_t(k)], std::make_pair(Preview("test" + n + ".htm").string(), Preview("test" + n).string()));
+        EXPECT_EQ(Created[size_t(k)],
+                  std::make_pair(Preview("test" + n + ".htm").string(), Preview("test" + n).string()));
         EXPECT_TRUE(fs::is_regular_file(Preview("test" + n + ".htm")));
         EXPECT_TRUE(fs::is_regular_file(Preview("test" + n) / "mbjstest.js"));
         EXPECT_TRUE(fs::is_regular_file(Preview("test" + n) / "mbcstest.css"));
@@ -78,8 +83,9 @@ TEST_F(PreviewPagesFixture, EachRedrawWritesTheNextPageLoadsItAndReleasesTheOneB
     ASSERT_EQ(Released.size(), 2u);
     EXPECT_EQ(Released[0], Created[0]);
     EXPECT_EQ(Released[1], Created[1]);
-    EXPECT_EQ(Browser.Loaded, (std::vector<std::string>{"file://" + Created[0].first, "file://" + Created[1].first,
-                                                        "file://" + Created[2].first}));
+    EXPECT_EQ(Browser.Loaded,
+              (std::vector<std::string>{"file://" + Created[0].first, "file://" + Created[1].first,
+                                        "file://" + Created[2].first}));
     EXPECT_EQ(ME.LastChromeDir, "test2");
     EXPECT_EQ(ME.TmpCnt, 3);
 
@@ -89,7 +95,8 @@ TEST_F(PreviewPagesFixture, EachRedrawWritesTheNextPageLoadsItAndReleasesTheOneB
     EXPECT_NE(page.find("src=\"test2/mbjstest.js\""), std::string::npos);
     EXPECT_NE(page.find("Content-Security-Policy\" content=\"default-src 'none'; script-src 'self';"),
               std::string::npos);
-    EXPECT_NE(ReadFileBytes(Preview("test2") / "mbjstest.js", 1 << 24).find("/*editscript.js*/"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(Preview("test2") / "mbjstest.js", 1 << 24).find("/*editscript.js*/"),
+              std::string::npos);
 }
 
 TEST_F(PreviewPagesFixture, NothingIsWrittenWithoutAMainFrameOrAPageWriter) {
@@ -111,7 +118,8 @@ TEST_F(PreviewPagesFixture, TheNewMenuReplacesTheOldInPlaceWithItsTextsEscaped) 
     EXPECT_EQ(Browser.Loaded.size(), 1u) << "an in-place update loads nothing";
     ASSERT_EQ(Browser.Scripts.size(), 1u);
     const std::string& script = Browser.Scripts[0];
-    const std::string head = "try{document.onclick = null;document.getElementById(\"testvlul_wrapper\").outerHTML = ";
+    const std::string head =
+        "try{document.onclick = null;document.getElementById(\"testvlul_wrapper\").outerHTML = ";
     ASSERT_EQ(script.rfind(head, 0), 0u) << script.substr(0, 200);
     EXPECT_TRUE(script.ends_with(");}catch(e){};")) << script.substr(script.size() - 40);
     // The markup arrives whole: it is exactly the menu of the page just written.
@@ -136,10 +144,11 @@ TEST_F(PreviewPagesFixture, CaptionsGoToThePageAsDataWithTheRowWidth) {
     EXPECT_NE(script.find("], 145);}catch(e){};"), std::string::npos) << "80 + 5 + 60";
     const std::string list = script.substr(std::string("try{VRLNMenu.sendButtons(").size());
     std::ofstream("/tmp/vrln_preview_list.txt", std::ios::binary) << list;
-    const std::string second = test::RunPython(
-        "import json, sys\n"
-        "v, end = json.JSONDecoder().raw_decode(open('/tmp/vrln_preview_list.txt', encoding='utf-8').read())\n"
-        "sys.stdout.write(v[1]['text'])\n");
+    const std::string second =
+        test::RunPython("import json, sys\n"
+                        "v, end = json.JSONDecoder().raw_decode(open('/tmp/vrln_preview_list.txt', "
+                        "encoding='utf-8').read())\n"
+                        "sys.stdout.write(v[1]['text'])\n");
     EXPECT_NE(second.find("About \"us\" \\ C:\\new"), std::string::npos) << second;
     EXPECT_EQ(script.find("</script>"), std::string::npos);
 

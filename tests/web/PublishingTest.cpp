@@ -23,7 +23,9 @@ void WriteBytes(const fs::path& Path, const std::string& Bytes) {
     fs::create_directories(Path.parent_path());
     std::ofstream(Path, std::ios::binary) << Bytes;
 }
-std::string ReadBytes(const fs::path& Path) { return ReadFileBytes(Path, 1 << 24); }
+std::string ReadBytes(const fs::path& Path) {
+    return ReadFileBytes(Path, 1 << 24);
+}
 
 TEST(Publishing, SubfolderProposalsAndNormalisation) {
     EXPECT_EQ(ProposedSubfolderForPage("C:\\site\\index.html"), "index_files");
@@ -37,14 +39,9 @@ TEST(Publishing, SubfolderProposalsAndNormalisation) {
         const char* Insert; // Insert, generate-only path
     };
     const TCase cases[] = {
-        {"my files", "my_files", "my_files"},
-        {"menu", "menu", "menu"},
-        {"/menu", "_menu", "/menu"},
-        {"menu/", "menu_", "menu"},
-        {"a/b/", "a_b_", "a/b"},
-        {"..", "__", "__"},
-        {"../up", "___up", "__/up"},
-        {"é", "_", "_"}, // one character, one "_"
+        {"my files", "my_files", "my_files"}, {"menu", "menu", "menu"}, {"/menu", "_menu", "/menu"},
+        {"menu/", "menu_", "menu"},           {"a/b/", "a_b_", "a/b"},  {"..", "__", "__"},
+        {"../up", "___up", "__/up"},          {"é", "_", "_"}, // one character, one "_"
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(NormaliseSaveSubfolder(c.Typed), c.Save) << c.Typed;
@@ -58,9 +55,15 @@ TEST(Publishing, SubfoldersThatAreRefused) {
         TSubfolderProblem Save;
     };
     const TCase cases[] = {
-        {"", spEmpty},          {"my files", spNone},           {"my:files", spInvalidSymbols},
-        {"a/b", spInvalidSymbols}, {"a\\b", spInvalidSymbols}, {"x*", spInvalidSymbols},
-        {"\"q\"", spInvalidSymbols}, {"a|b", spInvalidSymbols}, {"..", spNone}, // becomes "__"
+        {"", spEmpty},
+        {"my files", spNone},
+        {"my:files", spInvalidSymbols},
+        {"a/b", spInvalidSymbols},
+        {"a\\b", spInvalidSymbols},
+        {"x*", spInvalidSymbols},
+        {"\"q\"", spInvalidSymbols},
+        {"a|b", spInvalidSymbols},
+        {"..", spNone}, // becomes "__"
     };
     for (const TCase& c : cases)
         EXPECT_EQ(CheckSaveSubfolder(c.Typed), c.Save) << c.Typed;
@@ -85,7 +88,8 @@ TEST(Publishing, ShortNameAgainstThePage) {
         {"<body></body>", "", "", "mbinsmenu"},
         {"<div id=\"vlul_mbmain_menu\">", "Main Menu", "", "mbinsmenu0"},
         {"<div id=\"mbmain_menu1\">", "Main Menu", "", "mbinsmenu0"},
-        {"<ul id=\"vlul_mbinsmenu\"><ul id=\"vlul_mbinsmenu0\"> <i id=\"mbinsmenu1x\">", "", "", "mbinsmenu2"},
+        {"<ul id=\"vlul_mbinsmenu\"><ul id=\"vlul_mbinsmenu0\"> <i id=\"mbinsmenu1x\">", "", "",
+         "mbinsmenu2"},
         {"<div class=\"mbmain_menu\">", "Main Menu", "", "mbmain_menu"}, // a class is not an id
     };
     for (const TCase& c : cases)
@@ -139,7 +143,8 @@ TEST(Publishing, EachEncodingIsWrittenBackAsItWasRead) {
     const std::string le = std::string("\xFF\xFE", 2);
     const TCase cases[] = {
         {"utf-8", "<body>\xC3\xA9</body>", teUtf8, "<body><ul>\xE4\xB8\xAD\xE2\x82\xAC</ul>\xC3\xA9</body>"},
-        {"utf-8 with mark", "\xEF\xBB\xBF<body>x", teUtf8Bom, "\xEF\xBB\xBF<body><ul>\xE4\xB8\xAD\xE2\x82\xAC</ul>x"},
+        {"utf-8 with mark", "\xEF\xBB\xBF<body>x", teUtf8Bom,
+         "\xEF\xBB\xBF<body><ul>\xE4\xB8\xAD\xE2\x82\xAC</ul>x"},
         {"utf-16le", le + std::string("<\0b\0o\0d\0y\0>\0\xE9\0", 14), teUtf16LE,
          le + std::string("<\0b\0o\0d\0y\0>\0<\0u\0l\0>\0\x2D\x4E\xAC\x20<\0/\0u\0l\0>\0\xE9\0", 36)},
         {"utf-16be", std::string("\xFE\xFF\0<\0b\0o\0d\0y\0>", 14), teUtf16BE,
@@ -161,7 +166,8 @@ struct PublishingFiles : ::testing::Test {
     TScratchFolder Scratch;
     fs::path Support, Site;
     TMenuEditor ME;
-    const std::string PageBytes = "<html><head><style>p{}</style></head>\r\n<body class=\"x\">\r\n<p>Mine</p>\r\n</body></html>";
+    const std::string PageBytes =
+        "<html><head><style>p{}</style></head>\r\n<body class=\"x\">\r\n<p>Mine</p>\r\n</body></html>";
 
     void SetUp() override {
         Support = Scratch.Path / "support";
@@ -238,8 +244,8 @@ TEST_F(PublishingFiles, AnExportFailingHalfWayRemovesWhatItWrote) {
 }
 
 TEST_F(PublishingFiles, GenerateOnlyWithARootRelativeSubfolder) {
-    const TPreparedInsert generated = GenerateMenuCode(ME, Site, NormaliseInsertSubfolder("/menu/"),
-                                                       InsertShortName("", ME.ProjectName, ""), true, Support);
+    const TPreparedInsert generated = GenerateMenuCode(
+        ME, Site, NormaliseInsertSubfolder("/menu/"), InsertShortName("", ME.ProjectName, ""), true, Support);
     EXPECT_TRUE(fs::exists(Site / "menu" / "mbjsmbmain_menu.js"));
     EXPECT_TRUE(fs::exists(Site / "menu" / "mbcsmbmain_menu.css"));
     EXPECT_FALSE(fs::exists(Site / "mbn_preview_html~.htm"));

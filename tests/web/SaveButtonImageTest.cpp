@@ -1,8 +1,8 @@
 // Tests of saving one button state as an image file: the format follows the extension, an
 // animated state saved as GIF keeps its animation, and ImageMagick reads back what was written.
+#include "web/SaveButtonImage.h"
 #include "WebTestSupport.h"
 #include "images/ImageToolsForTests.h"
-#include "web/SaveButtonImage.h"
 
 #include <gtest/gtest.h>
 

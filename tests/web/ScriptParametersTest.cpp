@@ -1,9 +1,9 @@
 // Tests of what the program writes for the menu run-time script: the initialisation block, the
 // JSON texts of the live preview, and complete escaping of script strings (checked by Python's
 // JSON reader as an independent oracle).
+#include "web/ScriptParameters.h"
 #include "WebTestSupport.h"
 #include "web/MarkupText.h"
-#include "web/ScriptParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ using test::TScratchFolder;
 
 std::string Block(const std::vector<std::string>& Lines) {
     std::string s;
-    for (const std::string& l : Lines) s += l + "\r\n";
+    for (const std::string& l : Lines)
+        s += l + "\r\n";
     return s;
 }
 
@@ -44,8 +45,8 @@ TEST(InitBlock, PublishedBlockHasOnlyTheAlwaysLines) {
     EXPECT_EQ(GetInitBlock(ME, "mbmain_menu", false, ""),
               Block({"VRLNMenu.init({", " MenuAlpha: 0.7,", " FadeEffect: true,", " ScaleEffect: 1,",
                      " MenuDirection: 1,", " MenuName: \"mbmain_menu\",", " DefaultDirectionX: 1,",
-                     " HamburgerEnabled: true,", " HamburgerFromWidth: 640,", " HamburgerAtPageTop: true", "});",
-                     "// Created with Voralune"}));
+                     " HamburgerEnabled: true,", " HamburgerFromWidth: 640,", " HamburgerAtPageTop: true",
+                     "});", "// Created with Voralune"}));
 }
 
 TEST(InitBlock, EditModeBlockCarriesSelectionOpenMenusAndGuidelines) {
@@ -64,7 +65,8 @@ TEST(InitBlock, EditModeBlockCarriesSelectionOpenMenusAndGuidelines) {
     ME.GuidelineVert = 120;
     ME.GuideLineHoriz = GuidelineAtEdge;
     ME.SetMenuAlign(bmaRight);
-    for (const char* c : {"A", "B", "C"}) AddSizedButton(ME, c, "", 20, 10);
+    for (const char* c : {"A", "B", "C"})
+        AddSizedButton(ME, c, "", 20, 10);
     TMenuEditorSubmenuItem* x = ME.AddButtonSubmenuItem(0, "x");
     TMenuEditorSubmenuItem* y = ME.AddSubmenuItem(x, "y");
     TMenuEditorSubmenuItem* y1 = ME.AddSubmenuSubmenuItem(y, "y1");
@@ -79,41 +81,60 @@ TEST(InitBlock, EditModeBlockCarriesSelectionOpenMenusAndGuidelines) {
     ME.SelectedBtns = {1, 0};
     const std::string block = GetInitBlock(ME, "test", true, support.Path.string());
     const std::string badge = (support.Path / "data" / "css.png").generic_string();
-    EXPECT_EQ(block, Block({"VRLNMenu.init({", " em: true,", " selbtns: [\"item_2\", \"hamitem_2\",\"item_1\", \"hamitem_1\"],",
-                            " selmnuitems: [],",
-                            " openmenus: [\"item_1\",\"item_1_2\",\"item_1_2_1\",\"hamitem_1\",\"hamitem_1_2\",\"hamitem_1_2_1\"],",
-                            " guidelinesvisible: true,", " guidevertpos: 120,", " guidehorizpos: -9999,",
-                            " horizonly: true,", " fullwidth: true,", " badge: \"" + badge + "\",",
-                            " MenuAlpha: 0,", " FadeEffect: false,", " ScaleEffect: 3,", " MenuDirection: 0,",
-                            " MenuName: \"test\",", " DefaultDirectionX: -1,", " HamburgerEnabled: false,",
-                            " HamburgerFromWidth: -1,", " HamburgerAtPageTop: false", "});",
-                            "// Created with Voralune"}));
+    EXPECT_EQ(
+        block,
+        Block({"VRLNMenu.init({",
+               " em: true,",
+               " selbtns: [\"item_2\", \"hamitem_2\",\"item_1\", \"hamitem_1\"],",
+               " selmnuitems: [],",
+               " openmenus: "
+               "[\"item_1\",\"item_1_2\",\"item_1_2_1\",\"hamitem_1\",\"hamitem_1_2\",\"hamitem_1_2_1\"],",
+               " guidelinesvisible: true,",
+               " guidevertpos: 120,",
+               " guidehorizpos: -9999,",
+               " horizonly: true,",
+               " fullwidth: true,",
+               " badge: \"" + badge + "\",",
+               " MenuAlpha: 0,",
+               " FadeEffect: false,",
+               " ScaleEffect: 3,",
+               " MenuDirection: 0,",
+               " MenuName: \"test\",",
+               " DefaultDirectionX: -1,",
+               " HamburgerEnabled: false,",
+               " HamburgerFromWidth: -1,",
+               " HamburgerAtPageTop: false",
+               "});",
+               "// Created with Voralune"}));
 
     // Items selected instead of buttons; in bitmap-design mode there is no badge.
     ME.SelectedBtns.clear();
     ME.SelectedItems = {z, x};
     ME.UseCSS = false;
     const std::string items = GetInitBlock(ME, "test", true, support.Path.string());
-    EXPECT_NE(items.find("\r\n selmnuitems: [\"item_1_3\",\"hamitem_1_3\",\"item_1_1\",\"hamitem_1_1\"],\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        items.find("\r\n selmnuitems: [\"item_1_3\",\"hamitem_1_3\",\"item_1_1\",\"hamitem_1_1\"],\r\n"),
+        std::string::npos)
         << items;
     EXPECT_NE(items.find("\r\n selbtns: [],\r\n"), std::string::npos);
     EXPECT_EQ(items.find("badge"), std::string::npos);
-    EXPECT_NE(items.find("\r\n horizonly: true,\r\n fullwidth: false,\r\n"), std::string::npos) << "right-aligned";
+    EXPECT_NE(items.find("\r\n horizonly: true,\r\n fullwidth: false,\r\n"), std::string::npos)
+        << "right-aligned";
 }
 
 TEST(InitBlock, EmptySelectionAndNoOpenSubmenu) {
     TMenuEditor ME;
     AddSizedButton(ME, "A", "", 20, 10);
     const std::string block = GetInitBlock(ME, "test", true, "/nonexistent");
-    EXPECT_NE(block.find("\r\n selbtns: [],\r\n selmnuitems: [],\r\n openmenus: [],\r\n"), std::string::npos) << block;
+    EXPECT_NE(block.find("\r\n selbtns: [],\r\n selmnuitems: [],\r\n openmenus: [],\r\n"), std::string::npos)
+        << block;
     EXPECT_EQ(block.find("badge"), std::string::npos);
 }
 
 TEST(InitBlock, MenuAlphaIsTheRealFraction) {
-    const std::pair<int32_t, const char*> cases[] = {{0, "0"},    {100, "0"},    {5, "0.05"}, {60, "0.6"},
-                                                     {70, "0.7"}, {1, "0.01"},   {99, "0.99"}, {10, "0.1"},
-                                                     {55, "0.55"}, {-20, "0"},   {250, "0"}};
+    const std::pair<int32_t, const char*> cases[] = {{0, "0"},     {100, "0"},  {5, "0.05"},  {60, "0.6"},
+                                                     {70, "0.7"},  {1, "0.01"}, {99, "0.99"}, {10, "0.1"},
+                                                     {55, "0.55"}, {-20, "0"},  {250, "0"}};
     for (const auto& [level, text] : cases) {
         EXPECT_EQ(MenuAlphaText(level), text) << level;
         TMenuEditor ME;
@@ -126,9 +147,9 @@ TEST(InitBlock, MenuAlphaIsTheRealFraction) {
 
 TEST(InitBlock, ShowEffectsGiveFadeAndScale) {
     const std::tuple<TMenuShowEffect, const char*, const char*> cases[] = {
-        {mseNone, "false", "0"},      {mseFade, "true", "0"},       {mseFadeCorner, "true", "2"},
-        {mseFadeTop, "true", "1"},    {mseFadeSide, "true", "3"},   {mseGrowCorner, "false", "2"},
-        {mseGrowTop, "false", "1"},   {mseGrowSide, "false", "3"},
+        {mseNone, "false", "0"},    {mseFade, "true", "0"},      {mseFadeCorner, "true", "2"},
+        {mseFadeTop, "true", "1"},  {mseFadeSide, "true", "3"},  {mseGrowCorner, "false", "2"},
+        {mseGrowTop, "false", "1"}, {mseGrowSide, "false", "3"},
     };
     for (const auto& [effect, fade, scale] : cases) {
         TMenuEditor ME;
@@ -143,8 +164,8 @@ TEST(InitBlock, ShowEffectsGiveFadeAndScale) {
 TEST(InitBlock, ScaleCodesAreTheOnesTheRunTimeScriptNames) {
     std::ifstream in(std::filesystem::path(VRLN_SUPPORT_DIR) / "script.js", std::ios::binary);
     const std::string script(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(script.find("var SCALE_TOP = " + std::to_string(sceTop) + ", SCALE_CORNER = " + std::to_string(sceCorner) +
-                          ", SCALE_SIDE = " + std::to_string(sceSide) + ";"),
+    EXPECT_NE(script.find("var SCALE_TOP = " + std::to_string(sceTop) + ", SCALE_CORNER = " +
+                          std::to_string(sceCorner) + ", SCALE_SIDE = " + std::to_string(sceSide) + ";"),
               std::string::npos);
     // The style sheet's scaled axes follow the same codes.
     EXPECT_TRUE(ShowEffectParts(mseGrowCorner).ScalesX() && ShowEffectParts(mseGrowCorner).ScalesY());
@@ -165,8 +186,9 @@ TEST(InitBlock, OpacityOfTheScriptIsTheStyleSheetsNumber) {
 }
 
 TEST(ScriptStrings, EverythingThatCouldEndTheStringOrTheScriptIsEscaped) {
-    const std::string hostile = std::string("a\\b\"c\r\nd\ne\rf\tg\x01h</script><!--i\xe2\x80\xa8j\xe2\x80\xa9k") +
-                                std::string(1, '\0') + "l";
+    const std::string hostile =
+        std::string("a\\b\"c\r\nd\ne\rf\tg\x01h</script><!--i\xe2\x80\xa8j\xe2\x80\xa9k") +
+        std::string(1, '\0') + "l";
     const std::string escaped = ScriptString(hostile);
     EXPECT_EQ(escaped, "a\\\\b\\\"c\\r\\nd\\ne\\rf\\tg\\u0001h<\\/script><!--i\\u2028j\\u2029k\\u0000l");
     // Python reads it back as exactly the original text.
@@ -193,11 +215,12 @@ TEST(PreviewTexts, ButtonTextsCarryEscapedCaptionsPaddingsAndSizes) {
               "\"paddingRight\":\"7px\",\"paddingTop\":\"9px\",\"width\":\"76px\",\"height\":\"26px\"},"
               "{\"text\":\"&nbsp;two&nbsp;&nbsp;spaces\",\"paddingLeft\":\"4px\",\"paddingRight\":\"5px\","
               "\"paddingTop\":\"6px\",\"width\":\"60px\",\"height\":\"30px\"}]");
-    EXPECT_EQ(PythonJson(json),
-              "[{\"text\": \"Say \\\"hi\\\" \\\\ now<br /><b>bold</b> &amp; more\", \"paddingLeft\": \"5px\", "
-              "\"paddingRight\": \"7px\", \"paddingTop\": \"9px\", \"width\": \"76px\", \"height\": \"26px\"}, "
-              "{\"text\": \"&nbsp;two&nbsp;&nbsp;spaces\", \"paddingLeft\": \"4px\", \"paddingRight\": \"5px\", "
-              "\"paddingTop\": \"6px\", \"width\": \"60px\", \"height\": \"30px\"}]");
+    EXPECT_EQ(
+        PythonJson(json),
+        "[{\"text\": \"Say \\\"hi\\\" \\\\ now<br /><b>bold</b> &amp; more\", \"paddingLeft\": \"5px\", "
+        "\"paddingRight\": \"7px\", \"paddingTop\": \"9px\", \"width\": \"76px\", \"height\": \"26px\"}, "
+        "{\"text\": \"&nbsp;two&nbsp;&nbsp;spaces\", \"paddingLeft\": \"4px\", \"paddingRight\": \"5px\", "
+        "\"paddingTop\": \"6px\", \"width\": \"60px\", \"height\": \"30px\"}]");
     TMenuEditor empty;
     EXPECT_EQ(GetButtonTextsJson(empty), "[]");
 }
@@ -214,13 +237,12 @@ TEST(PreviewTexts, ItemTextsListEachSelectedItemInBothFamilies) {
     ME.SelectedItems = {y, x};
     const std::string json = GetMenuItemTextsJson(ME);
     // An end tag without its start is left out of the caption.
-    EXPECT_EQ(json,
-              "[{\"id\":\"item_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br />\",\"hint\":\"a "
-              "\\\"quoted\\\"\\r\\nhint & <\\/script>\",\"img\":true},"
-              "{\"id\":\"item_2_1\",\"text\":\"x\",\"hint\":\"\",\"img\":false},"
-              "{\"id\":\"hamitem_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br />\",\"hint\":\"a "
-              "\\\"quoted\\\"\\r\\nhint & <\\/script>\",\"img\":true},"
-              "{\"id\":\"hamitem_2_1\",\"text\":\"x\",\"hint\":\"\",\"img\":false}]");
+    EXPECT_EQ(json, "[{\"id\":\"item_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br />\",\"hint\":\"a "
+                    "\\\"quoted\\\"\\r\\nhint & <\\/script>\",\"img\":true},"
+                    "{\"id\":\"item_2_1\",\"text\":\"x\",\"hint\":\"\",\"img\":false},"
+                    "{\"id\":\"hamitem_2_3\",\"text\":\"Tom &amp; \\\"Jerry\\\"<br />\",\"hint\":\"a "
+                    "\\\"quoted\\\"\\r\\nhint & <\\/script>\",\"img\":true},"
+                    "{\"id\":\"hamitem_2_1\",\"text\":\"x\",\"hint\":\"\",\"img\":false}]");
     const std::string parsed = PythonJson(json);
     EXPECT_EQ(parsed.substr(0, parsed.find('}') + 1),
               "[{\"id\": \"item_2_3\", \"text\": \"Tom &amp; \\\"Jerry\\\"<br />\", \"hint\": \"a "

@@ -157,10 +157,9 @@ TEST_F(StyleSheetRules, ItemArrowCellAndRule) {
     ME.SubmenuItemPadding = 3;
     ME.ArrowB = std::make_unique<TBitmap32>(6, 10);
     ME.ArrowB->Clear(0xFF000000);
-    EXPECT_EQ(Run(),
-              "#mbmcpvlul_table ul li .with_arrow, #mbmcpvlul_table_burger ul li div.with_arrow { \r\n"
-              "  background-image: url('vlab_mbmcp_c.png'); \r\n  background-repeat: no-repeat; \r\n"
-              "  background-position: right center; \r\n  padding-right: 17px; \r\n} \r\n\r\n");
+    EXPECT_EQ(Run(), "#mbmcpvlul_table ul li .with_arrow, #mbmcpvlul_table_burger ul li div.with_arrow { \r\n"
+                     "  background-image: url('vlab_mbmcp_c.png'); \r\n  background-repeat: no-repeat; \r\n"
+                     "  background-position: right center; \r\n  padding-right: 17px; \r\n} \r\n\r\n");
     EXPECT_EQ(PngSize(Folder.Path / "vlab_mbmcp_c.png"), "9x10");
     EXPECT_FALSE(Written("vlab_mbmcp_c2.png"));
     ME.UseSubArrow = false;
@@ -195,8 +194,10 @@ TEST_F(StyleSheetRules, IconListPaddings) {
             "  margin-right: 6px; \r\n  vertical-align: middle; \r\n} \r\n\r\n" + B +
             " ul li.first_item a.hamburger_close_button, " + B +
             " ul li.first_item a.hamburger_close_button span { \r\n  padding-left: 10px; \r\n} \r\n\r\n" + T +
-            " ul.img_16 > li > a, " + T + " ul.img_16 > li > button { \r\n  padding-left: 25px; \r\n} \r\n\r\n" + B +
-            " ul.img_16 > li > a, " + B + " ul.img_16 > li > button { \r\n  padding-left: 32px; \r\n} \r\n\r\n" + T +
+            " ul.img_16 > li > a, " + T +
+            " ul.img_16 > li > button { \r\n  padding-left: 25px; \r\n} \r\n\r\n" + B +
+            " ul.img_16 > li > a, " + B +
+            " ul.img_16 > li > button { \r\n  padding-left: 32px; \r\n} \r\n\r\n" + T +
             " ul.img_16 > li > a.with_img_16, " + T +
             " ul.img_16 > li > button.with_img_16 { \r\n  padding-left: 3px; \r\n} \r\n\r\n" + B +
             " ul.img_16 > li > a.with_img_16, " + B +
@@ -206,8 +207,9 @@ TEST_F(StyleSheetRules, IconListPaddings) {
             " ul.img_16 > li > a.with_img_12, " + B +
             " ul.img_16 > li > button.with_img_12 { \r\n  padding-left: 10px; \r\n} \r\n\r\n" + T +
             " ul.img_16 > li > a.with_img_12 img, " + T + " ul.img_16 > li > a.with_img_12 span, " + T +
-            " ul.img_16 > li > button.with_img_12 img, \r\n" + B + " ul.img_16 > li > a.with_img_12 img, " + B +
-            " ul.img_16 > li > a.with_img_12 span, " + B + " ul.img_16 > li > button.with_img_12 img, \r\n" + B +
+            " ul.img_16 > li > button.with_img_12 img, \r\n" + B + " ul.img_16 > li > a.with_img_12 img, " +
+            B + " ul.img_16 > li > a.with_img_12 span, " + B +
+            " ul.img_16 > li > button.with_img_12 img, \r\n" + B +
             " ul.img_16 > li > a.with_img_12 div.hamburger-topmenu-icon { \r\n  margin-right: 10px; \r\n} "
             "\r\n\r\n");
 }

@@ -52,8 +52,8 @@ TEST_F(StyleSheetWebFonts, FamilyListsCountWithTheFamiliesThePageAsksFor) {
     ME.Buttons[0].ButtonFont.Name = "Arial";
     ME.ItemHotFontNameList = "Verdana, 'Roboto'";
     ME.ItemHotFont.Bold = true;
-    EXPECT_EQ(GetWebFontLinks(ME), Endpoint + "?family=Lobster\">\r\n" + Endpoint + "?family=Open+Sans\">\r\n" +
-                                       Endpoint + "?family=Roboto:bold\">\r\n");
+    EXPECT_EQ(GetWebFontLinks(ME), Endpoint + "?family=Lobster\">\r\n" + Endpoint +
+                                       "?family=Open+Sans\">\r\n" + Endpoint + "?family=Roboto:bold\">\r\n");
 }
 
 TEST_F(StyleSheetWebFonts, FontsNotListedGiveNoLinks) {

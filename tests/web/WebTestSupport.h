@@ -2,11 +2,11 @@
 // scratch folder, and Python's HTML parser as an independent reading of generated fragments.
 #pragma once
 
+#include "base/PythonOracle.h"
+#include "base/ScratchFolder.h"
 #include "engine/MenuEditor.h"
 #include "web/MarkupText.h"
 #include "web/MenuMarkup.h"
-#include "base/PythonOracle.h"
-#include "base/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,21 +82,25 @@ inline std::string ParseHtmlEvents(const std::string& Fragment) {
         f << Fragment;
     }
     close(fd);
-    const std::string script = std::string("import html.parser, sys\n"
-                                           "class P(html.parser.HTMLParser):\n"
-                                           "    def handle_starttag(self, tag, attrs):\n"
-                                           "        print('<' + tag + ''.join(' %s=%r' % (k, v) for k, v in attrs) + '>')\n"
-                                           "    def handle_startendtag(self, tag, attrs):\n"
-                                           "        print('<' + tag + ''.join(' %s=%r' % (k, v) for k, v in attrs) + ' />')\n"
-                                           "    def handle_endtag(self, tag):\n"
-                                           "        print('</' + tag + '>')\n"
-                                           "    def handle_data(self, data):\n"
-                                           "        if data.strip(): print('text:' + data.replace('\\r', '\\\\r').replace('\\n', '\\\\n'))\n"
-                                           "    def handle_comment(self, data):\n"
-                                           "        print('comment:' + data)\n"
-                                           "p = P(convert_charrefs=True)\n"
-                                           "p.feed(open('") + path + "', encoding='utf-8').read())\n"
-                                           "p.close()\n";
+    const std::string script =
+        std::string(
+            "import html.parser, sys\n"
+            "class P(html.parser.HTMLParser):\n"
+            "    def handle_starttag(self, tag, attrs):\n"
+            "        print('<' + tag + ''.join(' %s=%r' % (k, v) for k, v in attrs) + '>')\n"
+            "    def handle_startendtag(self, tag, attrs):\n"
+            "        print('<' + tag + ''.join(' %s=%r' % (k, v) for k, v in attrs) + ' />')\n"
+            "    def handle_endtag(self, tag):\n"
+            "        print('</' + tag + '>')\n"
+            "    def handle_data(self, data):\n"
+            "        if data.strip(): print('text:' + data.replace('\\r', '\\\\r').replace('\\n', '\\\\n'))\n"
+            "    def handle_comment(self, data):\n"
+            "        print('comment:' + data)\n"
+            "p = P(convert_charrefs=True)\n"
+            "p.feed(open('") +
+        path +
+        "', encoding='utf-8').read())\n"
+        "p.close()\n";
     std::string out;
     try {
         out = RunPython(script);
@@ -110,8 +114,8 @@ inline std::string ParseHtmlEvents(const std::string& Fragment) {
 
 // The inputs of a markup pass into Out with the short name "mbmcp"; in styled-box mode the
 // signature is that of the first button.
-inline TMarkupInputs MarkupInputsFor(const TMenuEditor& ME, const TScratchFolder& Out, const std::string& UrlPrefix,
-                                     bool EditMode) {
+inline TMarkupInputs MarkupInputsFor(const TMenuEditor& ME, const TScratchFolder& Out,
+                                     const std::string& UrlPrefix, bool EditMode) {
     TMarkupInputs In;
     In.ShortName = "mbmcp";
     In.OutputFolder = Out.Folder();
@@ -123,7 +127,8 @@ inline TMarkupInputs MarkupInputsFor(const TMenuEditor& ME, const TScratchFolder
 
 // Whether the engine lists the file as generated.
 inline bool IsListed(const TMenuEditor& ME, const std::filesystem::path& p) {
-    return std::find(ME.GeneratedFiles.begin(), ME.GeneratedFiles.end(), p.string()) != ME.GeneratedFiles.end();
+    return std::find(ME.GeneratedFiles.begin(), ME.GeneratedFiles.end(), p.string()) !=
+           ME.GeneratedFiles.end();
 }
 
 // Compares the events Python's html.parser reads from Fragment with Expected, a JSON list of
@@ -138,30 +143,35 @@ inline std::string CheckHtmlStructure(const std::string& Fragment, const std::st
     close(fd2);
     std::ofstream(fragmentPath, std::ios::binary) << Fragment;
     std::ofstream(expectedPath, std::ios::binary) << Expected;
-    const std::string script = std::string("import html.parser, json\n"
-                                           "events = []\n"
-                                           "class P(html.parser.HTMLParser):\n"
-                                           "    def handle_starttag(self, tag, attrs):\n"
-                                           "        events.append(['<' + tag + '>', [[k, v] for k, v in attrs]])\n"
-                                           "    def handle_endtag(self, tag):\n"
-                                           "        events.append(['</' + tag + '>'])\n"
-                                           "    def handle_data(self, data):\n"
-                                           "        if data.strip(): events.append(['text', data])\n"
-                                           "    def handle_comment(self, data):\n"
-                                           "        events.append(['comment', data])\n"
-                                           "p = P(convert_charrefs=True)\n"
-                                           "p.feed(open('") + fragmentPath + "', encoding='utf-8', newline='').read())\n"
-                                           "p.close()\n"
-                                           "want = json.load(open('" + expectedPath + "', encoding='utf-8'))\n"
-                                           "if events == want:\n"
-                                           "    print('OK', end='')\n"
-                                           "else:\n"
-                                           "    for k in range(max(len(events), len(want))):\n"
-                                           "        g = events[k] if k < len(events) else None\n"
-                                           "        w = want[k] if k < len(want) else None\n"
-                                           "        if g != w:\n"
-                                           "            print('event %d: got %r, want %r' % (k, g, w), end='')\n"
-                                           "            break\n";
+    const std::string script =
+        std::string("import html.parser, json\n"
+                    "events = []\n"
+                    "class P(html.parser.HTMLParser):\n"
+                    "    def handle_starttag(self, tag, attrs):\n"
+                    "        events.append(['<' + tag + '>', [[k, v] for k, v in attrs]])\n"
+                    "    def handle_endtag(self, tag):\n"
+                    "        events.append(['</' + tag + '>'])\n"
+                    "    def handle_data(self, data):\n"
+                    "        if data.strip(): events.append(['text', data])\n"
+                    "    def handle_comment(self, data):\n"
+                    "        events.append(['comment', data])\n"
+                    "p = P(convert_charrefs=True)\n"
+                    "p.feed(open('") +
+        fragmentPath +
+        "', encoding='utf-8', newline='').read())\n"
+        "p.close()\n"
+        "want = json.load(open('" +
+        expectedPath +
+        "', encoding='utf-8'))\n"
+        "if events == want:\n"
+        "    print('OK', end='')\n"
+        "else:\n"
+        "    for k in range(max(len(events), len(want))):\n"
+        "        g = events[k] if k < len(events) else None\n"
+        "        w = want[k] if k < len(want) else None\n"
+        "        if g != w:\n"
+        "            print('event %d: got %r, want %r' % (k, g, w), end='')\n"
+        "            break\n";
     std::string out;
     try {
         out = RunPython(script);
@@ -177,8 +187,9 @@ inline std::string CheckHtmlStructure(const std::string& Fragment, const std::st
 
 // Builds the expected event list of CheckHtmlStructure.
 class THtmlEvents {
-public:
-    THtmlEvents& Start(const std::string& Tag, const std::vector<std::pair<std::string, std::string>>& Attrs = {}) {
+  public:
+    THtmlEvents& Start(const std::string& Tag,
+                       const std::vector<std::pair<std::string, std::string>>& Attrs = {}) {
         std::string a;
         for (const auto& [name, value] : Attrs)
             a += (a.empty() ? "" : ",") + std::string("[") + Json(name) + "," + Json(value) + "]";
@@ -188,7 +199,7 @@ public:
     THtmlEvents& Text(const std::string& Text) { return Add("[\"text\"," + Json(Text) + "]"); }
     std::string ToJson() const { return "[" + FEvents + "]"; }
 
-private:
+  private:
     static std::string Json(const std::string& s) { return "\"" + ScriptString(s) + "\""; }
     THtmlEvents& Add(const std::string& e) {
         FEvents += (FEvents.empty() ? "" : ",") + e;

@@ -57,7 +57,8 @@ bool IsNumber(const QVariant& V) {
 std::optional<int> WholeNumber(const QVariant& V) {
     if (!IsNumber(V)) return std::nullopt;
     const double d = std::trunc(V.toDouble());
-    return int(std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+    return int(
+        std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 // A script value's truth: false, 0, "" and null are false; objects and arrays are true. (NaN
@@ -76,7 +77,9 @@ bool Truthy(const QVariant& V) {
     }
 }
 
-bool IsString(const QVariant& V) { return V.metaType().id() == QMetaType::QString; }
+bool IsString(const QVariant& V) {
+    return V.metaType().id() == QMetaType::QString;
+}
 
 } // namespace
 
@@ -87,7 +90,9 @@ QString TMenuEditorBridge::PageScript() {
     return script + QString::fromUtf8(Forwarder);
 }
 
-bool TMenuEditorBridge::test(const QVariantList&) { return true; }
+bool TMenuEditorBridge::test(const QVariantList&) {
+    return true;
+}
 
 bool TMenuEditorBridge::itemClicked(const QVariantList& Args) {
     if (Args.size() < 4) return false;

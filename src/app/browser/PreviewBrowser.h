@@ -17,7 +17,8 @@ class TPreviewBrowser : public TLocalWebView {
   public:
     // PreviewFolder holds the preview pages; the page may also show the badge file of the support
     // folder.
-    TPreviewBrowser(QWidget* Parent, const QString& PreviewFolder, const std::filesystem::path& SupportFolder);
+    TPreviewBrowser(QWidget* Parent, const QString& PreviewFolder,
+                    const std::filesystem::path& SupportFolder);
 
     // The object the page's DMenuEditor calls reach.
     TMenuEditorBridge& Bridge() const { return *FBridge; }

@@ -1,12 +1,12 @@
 // The colour picker window.
 #include "app/color/ColorPicker.h"
 
-#include "app/core/QtConversions.h"
 #include "app/color/ColorPickerScreen.h"
 #include "app/color/ColorPickerWidgets.h"
 #include "app/color/ColorSwatch.h"
 #include "app/core/DataMain.h"
 #include "app/core/DpiUtils.h"
+#include "app/core/QtConversions.h"
 #include "base/Rounding.h"
 #include "base/SupportFolder.h"
 

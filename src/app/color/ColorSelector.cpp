@@ -1,9 +1,9 @@
 // The colour selector: solid colour, gradient and advanced gradient pages with the project's swatches.
 #include "app/color/ColorSelector.h"
 
-#include "app/core/QtConversions.h"
 #include "app/color/ColorPicker.h"
 #include "app/color/ColorPickerWidgets.h"
+#include "app/core/QtConversions.h"
 #include "engine/MenuEditor.h"
 #include "render/ColorPickerMath.h"
 #include "render/DrawingAids.h"

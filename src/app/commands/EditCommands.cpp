@@ -1,10 +1,10 @@
 // The editing commands of the window: each takes its undo snapshot, calls the engine, and asks for
 // the lightest step that shows the change.
+#include "app/core/DataMain.h"
+#include "app/core/QtConversions.h"
+#include "app/editing/DocumentController.h"
 #include "app/window/AboutDialog.h"
 #include "app/window/CanvasView.h"
-#include "app/core/DataMain.h"
-#include "app/editing/DocumentController.h"
-#include "app/core/QtConversions.h"
 #include "app/window/MainWindow.h"
 #include "app/window/OptionsDialog.h"
 
@@ -139,7 +139,8 @@ void MoveSelection(TMenuEditor& ME, bool TowardsStart) {
         ME.CreateUndoSnapshot();
         ME.MoveSelectedBtns(TowardsStart);
         // The first and the last button have corners of their own.
-        if (ME.UseCSS) ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
+        if (ME.UseCSS)
+            ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = true});
     } else if (ME.CanMoveSelectedMenuItems(TowardsStart)) {
         ME.CreateUndoSnapshot();
         ME.MoveSelectedMenuItems(TowardsStart);

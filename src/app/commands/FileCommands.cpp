@@ -1,8 +1,8 @@
 // Projects from the window's side: opening, templates, saving, the save prompt, recent projects,
 // dropped files and the window caption.
 #include "app/core/AppSettings.h"
-#include "app/window/Backstage.h"
 #include "app/core/DataMain.h"
+#include "app/window/Backstage.h"
 #include "app/window/GalleryPanel.h"
 #include "app/window/MainWindow.h"
 

@@ -1,8 +1,8 @@
 // The window's picture dialogs: the picture browser for the icon boxes and the custom button
 // images of "Use My Own Button Images...".
+#include "app/editing/DocumentController.h"
 #include "app/pictures/ClipartBrowser.h"
 #include "app/pictures/CustomButtonDialog.h"
-#include "app/editing/DocumentController.h"
 #include "app/window/MainWindow.h"
 
 #include "app/core/DataMain.h"

@@ -1,11 +1,11 @@
 // The publishing commands: "Save Menu as HTML" and "Insert into Web Page" (the wizards), "Preview
 // in Browser", "Save Button as Image" and "Check Website for Errors".
-#include "app/core/QtConversions.h"
 #include "app/core/DataMain.h"
+#include "app/core/QtConversions.h"
 #include "app/publish/InsertWizard.h"
-#include "app/window/MainWindow.h"
 #include "app/publish/SaveHtmlWizard.h"
 #include "app/publish/SupportFilesChoice.h"
+#include "app/window/MainWindow.h"
 #include "engine/ButtonStates.h"
 #include "web/ExportHTML.h"
 #include "web/SaveButtonImage.h"
@@ -51,7 +51,8 @@ void TButtonMenuMain::ActExportHTMLExecute() {
         return;
     }
     ME.LastSaveHTMLPath = options.FileName;
-    if (wizard.PreviewAfterwards()) FPrompts->OpenUrl(QUrl::fromLocalFile(QString::fromStdString(options.FileName)));
+    if (wizard.PreviewAfterwards())
+        FPrompts->OpenUrl(QUrl::fromLocalFile(QString::fromStdString(options.FileName)));
     if (wizard.SaveProjectAfterwards()) {
         try {
             ActSaveProjectExecute();
@@ -126,8 +127,7 @@ void TButtonMenuMain::ActSaveButtonAsImageExecute() {
     std::array<QImage, 3> images;
     for (int k = 0; k < 3; ++k) {
         const TBitmap32* image = GeneratedImageOf(ME.Buttons[size_t(i)], states[k]).get();
-        if (image && !image->Empty())
-            images[size_t(k)] = BitmapToQImage(*image);
+        if (image && !image->Empty()) images[size_t(k)] = BitmapToQImage(*image);
     }
     std::array<bool, 3> checked = {true, false, false};
     const bool chosen = FPrompts->AskButtonStates(images, names, checked);
@@ -137,7 +137,8 @@ void TButtonMenuMain::ActSaveButtonAsImageExecute() {
         for (int k = 0; k < 3; ++k)
             animatedChecked = animatedChecked || (checked[size_t(k)] && effects[k] != baeNone);
         const QString format = ext.mid(1).toUpper();
-        if (animatedChecked) go = FPrompts->AskYesNo(QString(FData.Messages.strNoAnimationFormat).replace("%s", format));
+        if (animatedChecked)
+            go = FPrompts->AskYesNo(QString(FData.Messages.strNoAnimationFormat).replace("%s", format));
     }
     if (go) {
         for (int k = 0; k < 3; ++k)

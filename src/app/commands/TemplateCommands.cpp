@@ -1,6 +1,6 @@
 // The window's side of the template galleries: what a click on a template or a design does.
-#include "app/window/Backstage.h"
 #include "app/core/EngineAdapters.h"
+#include "app/window/Backstage.h"
 #include "app/window/MainWindow.h"
 #include "app/window/TemplateGalleries.h"
 
@@ -34,7 +34,8 @@ void TButtonMenuMain::CreateTemplateGalleries() {
         return settings;
     };
     FTemplateGalleries = std::make_unique<TTemplateGalleries>(nullptr, setup);
-    connect(FTemplateGalleries.get(), &TTemplateGalleries::TemplateChosen, this, &TButtonMenuMain::OpenTemplateFromNewPage);
+    connect(FTemplateGalleries.get(), &TTemplateGalleries::TemplateChosen, this,
+            &TButtonMenuMain::OpenTemplateFromNewPage);
     connect(FTemplateGalleries.get(), &TTemplateGalleries::CSSTemplateClicked, this,
             &TButtonMenuMain::ApplyCSSTemplateFromGallery);
     connect(FTemplateGalleries.get(), &TTemplateGalleries::SubmenuDesignClicked, this,

@@ -1,8 +1,8 @@
 // Font lists.
 #include "app/core/FontLists.h"
 
-#include "persist/FontList.h"
 #include "base/FileIO.h"
+#include "persist/FontList.h"
 
 #include <QFontDatabase>
 

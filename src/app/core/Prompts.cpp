@@ -1,9 +1,9 @@
 // The real message boxes and file dialogs.
 #include "app/core/Prompts.h"
 
-#include "app/publish/ButtonStatesDialog.h"
 #include "app/color/ColorPicker.h"
 #include "app/core/QtConversions.h"
+#include "app/publish/ButtonStatesDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>

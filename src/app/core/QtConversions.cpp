@@ -16,7 +16,8 @@ QColor ToQColor32(TColor32 Color) {
 }
 
 TColor32 FromQColor32(const QColor& Color) {
-    return Color32(uint8_t(Color.red()), uint8_t(Color.green()), uint8_t(Color.blue()), uint8_t(Color.alpha()));
+    return Color32(uint8_t(Color.red()), uint8_t(Color.green()), uint8_t(Color.blue()),
+                   uint8_t(Color.alpha()));
 }
 
 QImage BitmapAsQImage(const TBitmap32& Bitmap) {

@@ -17,7 +17,8 @@ int& PrepareEmbeddedBrowser(int& argc) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The preview is one small page: drawn without the graphics card it shows on every display,
     // virtual ones and machines without working drivers included (there it would stay blank).
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     // The browser's sandbox cannot run for the root user; it refuses to start unless told.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -26,7 +27,8 @@ int& PrepareEmbeddedBrowser(int& argc) {
 
 } // namespace
 
-TVoraluneApplication::TVoraluneApplication(int& argc, char** argv) : QApplication(PrepareEmbeddedBrowser(argc), argv) {
+TVoraluneApplication::TVoraluneApplication(int& argc, char** argv)
+    : QApplication(PrepareEmbeddedBrowser(argc), argv) {
     setApplicationName("Voralune");
     setApplicationDisplayName("Voralune");
     setOrganizationName("Halvmark");

@@ -1,8 +1,8 @@
 // The canvas and the button-design gallery under the mouse: hover, clicks, guideline drags, the
 // button resize gesture and the selection marks.
-#include "app/window/CanvasView.h"
 #include "app/core/DataMain.h"
 #include "app/editing/DocumentController.h"
+#include "app/window/CanvasView.h"
 #include "app/window/GalleryPanel.h"
 #include "app/window/MainWindow.h"
 #include "engine/DesignFiles.h"

@@ -1,18 +1,18 @@
 // Keeping the window in step with the engine: the engine's events, the deferred work they ask for,
 // the enabled state of the commands and which property pages are shown.
+#include "app/browser/PreviewBrowser.h"
+#include "app/editing/DocumentController.h"
 #include "app/panels/ButtonPanel.h"
 #include "app/panels/ButtonStylePanel.h"
-#include "app/window/CanvasView.h"
-#include "app/panels/CornersPanel.h"
-#include "app/editing/DocumentController.h"
-#include "app/panels/HamburgerPanel.h"
-#include "app/panels/MiscPanel.h"
-#include "app/panels/ItemPanel.h"
-#include "app/window/MainWindow.h"
-#include "app/browser/PreviewBrowser.h"
 #include "app/panels/CSSStylePanel.h"
+#include "app/panels/CornersPanel.h"
+#include "app/panels/HamburgerPanel.h"
+#include "app/panels/ItemPanel.h"
 #include "app/panels/MenuStylePanel.h"
+#include "app/panels/MiscPanel.h"
 #include "app/panels/SubmenuStylePanel.h"
+#include "app/window/CanvasView.h"
+#include "app/window/MainWindow.h"
 #include "web/PreviewPages.h"
 
 #include <QAction>

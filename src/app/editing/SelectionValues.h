@@ -28,8 +28,7 @@ std::optional<T> CommonOfSelectedButtons(const TMenuEditor& ME, Get Value) {
 
 // The value Get reads from every selected submenu item, or nothing when they differ (or none is
 // selected).
-template <typename T, typename Get>
-std::optional<T> CommonOfSelectedItems(const TMenuEditor& ME, Get Value) {
+template <typename T, typename Get> std::optional<T> CommonOfSelectedItems(const TMenuEditor& ME, Get Value) {
     std::optional<T> common;
     for (const TMenuEditorSubmenuItem* item : ME.SelectedItems) {
         if (!item) continue;

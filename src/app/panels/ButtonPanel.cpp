@@ -4,12 +4,12 @@
 
 #include "app/color/ColorSwatch.h"
 #include "app/core/DataMain.h"
-#include "app/core/QtConversions.h"
-#include "app/panels/IconFileBox.h"
-#include "app/panels/LinkFields.h"
 #include "app/core/Prompts.h"
+#include "app/core/QtConversions.h"
 #include "app/editing/DocumentController.h"
 #include "app/editing/SelectionValues.h"
+#include "app/panels/IconFileBox.h"
+#include "app/panels/LinkFields.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The styled-box top menu's " Style" page.
 #include "app/panels/CSSStylePanel.h"
 
-#include "app/panels/BoxGrid.h"
 #include "app/editing/DocumentController.h"
+#include "app/panels/BoxGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

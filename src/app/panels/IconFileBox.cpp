@@ -1,8 +1,8 @@
 // The icon file controls.
 #include "app/panels/IconFileBox.h"
 
-#include "app/pictures/IconPicker.h"
 #include "app/core/Prompts.h"
+#include "app/pictures/IconPicker.h"
 #include "images/ImageFiles.h"
 
 #include <QFileInfo>
@@ -31,7 +31,8 @@ TIconFileBox::TIconFileBox(IPrompts& Prompts, QWidget* Page, QGridLayout* Grid, 
             if (!file.isEmpty()) LoadFile(file);
             return;
         }
-        const QString folder = edIcon->text().isEmpty() ? DefaultFolder : QFileInfo(edIcon->text()).absolutePath();
+        const QString folder =
+            edIcon->text().isEmpty() ? DefaultFolder : QFileInfo(edIcon->text()).absolutePath();
         const QString file = FPrompts.GetOpenFileName(tr("Select Image"), folder,
                                                       tr("Images (*.png *.gif *.jpg *.jpeg *.bmp *.ico)"));
         if (!file.isEmpty()) LoadFile(file);

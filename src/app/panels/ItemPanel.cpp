@@ -1,10 +1,10 @@
 // The "Submenu Item" page.
 #include "app/panels/ItemPanel.h"
 
+#include "app/editing/DocumentController.h"
 #include "app/editing/SelectionValues.h"
 #include "app/panels/IconFileBox.h"
 #include "app/panels/LinkFields.h"
-#include "app/editing/DocumentController.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The "Misc" page.
 #include "app/panels/MiscPanel.h"
 
-#include "app/panels/IconFileBox.h"
 #include "app/editing/DocumentController.h"
+#include "app/panels/IconFileBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

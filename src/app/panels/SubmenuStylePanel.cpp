@@ -1,11 +1,11 @@
 // The submenu "Style" page.
 #include "app/panels/SubmenuStylePanel.h"
 
-#include "app/panels/BoxGrid.h"
 #include "app/color/ColorSwatch.h"
 #include "app/core/Prompts.h"
-#include "app/editing/DocumentController.h"
 #include "app/core/QtConversions.h"
+#include "app/editing/DocumentController.h"
+#include "app/panels/BoxGrid.h"
 #include "render/CssReader.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // and the size buttons below.
 #include "app/pictures/ClipartBrowser.h"
 
-#include "app/pictures/IconPicker.h"
 #include "app/core/Prompts.h"
+#include "app/pictures/IconPicker.h"
 #include "app/pictures/ThumbnailGrid.h"
 #include "images/ImageFiles.h"
 
@@ -27,7 +27,8 @@ namespace vrln::app {
 namespace fs = std::filesystem;
 
 TfmClipartBrowser::TfmClipartBrowser(QWidget* Parent, IPrompts& Prompts, TClipartRunState& State,
-                                     QString& LastClipboardPath, const fs::path& SupportFolder, QString LicenseUrl)
+                                     QString& LastClipboardPath, const fs::path& SupportFolder,
+                                     QString LicenseUrl)
     : QDialog(Parent), FPrompts(Prompts), FState(State), FLastClipboardPath(LastClipboardPath),
       FLicenseUrl(std::move(LicenseUrl)),
       FThumbs([this](const fs::path& File, int32_t Size) { return LoadPicture(File, Size); }) {
@@ -76,8 +77,10 @@ TfmClipartBrowser::TfmClipartBrowser(QWidget* Parent, IPrompts& Prompts, TClipar
     lbLicense->setTextFormat(Qt::RichText);
     lbLicense->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     // Addresses go to the desktop through the prompts, never straight to a browser.
-    connect(lbWebsite, &QLabel::linkActivated, this, [this](const QString& Url) { FPrompts.OpenUrl(QUrl(Url)); });
-    connect(lbLicense, &QLabel::linkActivated, this, [this](const QString&) { FPrompts.OpenUrl(QUrl(FLicenseUrl)); });
+    connect(lbWebsite, &QLabel::linkActivated, this,
+            [this](const QString& Url) { FPrompts.OpenUrl(QUrl(Url)); });
+    connect(lbLicense, &QLabel::linkActivated, this,
+            [this](const QString&) { FPrompts.OpenUrl(QUrl(FLicenseUrl)); });
     auto* notes = new QGridLayout;
     notes->addWidget(lbDesignedBy, 0, 0);
     notes->addWidget(lbAuthor, 0, 1);

@@ -42,7 +42,8 @@ TfmCustomButton::TfmCustomButton(QWidget* Parent, IPrompts& Prompts, QString Fol
         });
     }
     layout->addLayout(grid);
-    auto* hint = new QLabel(tr("To achieve good quality, button images for all mouse states should be the same size."), this);
+    auto* hint = new QLabel(
+        tr("To achieve good quality, button images for all mouse states should be the same size."), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -64,8 +65,9 @@ void TfmCustomButton::accept() {
             TBitmap32 probe;
             LoadImageFile(file, probe, true);
         } catch (const std::exception& e) {
-            FPrompts.ShowError(tr("Cannot read the picture \"%1\": %2")
-                                   .arg(QString::fromStdString(file.string()), QString::fromStdString(e.what())));
+            FPrompts.ShowError(
+                tr("Cannot read the picture \"%1\": %2")
+                    .arg(QString::fromStdString(file.string()), QString::fromStdString(e.what())));
             return;
         }
     }

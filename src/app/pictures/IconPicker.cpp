@@ -66,7 +66,8 @@ void TfmIconPicker::LoadIconImage(const std::filesystem::path& FileName) {
 
 void TfmIconPicker::SizeRows() {
     if (!KIcon) return;
-    const int width = std::max(lstIcons->viewport()->width() - 2 * lstIcons->spacing() - 2, KIcon->MaxWidth());
+    const int width =
+        std::max(lstIcons->viewport()->width() - 2 * lstIcons->spacing() - 2, KIcon->MaxWidth());
     const int text = lstIcons->fontMetrics().height();
     for (int row = 0; row < lstIcons->count() && row < int(IconOrder.size()); ++row)
         lstIcons->item(row)->setSizeHint(QSize(width, KIcon->Height(IconOrder[size_t(row)]) + text + 6));
@@ -91,7 +92,8 @@ void TfmIconPicker::SelectBestSizeFit(int IconSize) {
 
 void TfmIconPicker::SelectRow(int Row) {
     // Rows of images without height cannot be chosen.
-    if (!KIcon || Row < 0 || Row >= int(IconOrder.size()) || KIcon->Height(IconOrder[size_t(Row)]) <= 0) return;
+    if (!KIcon || Row < 0 || Row >= int(IconOrder.size()) || KIcon->Height(IconOrder[size_t(Row)]) <= 0)
+        return;
     DrawGridSelRow = Row;
     KIcon->SetCurrentIndex(IconOrder[size_t(Row)]);
     if (lstIcons->currentRow() != Row) lstIcons->setCurrentRow(Row);

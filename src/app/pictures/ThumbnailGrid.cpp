@@ -5,8 +5,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace vrln::app {
 
@@ -18,7 +18,8 @@ const QColor TileColor(0xD4, 0xD4, 0xD4);
 
 } // namespace
 
-TThumbnailGrid::TThumbnailGrid(TClipartThumbnails& Thumbs, QWidget* Parent) : QWidget(Parent), FThumbs(Thumbs) {
+TThumbnailGrid::TThumbnailGrid(TClipartThumbnails& Thumbs, QWidget* Parent)
+    : QWidget(Parent), FThumbs(Thumbs) {
     setObjectName("dgIcons");
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
@@ -88,15 +89,25 @@ void TThumbnailGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
 void TThumbnailGrid::keyPressEvent(QKeyEvent* Event) {
     int next = FCurrent;
     switch (Event->key()) {
-    case Qt::Key_Left: next = FCurrent - 1; break;
-    case Qt::Key_Right: next = FCurrent + 1; break;
-    case Qt::Key_Up: next = FCurrent - FColumns; break;
-    case Qt::Key_Down: next = FCurrent + FColumns; break;
+    case Qt::Key_Left:
+        next = FCurrent - 1;
+        break;
+    case Qt::Key_Right:
+        next = FCurrent + 1;
+        break;
+    case Qt::Key_Up:
+        next = FCurrent - FColumns;
+        break;
+    case Qt::Key_Down:
+        next = FCurrent + FColumns;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (FCurrent >= 0) emit CellActivated(FCurrent);
         return;
-    default: QWidget::keyPressEvent(Event); return;
+    default:
+        QWidget::keyPressEvent(Event);
+        return;
     }
     if (next < 0 || next >= FThumbs.Count()) return;
     SetCurrent(next);

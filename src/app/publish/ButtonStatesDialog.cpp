@@ -21,7 +21,8 @@ QPixmap OnCheckerboard(const QImage& Image) {
     constexpr int Cell = 6;
     for (int y = 0; y < pixmap.height(); y += Cell)
         for (int x = 0; x < pixmap.width(); x += Cell)
-            painter.fillRect(x, y, Cell, Cell, ((x + y) / Cell) % 2 ? QColor(0x99, 0x99, 0x99) : QColor(0x66, 0x66, 0x66));
+            painter.fillRect(x, y, Cell, Cell,
+                             ((x + y) / Cell) % 2 ? QColor(0x99, 0x99, 0x99) : QColor(0x66, 0x66, 0x66));
     painter.drawImage(0, 0, Image);
     return pixmap;
 }

@@ -65,7 +65,8 @@ void THtmlHighlighter::highlightBlock(const QString& Text) {
             state = stComment;
             setFormat(i, 4, FComment);
             i += 4;
-        } else if (Text[i] == '<' && i + 1 < n && (Text[i + 1].isLetter() || Text[i + 1] == '/' || Text[i + 1] == '!')) {
+        } else if (Text[i] == '<' && i + 1 < n &&
+                   (Text[i + 1].isLetter() || Text[i + 1] == '/' || Text[i + 1] == '!')) {
             int j = i + 1;
             if (Text[j] == '/' || Text[j] == '!') ++j;
             while (j < n && IsNameChar(Text[j]))

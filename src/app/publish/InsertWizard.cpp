@@ -2,11 +2,11 @@
 // replacement, and the clean-up of what it wrote.
 #include "app/publish/InsertWizard.h"
 
+#include "app/browser/PagePreview.h"
 #include "app/core/AppSettings.h"
 #include "app/core/DataMain.h"
-#include "app/publish/HtmlHighlighter.h"
-#include "app/browser/PagePreview.h"
 #include "app/core/Prompts.h"
+#include "app/publish/HtmlHighlighter.h"
 #include "app/publish/SupportFilesChoice.h"
 #include "engine/MenuEditor.h"
 
@@ -57,8 +57,8 @@ QLabel* WrappedLabel(const QString& Text, QWidget* Parent) {
 
 } // namespace
 
-TInsertWizard::TInsertWizard(QWidget* Parent, TMenuEditor& Editor, IPrompts& Prompts, const TMessages& Messages,
-                             std::filesystem::path SupportFolder)
+TInsertWizard::TInsertWizard(QWidget* Parent, TMenuEditor& Editor, IPrompts& Prompts,
+                             const TMessages& Messages, std::filesystem::path SupportFolder)
     : TWizardDialog(Parent, Messages), ME(Editor), FPrompts(Prompts), FMessages(Messages),
       FSupportFolder(std::move(SupportFolder)) {
     setObjectName("InsertWizard");
@@ -146,8 +146,8 @@ QWidget* TInsertWizard::BuildChoosePage() {
     connect(rbInsert, &QRadioButton::toggled, pageBox, &QWidget::setEnabled);
     connect(rbInsert, &QRadioButton::toggled, this, [this] { RefreshButtons(); });
     connect(btnBrowse, &QPushButton::clicked, this, [this] {
-        const QString name =
-            FPrompts.GetOpenFileName(tr("Select your web page file"), StartFolder(FInitDir), WebPageFileFilter());
+        const QString name = FPrompts.GetOpenFileName(tr("Select your web page file"), StartFolder(FInitDir),
+                                                      WebPageFileFilter());
         if (name.isEmpty()) return;
         FInitDir = QFileInfo(name).absolutePath();
         edPage->setText(QDir::toNativeSeparators(name));
@@ -158,9 +158,10 @@ QWidget* TInsertWizard::BuildChoosePage() {
 QWidget* TInsertWizard::BuildPlacePage() {
     auto* page = new QWidget(this);
     auto* l = new QVBoxLayout(page);
-    l->addWidget(WrappedLabel(tr("Click in the code where the menu should go. Usually that is right after the "
-                                 "<body> tag or inside the element that holds your page's navigation."),
-                              page));
+    l->addWidget(
+        WrappedLabel(tr("Click in the code where the menu should go. Usually that is right after the "
+                        "<body> tag or inside the element that holds your page's navigation."),
+                     page));
     CodeView = NewCodeView(page, "CodeView");
     l->addWidget(CodeView, 1);
     auto* row = new QHBoxLayout;
@@ -237,8 +238,8 @@ QWidget* TInsertWizard::BuildFilesPage() {
     l->addWidget(SupportFiles);
     l->addStretch(1);
     connect(btnBrowse, &QPushButton::clicked, this, [this] {
-        const QString folder = FPrompts.GetExistingDirectory(tr("Select folder for the files"),
-                                                             StartFolder(edFolder->text()));
+        const QString folder =
+            FPrompts.GetExistingDirectory(tr("Select folder for the files"), StartFolder(edFolder->text()));
         if (!folder.isEmpty()) edFolder->setText(QDir::toNativeSeparators(folder));
     });
     return page;
@@ -348,7 +349,8 @@ bool TInsertWizard::ReadPage() {
 void TInsertWizard::AutoInsert() {
     if (!FPage) return;
     QTextCursor cursor = CodeView->textCursor();
-    cursor.setPosition(static_cast<int>(ViewPositionOfUtf8Offset(FPage->Text, AutoInsertOffset(FPage->Text))));
+    cursor.setPosition(
+        static_cast<int>(ViewPositionOfUtf8Offset(FPage->Text, AutoInsertOffset(FPage->Text))));
     CodeView->setTextCursor(cursor);
     CodeView->setFocus();
     // Once the page is laid out: the caret centred vertically, the lines shown from their start
@@ -395,9 +397,9 @@ bool TInsertWizard::GenerateCode() {
     }
     FShortName = InsertShortName("", ME.ProjectName, ME.ProjectID);
     try {
-        const TPreparedInsert generated = GenerateMenuCode(ME, std::filesystem::absolute(folder.toStdString()),
-                                                           subfolder, FShortName, SupportFiles->IsUTF8(),
-                                                           FSupportFolder);
+        const TPreparedInsert generated =
+            GenerateMenuCode(ME, std::filesystem::absolute(folder.toStdString()), subfolder, FShortName,
+                             SupportFiles->IsUTF8(), FSupportFolder);
         FTempFiles = generated.TempFiles;
         GeneratedCode->setPlainText(QString::fromStdString(generated.Code));
     } catch (const std::exception& e) {
@@ -412,7 +414,8 @@ bool TInsertWizard::Finish() {
         try {
             ReplacePageKeepingBackup(*FPage, FPreviewHTMLFile);
         } catch (const std::exception& e) {
-            FPrompts.ShowWarning(tr("Your page was not changed.") + "\r\n" + QString::fromStdString(e.what()));
+            FPrompts.ShowWarning(tr("Your page was not changed.") + "\r\n" +
+                                 QString::fromStdString(e.what()));
             return false;
         }
         FPreviewHTMLFile.clear();
@@ -435,8 +438,8 @@ void TInsertWizard::DeleteTempFiles() {
 }
 
 void TInsertWizard::ShowExportError(const std::exception& Error) {
-    FPrompts.ShowWarning(tr("Unexpected error has occured while exporting Web page and related files.") + "\r\n" +
-                         QString::fromStdString(Error.what()));
+    FPrompts.ShowWarning(tr("Unexpected error has occured while exporting Web page and related files.") +
+                         "\r\n" + QString::fromStdString(Error.what()));
 }
 
 bool TInsertWizard::InsertsIntoPage() const {

@@ -71,11 +71,12 @@ TSaveHtmlWizard::TSaveHtmlWizard(QWidget* Parent, const TMenuEditor& ME, IPrompt
     l0->addSpacing(8);
 
     SupportFiles = new TSupportFilesChoice(
-        page0, {.SameFolderText = tr("Place image files in the same directory where the web page is"),
-                .SubfolderText = tr("Place image files in a separate subdirectory relative to the web page file"),
-                .SubfolderLabel = tr("&Directory name:"),
-                .SameFolderKey = "SaveHTMLPublish1",
-                .SubfolderKey = "SaveHTMLPublish2"});
+        page0,
+        {.SameFolderText = tr("Place image files in the same directory where the web page is"),
+         .SubfolderText = tr("Place image files in a separate subdirectory relative to the web page file"),
+         .SubfolderLabel = tr("&Directory name:"),
+         .SameFolderKey = "SaveHTMLPublish1",
+         .SubfolderKey = "SaveHTMLPublish2"});
     l0->addWidget(SupportFiles);
     l0->addStretch(1);
     AddPage(page0, tr("Save menu as an HTML Web page file"));

@@ -83,7 +83,8 @@ void TSupportFilesChoice::WriteSettings(TAppSettings& Settings) const {
 }
 
 void TSupportFilesChoice::ProposeForProject(const std::string& ProjectName) {
-    if (!ProjectName.empty()) edSubdir->setText(QString::fromStdString(ProposedSubfolderForProject(ProjectName)));
+    if (!ProjectName.empty())
+        edSubdir->setText(QString::fromStdString(ProposedSubfolderForProject(ProjectName)));
 }
 
 } // namespace vrln::app

@@ -12,7 +12,8 @@
 
 namespace vrln::app {
 
-TWizardDialog::TWizardDialog(QWidget* Parent, const TMessages& Messages) : QDialog(Parent), FMessages(Messages) {
+TWizardDialog::TWizardDialog(QWidget* Parent, const TMessages& Messages)
+    : QDialog(Parent), FMessages(Messages) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

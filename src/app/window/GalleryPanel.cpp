@@ -1,8 +1,8 @@
 // The gallery notebook's widgets.
 #include "app/window/GalleryPanel.h"
 
-#include "app/window/CanvasView.h"
 #include "app/core/DpiUtils.h"
+#include "app/window/CanvasView.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,10 +1,10 @@
 // The template and submenu design galleries.
 #include "app/window/TemplateGalleries.h"
 
-#include "app/window/CanvasView.h"
+#include "app/browser/GalleryBrowser.h"
 #include "app/core/DpiUtils.h"
 #include "app/core/EngineAdapters.h"
-#include "app/browser/GalleryBrowser.h"
+#include "app/window/CanvasView.h"
 #include "app/window/GalleryPanel.h"
 
 #include <QListWidget>
@@ -33,24 +33,29 @@ TCanvasView* AddGalleryView(TGalleryPanel& Panel, TGalleryTab Tab, const char* N
 } // namespace
 
 std::filesystem::path TTemplateGalleries::ThumbnailCacheFolder() {
-    return std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString()) /
+    return std::filesystem::path(
+               QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString()) /
            "thumbcache";
 }
 
 TTemplateGalleries::TTemplateGalleries(QObject* Parent, const TSetup& Setup)
     : QObject(Parent), FSetup(Setup), FHost(std::make_unique<TQtTemplateLoaderHost>()) {
-    const TTemplateLoaderPlaces places{FSetup.SupportFolder, ThumbnailCacheFolder(), FSetup.PageFolder.toStdString(),
+    const TTemplateLoaderPlaces places{FSetup.SupportFolder, ThumbnailCacheFolder(),
+                                       FSetup.PageFolder.toStdString(),
                                        static_cast<int32_t>(std::lround(PixelsPerInch()))};
-    FTemplateLdr = std::make_unique<TTemplateLoader>(false, true, *FSetup.Arrows, FSetup.CSSBadge, places, *FHost);
-    FCSSTemplateLdr = std::make_unique<TTemplateLoader>(true, false, *FSetup.Arrows, FSetup.CSSBadge, places, *FHost);
+    FTemplateLdr =
+        std::make_unique<TTemplateLoader>(false, true, *FSetup.Arrows, FSetup.CSSBadge, places, *FHost);
+    FCSSTemplateLdr =
+        std::make_unique<TTemplateLoader>(true, false, *FSetup.Arrows, FSetup.CSSBadge, places, *FHost);
 
     // The "New" page: every template in a browser.
     const auto folder = [](const std::filesystem::path& p) { return QString::fromStdString(p.string()); };
-    FNewPageBrowser = new TGalleryBrowser(FSetup.NewPageHost, {FSetup.PageFolder, folder(FSetup.SupportFolder / "data"),
-                                                               folder(FSetup.SupportFolder / "templates"),
-                                                               folder(ThumbnailCacheFolder())});
+    FNewPageBrowser = new TGalleryBrowser(
+        FSetup.NewPageHost, {FSetup.PageFolder, folder(FSetup.SupportFolder / "data"),
+                             folder(FSetup.SupportFolder / "templates"), folder(ThumbnailCacheFolder())});
     static_cast<QBoxLayout*>(FSetup.NewPageHost->layout())->addWidget(FNewPageBrowser, 1);
-    connect(FNewPageBrowser, &QWebEngineView::loadFinished, this, [this](bool) { FTemplateLdr->PageLoaded(); });
+    connect(FNewPageBrowser, &QWebEngineView::loadFinished, this,
+            [this](bool) { FTemplateLdr->PageLoaded(); });
     connect(FNewPageBrowser, &TGalleryBrowser::ConsoleMessage, this, [this](const QString& message) {
         const auto click = ParseTemplateClick(message.toStdString());
         if (!click) return;
@@ -83,13 +88,15 @@ TTemplateGalleries::~TTemplateGalleries() {
     // The loaders stop their threads before the host they post through goes.
     FTemplateLdr.reset();
     FCSSTemplateLdr.reset();
-    for (TSubmenuDesignPreview& p : FSubME) p.Engine->AreaB = nullptr;
+    for (TSubmenuDesignPreview& p : FSubME)
+        p.Engine->AreaB = nullptr;
 }
 
 void TTemplateGalleries::FirstShow() {
     FShown = true;
     FTemplateLdr->LoadAndShowTemplates(nullptr, FNewPageBrowser, "", GalleryBackground);
-    for (QListWidget* list : {FSetup.Panel->Categories(gtCSSTemplates), FSetup.Panel->Categories(gtMenuTemplates)})
+    for (QListWidget* list :
+         {FSetup.Panel->Categories(gtCSSTemplates), FSetup.Panel->Categories(gtMenuTemplates)})
         if (list->count() > 0 && list->currentRow() < 0) list->setCurrentRow(0);
     if (FSetup.Panel->CurrentTab() == gtCSSTemplates) ShowCSSCategory(GalleryBackground);
     if (FSetup.Panel->CurrentTab() == gtMenuTemplates) ShowSubmenuCategory();
@@ -103,9 +110,10 @@ void TTemplateGalleries::ShowCSSCategory(int32_t BgCol) {
 }
 
 void TTemplateGalleries::ConnectCSSView() {
-    connect(FSetup.Panel->Categories(gtCSSTemplates), &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        if (FShown && !name.isEmpty()) ShowCSSCategory(GalleryBackground);
-    });
+    connect(FSetup.Panel->Categories(gtCSSTemplates), &QListWidget::currentTextChanged, this,
+            [this](const QString& name) {
+                if (FShown && !name.isEmpty()) ShowCSSCategory(GalleryBackground);
+            });
     connect(FCSSView, &TCanvasView::ViewResized, this, [this] {
         if (FShown && FSetup.Panel->CurrentTab() == gtCSSTemplates) ShowCSSCategory(0);
     });
@@ -114,10 +122,11 @@ void TTemplateGalleries::ConnectCSSView() {
         FCSSTemplateLdr->SetMousePos(p.x(), p.y());
     });
     connect(FCSSView, &TCanvasView::MouseLeft, this, [this] { FCSSTemplateLdr->SetMousePos(-1, -1); });
-    connect(FCSSView, &TCanvasView::MousePressed, this, [this](QPoint p, Qt::MouseButton, Qt::KeyboardModifiers) {
-        const std::string path = FCSSTemplateLdr->GetTemplateNameByHotSpot(p.x(), p.y());
-        if (!path.empty()) emit CSSTemplateClicked(QString::fromStdString(path));
-    });
+    connect(FCSSView, &TCanvasView::MousePressed, this,
+            [this](QPoint p, Qt::MouseButton, Qt::KeyboardModifiers) {
+                const std::string path = FCSSTemplateLdr->GetTemplateNameByHotSpot(p.x(), p.y());
+                if (!path.empty()) emit CSSTemplateClicked(QString::fromStdString(path));
+            });
 }
 
 void TTemplateGalleries::ShowSubmenuCategory() {
@@ -126,10 +135,13 @@ void TTemplateGalleries::ShowSubmenuCategory() {
     TSubmenuDesignBrowserSettings settings = FSetup.SubmenuDesignSettings();
     // Leave room for the scroll bar that a second row of designs brings.
     const QScrollBar* bar = FSubmenuView->verticalScrollBar();
-    settings.VisibleWidth = FSubmenuView->GetViewportSize().X - (bar->isVisible() ? 0 : bar->sizeHint().width());
-    for (TSubmenuDesignPreview& p : FSubME) p.Engine->AreaB = nullptr;
-    FSubME = LoadSubmenuDesignCategory(FSetup.SupportFolder / "designs" / "submenus" / item->text().toStdString(),
-                                       FSubmenuView->Bitmap, settings);
+    settings.VisibleWidth =
+        FSubmenuView->GetViewportSize().X - (bar->isVisible() ? 0 : bar->sizeHint().width());
+    for (TSubmenuDesignPreview& p : FSubME)
+        p.Engine->AreaB = nullptr;
+    FSubME =
+        LoadSubmenuDesignCategory(FSetup.SupportFolder / "designs" / "submenus" / item->text().toStdString(),
+                                  FSubmenuView->Bitmap, settings);
     FSubmenuView->Invalidate();
 }
 
@@ -146,12 +158,14 @@ void TTemplateGalleries::ConnectSubmenuView() {
         if (FShown && FSetup.Panel->CurrentTab() == gtMenuTemplates) ShowSubmenuCategory();
     });
     connect(FSubmenuView, &TCanvasView::MouseMoved, this, [this](QPoint p, Qt::KeyboardModifiers) {
-        FSubmenuView->SetCursor(FindSubmenuDesignPreviewAt(FSubME, TPoint{p.x(), p.y()}) >= 0 ? vcHandPoint : vcDefault);
+        FSubmenuView->SetCursor(FindSubmenuDesignPreviewAt(FSubME, TPoint{p.x(), p.y()}) >= 0 ? vcHandPoint
+                                                                                              : vcDefault);
     });
-    connect(FSubmenuView, &TCanvasView::MousePressed, this, [this](QPoint p, Qt::MouseButton, Qt::KeyboardModifiers) {
-        const int32_t i = FindSubmenuDesignPreviewAt(FSubME, TPoint{p.x(), p.y()});
-        if (i >= 0 && !FSubME[i].FileName.empty()) emit SubmenuDesignClicked(*FSubME[i].Engine);
-    });
+    connect(FSubmenuView, &TCanvasView::MousePressed, this,
+            [this](QPoint p, Qt::MouseButton, Qt::KeyboardModifiers) {
+                const int32_t i = FindSubmenuDesignPreviewAt(FSubME, TPoint{p.x(), p.y()});
+                if (i >= 0 && !FSubME[i].FileName.empty()) emit SubmenuDesignClicked(*FSubME[i].Engine);
+            });
 }
 
 } // namespace vrln::app

@@ -29,10 +29,10 @@ class TTemplateGalleries : public QObject {
     Q_OBJECT
   public:
     struct TSetup {
-        TGalleryPanel* Panel = nullptr;   // the left-hand gallery notebook
-        QWidget* NewPageHost = nullptr;   // where the "New" page's gallery goes
+        TGalleryPanel* Panel = nullptr; // the left-hand gallery notebook
+        QWidget* NewPageHost = nullptr; // where the "New" page's gallery goes
         std::filesystem::path SupportFolder;
-        QString PageFolder;               // the window's private temporary folder
+        QString PageFolder; // the window's private temporary folder
         const std::array<TBitmap32, 3>* Arrows = nullptr;
         const TBitmap32* CSSBadge = nullptr;
         // What the submenu design previews take from the project (colours, fonts, hint).

@@ -2,9 +2,9 @@
 // the engine, edits reach the page in place or by reloading it, old pages are cleaned away, and
 // nothing in a project can make the page call the editor or reach beyond its own folder.
 #include "app/AppTestSupport.h"
+#include "app/browser/PreviewBrowser.h"
 #include "app/panels/ButtonPanel.h"
 #include "app/panels/ItemPanel.h"
-#include "app/browser/PreviewBrowser.h"
 #include "web/PreviewPages.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +53,16 @@ class Preview : public testing::Test {
     }
     void WaitForPage() {
         // The newest page: a redraw may follow the one that asked.
-        auto newest = [&] { return QUrl::fromLocalFile(QString::fromStdString(F.ME().LastCreatedPreviewTempFile)); };
+        auto newest = [&] {
+            return QUrl::fromLocalFile(QString::fromStdString(F.ME().LastCreatedPreviewTempFile));
+        };
         ASSERT_TRUE(QTest::qWaitFor([&] { return View()->url() == newest() && !View()->page()->isLoading(); },
                                     PageTimeout))
             << "showing " << View()->url().toString().toStdString() << ", expected "
             << newest().toString().toStdString();
-        ASSERT_TRUE(WaitInPage("typeof VRLNMenu === 'object' && !!document.getElementById('testvlul_wrapper') && "
-                               "typeof DMenuEditor === 'object'"));
+        ASSERT_TRUE(
+            WaitInPage("typeof VRLNMenu === 'object' && !!document.getElementById('testvlul_wrapper') && "
+                       "typeof DMenuEditor === 'object'"));
         // Record the selection mirror's calls.
         Eval("window.mirror = []; (function(f){ VRLNMenu.setSelection = function(b, i, c){ "
              "window.mirror.push(c); return f.apply(this, arguments); }; })(VRLNMenu.setSelection); true");
@@ -154,14 +157,18 @@ TEST_F(Preview, EditingHintsReplacesTheMenuInPlace) {
     hint->selectAll();
     QTest::keyClicks(hint, "Go \"home\"");
     ASSERT_TRUE(QTest::qWaitFor([&] { return F.ME().Buttons[0].Hint == "Go \"home\""; }, PageTimeout));
-    ASSERT_TRUE(WaitInPage("(document.querySelector('#item_1').getAttribute('title') || '') === 'Go \"home\"'"))
-        << Eval("document.getElementById('testvlul_wrapper').outerHTML.slice(0, 600)").toString().toStdString();
+    ASSERT_TRUE(
+        WaitInPage("(document.querySelector('#item_1').getAttribute('title') || '') === 'Go \"home\"'"))
+        << Eval("document.getElementById('testvlul_wrapper').outerHTML.slice(0, 600)")
+               .toString()
+               .toStdString();
     EXPECT_EQ(loads.count(), 0);
     EXPECT_GT(F.ME().TmpCnt, pages); // a new page was written and its menu swapped in
     // The page's style sheet now comes from the newest folder.
-    EXPECT_TRUE(WaitInPage("[].some.call(document.querySelectorAll('link[rel=stylesheet]'), function(l){ return "
-                           "l.getAttribute('href') === '" +
-                           QString::fromStdString(F.ME().LastChromeDir) + "/mbcstest.css'; })"));
+    EXPECT_TRUE(
+        WaitInPage("[].some.call(document.querySelectorAll('link[rel=stylesheet]'), function(l){ return "
+                   "l.getAttribute('href') === '" +
+                   QString::fromStdString(F.ME().LastChromeDir) + "/mbcstest.css'; })"));
 }
 
 TEST_F(Preview, ReleasedPagesAreDeletedFiveSecondsLaterAndTheLastWhenTheWindowCloses) {
@@ -204,10 +211,10 @@ TEST_F(Preview, TheEditorFunctionsTakeOnlyTheArgumentsTheyNeed) {
     const bool fixed = F.ME().Buttons[0].FixedSize;
     const int32_t guide = F.ME().GuidelineVert, guideH = F.ME().GuideLineHoriz;
     const char* calls[] = {
-        "DMenuEditor.setButtonSize(120, 40)",       // two buttons selected
-        "DMenuEditor.guideLineMoved(true)",         // too few
-        "DMenuEditor.guideLineMoved(true, 'far')",  // not a number
-        "DMenuEditor.submenuOpen(7)",               // not a string
+        "DMenuEditor.setButtonSize(120, 40)",                     // two buttons selected
+        "DMenuEditor.guideLineMoved(true)",                       // too few
+        "DMenuEditor.guideLineMoved(true, 'far')",                // not a number
+        "DMenuEditor.submenuOpen(7)",                             // not a string
         "DMenuEditor.itemClicked('item_1', false, false, false)", // not a node
         "DMenuEditor.itemClicked(null, false, false)",            // too few
         "DMenuEditor.test()",
@@ -275,8 +282,10 @@ TEST_F(HostilePreview, TextsInTheProjectCannotCallTheEditorNorLoadAnything) {
     ME.DrawButtons(true);
     WaitForPage();
     // The texts are in the page as the web output writes them: caption markup without handlers.
-    EXPECT_TRUE(WaitInPage("!!document.querySelector('#item_1 a img') && !document.querySelector('#item_1 [onerror]')"));
-    EXPECT_TRUE(WaitInPage("document.querySelector('#item_3 a').getAttribute('href').indexOf('javascript:') === 0"));
+    EXPECT_TRUE(WaitInPage(
+        "!!document.querySelector('#item_1 a img') && !document.querySelector('#item_1 [onerror]')"));
+    EXPECT_TRUE(
+        WaitInPage("document.querySelector('#item_3 a').getAttribute('href').indexOf('javascript:') === 0"));
     // Clicking the link selects its item and runs nothing.
     Click(CentreOf("item_3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ME.SelectedBtns == std::vector<int32_t>{2}; }, PageTimeout));

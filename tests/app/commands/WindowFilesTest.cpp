@@ -1,7 +1,7 @@
 // Projects from the window: the save prompt, opening and saving with their failures, recent
 // projects, dropped files, templates and closing.
-#include "app/core/AppSettings.h"
 #include "app/AppTestSupport.h"
+#include "app/core/AppSettings.h"
 #include "app/window/Backstage.h"
 #include "app/window/CanvasView.h"
 

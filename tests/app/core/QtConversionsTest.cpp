@@ -10,7 +10,12 @@ namespace vrln::app::test {
 namespace {
 
 std::string Describe(const QColor& C) {
-    return QString("rgba(%1, %2, %3, %4)").arg(C.red()).arg(C.green()).arg(C.blue()).arg(C.alpha()).toStdString();
+    return QString("rgba(%1, %2, %3, %4)")
+        .arg(C.red())
+        .arg(C.green())
+        .arg(C.blue())
+        .arg(C.alpha())
+        .toStdString();
 }
 
 TEST(QtConversions, UserInterfaceColoursKeepRedInTheLowByte) {
@@ -19,12 +24,13 @@ TEST(QtConversions, UserInterfaceColoursKeepRedInTheLowByte) {
         QColor Qt;
     };
     const TCase cases[] = {
-        {0x000000FF, QColor(255, 0, 0)},       {0x0000FF00, QColor(0, 255, 0)},
-        {0x00FF0000, QColor(0, 0, 255)},       {0x00563412, QColor(0x12, 0x34, 0x56)},
-        {0x00000000, QColor(0, 0, 0)},         {0x00FFFFFF, QColor(255, 255, 255)},
+        {0x000000FF, QColor(255, 0, 0)}, {0x0000FF00, QColor(0, 255, 0)},
+        {0x00FF0000, QColor(0, 0, 255)}, {0x00563412, QColor(0x12, 0x34, 0x56)},
+        {0x00000000, QColor(0, 0, 0)},   {0x00FFFFFF, QColor(255, 255, 255)},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(ToQColor(c.Engine), c.Qt) << std::hex << c.Engine << " gave " << Describe(ToQColor(c.Engine));
+        EXPECT_EQ(ToQColor(c.Engine), c.Qt)
+            << std::hex << c.Engine << " gave " << Describe(ToQColor(c.Engine));
         EXPECT_EQ(FromQColor(c.Qt), c.Engine) << Describe(c.Qt);
     }
     // No alpha: a translucent Qt colour gives the same value; the top byte of a value is not read.
@@ -39,15 +45,13 @@ TEST(QtConversions, PixelColoursAreArgbWithTheirAlpha) {
         QColor Qt;
     };
     const TCase cases[] = {
-        {0xFFFF0000, QColor(255, 0, 0)},
-        {0xFF00FF00, QColor(0, 255, 0)},
-        {0xFF0000FF, QColor(0, 0, 255)},
-        {0x80000000, QColor(0, 0, 0, 128)},
-        {0x00FFFFFF, QColor(255, 255, 255, 0)},
-        {0x12345678, QColor(0x34, 0x56, 0x78, 0x12)},
+        {0xFFFF0000, QColor(255, 0, 0)},        {0xFF00FF00, QColor(0, 255, 0)},
+        {0xFF0000FF, QColor(0, 0, 255)},        {0x80000000, QColor(0, 0, 0, 128)},
+        {0x00FFFFFF, QColor(255, 255, 255, 0)}, {0x12345678, QColor(0x34, 0x56, 0x78, 0x12)},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(ToQColor32(c.Engine), c.Qt) << std::hex << c.Engine << " gave " << Describe(ToQColor32(c.Engine));
+        EXPECT_EQ(ToQColor32(c.Engine), c.Qt)
+            << std::hex << c.Engine << " gave " << Describe(ToQColor32(c.Engine));
         EXPECT_EQ(FromQColor32(c.Qt), c.Engine) << Describe(c.Qt);
         // The layout of a QRgb.
         EXPECT_EQ(QRgb(c.Engine), qRgba(c.Qt.red(), c.Qt.green(), c.Qt.blue(), c.Qt.alpha()));

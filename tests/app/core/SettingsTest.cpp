@@ -1,6 +1,6 @@
 // Settings, languages, product data and the screen-resolution helpers.
-#include "app/core/AppSettings.h"
 #include "app/AppTestSupport.h"
+#include "app/core/AppSettings.h"
 #include "app/core/DpiUtils.h"
 #include "app/window/OptionsDialog.h"
 #include "app/window/Ribbon.h"

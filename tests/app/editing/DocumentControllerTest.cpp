@@ -1,8 +1,8 @@
 // The document controller's transactions on an engine alone, with scripted prompts and no window: a
 // change is one undo step that marks the project modified, a change that throws part way leaves the
 // project exactly as it was and says why once, and nothing is an edit while the pages are filled.
-#include "app/AppTestSupport.h"
 #include "app/editing/DocumentController.h"
+#include "app/AppTestSupport.h"
 
 #include <gtest/gtest.h>
 

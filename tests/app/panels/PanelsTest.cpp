@@ -3,11 +3,11 @@
 // and several selected buttons share only what they have in common.
 #include "app/AppTestSupport.h"
 #include "app/panels/ButtonPanel.h"
-#include "app/pictures/ClipartBrowser.h"
 #include "app/panels/CornersPanel.h"
 #include "app/panels/HamburgerPanel.h"
-#include "app/panels/MiscPanel.h"
 #include "app/panels/ItemPanel.h"
+#include "app/panels/MiscPanel.h"
+#include "app/pictures/ClipartBrowser.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,8 @@ TEST_F(Panels, IconFromAFileAndClearImage) {
     ASSERT_TRUE(image.save(png));
     // "Select" opens the picture browser; "Open From File" there takes any file.
     auto openFromFile = [&] {
-        TModalAnswer answer(std::function<void(TfmClipartBrowser&)>([](TfmClipartBrowser& D) { D.OpenFromFile(); }));
+        TModalAnswer answer(
+            std::function<void(TfmClipartBrowser&)>([](TfmClipartBrowser& D) { D.OpenFromFile(); }));
         page.btnSelectIcon->click();
         EXPECT_TRUE(answer.Answered);
     };

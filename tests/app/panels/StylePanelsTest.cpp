@@ -2,15 +2,15 @@
 // the lightest engine step that shows it, the engine's value shows in the control after a refresh,
 // and the box colour commands write what their dialogs answer as one undo step.
 #include "app/AppTestSupport.h"
-#include "app/panels/BoxGrid.h"
-#include "app/panels/ButtonStylePanel.h"
 #include "app/color/ColorAdjustDialog.h"
 #include "app/color/ColorSelector.h"
 #include "app/color/ColorSwatch.h"
-#include "app/panels/MiscPanel.h"
-#include "app/panels/IconFileBox.h"
+#include "app/panels/BoxGrid.h"
+#include "app/panels/ButtonStylePanel.h"
 #include "app/panels/CSSStylePanel.h"
+#include "app/panels/IconFileBox.h"
 #include "app/panels/MenuStylePanel.h"
+#include "app/panels/MiscPanel.h"
 #include "app/panels/SubmenuStylePanel.h"
 
 #include <gtest/gtest.h>
@@ -96,13 +96,15 @@ TEST_F(StylePanels, StyledBoxPageBindings) {
     TMenuEditor& ME = F.ME();
     auto effect = [&](int Combo) -> QComboBox* { return page.cbxEffect[size_t(Combo)]; };
     Check({
-        {"menu box effect None", [&] { Choose(effect(0), 0); }, [&] { return ME.WrapperCSSEffect == bceClear; },
-         stImages, [&] { ME.WrapperCSSEffect = bceGoldenGlow; }, [&] { return effect(0)->currentIndex() == 23; }},
+        {"menu box effect None", [&] { Choose(effect(0), 0); },
+         [&] { return ME.WrapperCSSEffect == bceClear; }, stImages,
+         [&] { ME.WrapperCSSEffect = bceGoldenGlow; }, [&] { return effect(0)->currentIndex() == 23; }},
         {"button effect Template Default", [&] { Choose(effect(1), 1); },
          [&] { return ME.ButtonCSSEffect == bceNone; }, stImages, [&] { ME.ButtonCSSEffect = bceClear; },
          [&] { return effect(1)->currentIndex() == 0; }},
         {"button effect Golden Glow", [&] { Choose(effect(1), 23); },
-         [&] { return ME.ButtonCSSEffect == bceGoldenGlow; }, stImages, [&] { ME.ButtonCSSEffect = bceEdgeSunken; },
+         [&] { return ME.ButtonCSSEffect == bceGoldenGlow; }, stImages,
+         [&] { ME.ButtonCSSEffect = bceEdgeSunken; },
          [&] { return effect(1)->currentText() == "Edge Lowered"; }},
         {"mouse-over effect Shadow Direct Small", [&] { Choose(effect(2), 5); },
          [&] { return ME.ButtonHotCSSEffect == bceShadowDirectSmall; }, stImages,
@@ -124,7 +126,9 @@ TEST_F(StylePanels, StyledBoxPageBindings) {
          stImages, [&] { ME.WrapperElementTemplateDefault->SetPadding(2); },
          [&] { return page.Boxes->Paddings[0]->text() == "2"; }},
         {"hot button padding", [&] { Type(page.Boxes->Paddings[2], "11"); },
-         [&] { return ME.ButtonActiveElement->PaddingBottom() == 11 && ME.ButtonElement->PaddingBottom() != 11; },
+         [&] {
+             return ME.ButtonActiveElement->PaddingBottom() == 11 && ME.ButtonElement->PaddingBottom() != 11;
+         },
          stImages, [&] { ME.ButtonActiveElement->SetPadding(1); },
          [&] { return page.Boxes->Paddings[2]->text() == "1"; }},
     });
@@ -136,32 +140,40 @@ TEST_F(StylePanels, SubmenuStylePageBindings) {
     TMenuEditor& ME = F.ME();
     Check({
         {"box border width goes to the submenu box", [&] { Type(page.Boxes->BorderWidths[0], "4"); },
-         [&] { return ME.MenuElement->BorderTopWidth() == 4 && ME.MenuElement->BorderBottomWidth() == 4; }, stLayout,
-         [&] { ME.MenuElement->SetBorderWidth(2); }, [&] { return page.Boxes->BorderWidths[0]->text() == "2"; }},
+         [&] { return ME.MenuElement->BorderTopWidth() == 4 && ME.MenuElement->BorderBottomWidth() == 4; },
+         stLayout, [&] { ME.MenuElement->SetBorderWidth(2); },
+         [&] { return page.Boxes->BorderWidths[0]->text() == "2"; }},
         {"item padding goes to both item boxes", [&] { Type(page.Boxes->Paddings[1], "5"); },
-         [&] { return ME.MenuItemElement->PaddingLeft() == 5 && ME.MenuItemActiveElement->PaddingLeft() == 5; },
+         [&] {
+             return ME.MenuItemElement->PaddingLeft() == 5 && ME.MenuItemActiveElement->PaddingLeft() == 5;
+         },
          stLayout, [&] { ME.MenuItemElement->SetPadding(8); },
          [&] { return page.Boxes->Paddings[1]->text() == "8"; }},
         {"Spacing between menu items", [&] { page.edItemSpacing->setValue(6); },
-         [&] { return ME.SubmenuItemSeparateHeight == 6; }, stLayout, [&] { ME.SubmenuItemSeparateHeight = 3; },
-         [&] { return page.edItemSpacing->value() == 3; }},
+         [&] { return ME.SubmenuItemSeparateHeight == 6; }, stLayout,
+         [&] { ME.SubmenuItemSeparateHeight = 3; }, [&] { return page.edItemSpacing->value() == 3; }},
         {"item font size", [&] { emit page.cbxFontSize->textActivated("12"); },
          [&] { return ME.ItemFont.Size == 12 && ME.ItemHotFont.Size == 12; }, stLayout,
          [&] { ME.ItemFont.Size = 16; }, [&] { return page.cbxFontSize->currentText() == "16"; }},
         {"item font family", [&] { emit page.cbxFontName->textActivated("Georgia, serif"); },
-         [&] { return ME.ItemFontNameList == "Georgia, serif" && ME.ItemHotFontNameList == "Georgia, serif"; },
+         [&] {
+             return ME.ItemFontNameList == "Georgia, serif" && ME.ItemHotFontNameList == "Georgia, serif";
+         },
          stLayout, [&] { ME.ItemFontNameList = "Verdana"; },
          [&] { return page.cbxFontName->currentText() == "Verdana"; }},
         {"mouse-over bold only", [&] { page.FontRows[1].btnBold->click(); },
          [&, normal = ME.ItemFont.Bold] {
-             return ME.ItemHotFont.Bold == page.FontRows[1].btnBold->isChecked() && ME.ItemFont.Bold == normal;
+             return ME.ItemHotFont.Bold == page.FontRows[1].btnBold->isChecked() &&
+                    ME.ItemFont.Bold == normal;
          },
-         stLayout, [&] { ME.ItemFont.Italic = true; }, [&] { return page.FontRows[0].btnItalic->isChecked(); }},
+         stLayout, [&] { ME.ItemFont.Italic = true; },
+         [&] { return page.FontRows[0].btnItalic->isChecked(); }},
         {"separator shadow Show", [&] { page.cbSeparatorShadow->click(); },
          [&] { return ME.SubmenuSeparatorHasShadow == page.cbSeparatorShadow->isChecked(); }, stLayout,
          [&] { ME.SubmenuSeparatorHasShadow = !ME.SubmenuSeparatorHasShadow; },
          [&] { return page.cbSeparatorShadow->isChecked() == ME.SubmenuSeparatorHasShadow; }},
-        {"separator colour", [&] {
+        {"separator colour",
+         [&] {
              F.Prompts->Color = QColor(10, 20, 30);
              page.imgSeparator1->click();
          },

@@ -4,10 +4,10 @@
 #include "app/AppTestSupport.h"
 #include "app/panels/ButtonPanel.h"
 #include "app/panels/ButtonStylePanel.h"
+#include "app/panels/ItemPanel.h"
 #include "app/pictures/ClipartBrowser.h"
 #include "app/pictures/CustomButtonDialog.h"
 #include "app/pictures/IconPicker.h"
-#include "app/panels/ItemPanel.h"
 #include "app/pictures/ThumbnailGrid.h"
 #include "base/ScratchFolder.h"
 #include "render/PngFile.h"
@@ -94,7 +94,8 @@ TEST_F(Pictures, OpenFromFileAddsItsFolderOnceAndLargePicturesKeepTheirSize) {
 
     for (const char* file : {"large.png", "small.png"}) {
         F.Prompts->OpenNames.push_back(QString::fromStdString((mine / file).string()));
-        TModalAnswer answer(std::function<void(TfmClipartBrowser&)>([](TfmClipartBrowser& D) { D.OpenFromFile(); }));
+        TModalAnswer answer(
+            std::function<void(TfmClipartBrowser&)>([](TfmClipartBrowser& D) { D.OpenFromFile(); }));
         F.Window->ButtonPanel()->btnSelectIcon->click();
         ASSERT_TRUE(answer.Answered);
     }
@@ -128,14 +129,18 @@ TEST_F(Pictures, OpenFromFileAddsItsFolderOnceAndLargePicturesKeepTheirSize) {
 TEST_F(Pictures, IconFileChosenForAnItemGoesThroughTheIconPicker) {
     Open("vertical-pictures.vrlp");
     int sub = 0;
-    while (!F.ME().ButtonHasSubmenu(sub)) ++sub;
+    while (!F.ME().ButtonHasSubmenu(sub))
+        ++sub;
     TMenuEditorSubmenuItem* item = F.ME().Buttons[size_t(sub)].Submenu.front().get();
     F.ME().SelectSingleSubmenuItem(item, false);
     F.Window->RefreshCommandStates();
     const fs::path ico = Dir.Path / "sizes.ico";
-    ASSERT_EQ(std::system(("/usr/bin/convert -size 48x48 radial-gradient:red-none -define icon:auto-resize=48,16,32 '" +
-                           ico.string() + "'").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(
+            ("/usr/bin/convert -size 48x48 radial-gradient:red-none -define icon:auto-resize=48,16,32 '" +
+             ico.string() + "'")
+                .c_str()),
+        0);
     TModalAnswer answer(std::function<void(TfmIconPicker&)>([](TfmIconPicker& D) {
         ASSERT_EQ(D.lstIcons->count(), 3);
         EXPECT_EQ(D.lstIcons->item(0)->text(), "16 x 16");

@@ -1,8 +1,8 @@
 // Publishing from the window: both wizards walked as a user walks them (their checks, paths and
 // settings, the page replaced with its backup, what a cancelled wizard leaves behind), Preview in
 // Browser, Save Button as Image and Check Website for Errors.
-#include "app/core/AppSettings.h"
 #include "app/AppTestSupport.h"
+#include "app/core/AppSettings.h"
 #include "app/publish/InsertWizard.h"
 #include "app/publish/SaveHtmlWizard.h"
 #include "app/publish/SupportFilesChoice.h"
@@ -47,7 +47,8 @@ void WhenModal(std::function<void(QWidget*)> Step) {
     });
 }
 
-const QByteArray Page = "<html><head><title>Mine</title></head>\r\n<body class=\"x\">\r\n<p>Mine</p>\r\n</body></html>";
+const QByteArray Page =
+    "<html><head><title>Mine</title></head>\r\n<body class=\"x\">\r\n<p>Mine</p>\r\n</body></html>";
 
 class Publish : public testing::Test {
   protected:
@@ -58,15 +59,18 @@ class Publish : public testing::Test {
         F.ME().ProjectName = "Main Menu";
         // Every wizard starts from its defaults (the settings file lives as long as the test program).
         TAppSettings settings;
-        for (const char* name : {"SaveHTMLPublish2", "SaveHTMLSaveProject", "SaveHTMLPreview", "InsertHTMLPublish2",
-                                 "InsertHTMLInsert1", "InsertHTMLSaveProject", "InsertHTMLPreview"})
+        for (const char* name :
+             {"SaveHTMLPublish2", "SaveHTMLSaveProject", "SaveHTMLPreview", "InsertHTMLPublish2",
+              "InsertHTMLInsert1", "InsertHTMLSaveProject", "InsertHTMLPreview"})
             settings.WriteBool(name, true);
         for (const char* name : {"SaveHTMLPublish1", "InsertHTMLPublish1", "InsertHTMLInsert2"})
             settings.WriteBool(name, false);
         settings.Flush();
     }
     // The next warning shown, empty when none was.
-    QString NextWarning() { return F.Prompts->Warnings.isEmpty() ? QString() : F.Prompts->Warnings.takeFirst(); }
+    QString NextWarning() {
+        return F.Prompts->Warnings.isEmpty() ? QString() : F.Prompts->Warnings.takeFirst();
+    }
     QString Path(const QString& Name) const { return Dir.filePath(Name); }
     std::unique_ptr<TInsertWizard> NewInsertWizard() {
         return std::make_unique<TInsertWizard>(F.Window.get(), F.ME(), *F.Prompts, F.Data.Messages,
@@ -146,7 +150,8 @@ TEST_F(Publish, InsertWizardPutsTheMenuIntoThePageAndKeepsABackup) {
     ASSERT_EQ(wizard->CurrentPage(), TInsertWizard::pgPlace);
     // The caret waits after the body tag; the view shows "\r\n" as one character.
     const int caret = wizard->CodeView->textCursor().position();
-    EXPECT_EQ(wizard->CodeView->toPlainText().left(caret), "<html><head><title>Mine</title></head>\n<body class=\"x\">");
+    EXPECT_EQ(wizard->CodeView->toPlainText().left(caret),
+              "<html><head><title>Mine</title></head>\n<body class=\"x\">");
     EXPECT_EQ(wizard->ShortName(), "mbmain_menu");
 
     wizard->NextButton()->click();
@@ -207,7 +212,8 @@ TEST_F(Publish, AFailedReplacementSaysWhyAndLeavesThePage) {
     wizard->NextButton()->click();
     EXPECT_EQ(wizard->CurrentPage(), TInsertWizard::pgFinished);
     ASSERT_EQ(F.Prompts->Warnings.size(), 1);
-    EXPECT_TRUE(F.Prompts->Warnings[0].contains("changed since it was read")) << F.Prompts->Warnings[0].toStdString();
+    EXPECT_TRUE(F.Prompts->Warnings[0].contains("changed since it was read"))
+        << F.Prompts->Warnings[0].toStdString();
     EXPECT_EQ(ReadAll(page), "saved meanwhile by another editor");
 }
 

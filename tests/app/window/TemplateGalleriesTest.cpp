@@ -1,12 +1,12 @@
 // The template galleries in the window with the shipped library: the "New" page's browser gallery
 // opens the clicked template, the styled-box gallery applies the clicked template, and the submenu
 // design gallery applies the clicked design, each through the real widgets and the real browser.
+#include "app/window/TemplateGalleries.h"
 #include "app/AppTestSupport.h"
+#include "app/browser/GalleryBrowser.h"
 #include "app/window/Backstage.h"
 #include "app/window/CanvasView.h"
-#include "app/browser/GalleryBrowser.h"
 #include "app/window/GalleryPanel.h"
-#include "app/window/TemplateGalleries.h"
 
 #include <gtest/gtest.h>
 
@@ -55,21 +55,24 @@ TEST_F(TemplateGalleries, ANewPageTileOpensItsTemplateAfterTheSavePrompt) {
     F.Window->Backstage()->ShowPage(bpNew);
     TGalleryBrowser* view = G().NewPageBrowser();
     // The page lists the library with "Empty" first and gets thumbnails as they are rendered.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->url().fileName() == "templatelist.htm" && !view->page()->isLoading(); },
-                                PageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->url().fileName() == "templatelist.htm" && !view->page()->isLoading(); },
+        PageTimeout));
     EXPECT_EQ(Eval("document.querySelector('h1').textContent").toString(), "Empty");
     const auto& lists = G().TemplateLdr().Templates();
     const int dark = CategoryIndex(G().TemplateLdr(), "Dark");
     ASSERT_GE(dark, 0);
     const std::string path = lists[dark].List[0];
     const QString element = "document.getElementById('" + QString::fromStdString(TemplateId(path)) + "')";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Eval(element + ".className").toString() == "template loaded"; }, PageTimeout))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Eval(element + ".className").toString() == "template loaded"; },
+                                PageTimeout))
         << "the thumbnail reaches the page";
     EXPECT_TRUE(Eval(element + ".style.backgroundImage").toString().contains("thumbcache"));
 
     Eval(element + ".scrollIntoView(); true");
     const QVariantList xy =
-        Eval("(function(){ var r = " + element + ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        Eval("(function(){ var r = " + element +
+             ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
             .toList();
     ASSERT_EQ(xy.size(), 2);
     const QPoint centre(int(xy[0].toDouble()), int(xy[1].toDouble()));
@@ -101,7 +104,8 @@ TEST_F(TemplateGalleries, ANewPageTileOpensItsTemplateAfterTheSavePrompt) {
 TEST_F(TemplateGalleries, TheGalleryPageMayLoadNothingButTheLibraryAndItsPictures) {
     TGalleryBrowser* view = G().NewPageBrowser();
     const std::string support = SupportFolder().string();
-    EXPECT_TRUE(view->IsAllowedUrl(QUrl::fromLocalFile(QString::fromStdString(support + "/data/hourglass.png"))));
+    EXPECT_TRUE(
+        view->IsAllowedUrl(QUrl::fromLocalFile(QString::fromStdString(support + "/data/hourglass.png"))));
     EXPECT_TRUE(view->IsAllowedUrl(QUrl::fromLocalFile(F.Window->TemporaryFolder() + "/templatelist.htm")));
     EXPECT_FALSE(view->IsAllowedUrl(QUrl::fromLocalFile(QString::fromStdString(support + "/script.js"))));
     EXPECT_FALSE(view->IsAllowedUrl(QUrl::fromLocalFile("/etc/passwd")));
@@ -154,7 +158,8 @@ TEST_F(TemplateGalleries, ASubmenuDesignAppliesToTheSubmenus) {
     const auto dark = categories->findItems("Dark", Qt::MatchExactly);
     ASSERT_EQ(dark.size(), 1);
     categories->setCurrentItem(dark[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return G().SubME().size() >= 3 && !G().SubME()[0].FileName.empty(); }, PageTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return G().SubME().size() >= 3 && !G().SubME()[0].FileName.empty(); },
+                                PageTimeout));
 
     const TSubmenuDesignPreview& design = G().SubME()[1];
     const TColor32 text = design.Engine->SubmenuItemTextCol;
