@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test` (plus `make bench`).
-.PHONY: run test bench deps build-release build-asan clean fidelity browser fuzz fuzz-long
+.PHONY: run test bench deps build-release build-asan clean fidelity browser fuzz fuzz-long format-check
 
 deps:
 	@scripts/install-deps
@@ -21,10 +21,16 @@ run: build-release
 	fi
 
 test: build-asan
+	$(MAKE) --no-print-directory format-check
 	ctest --preset asan -j2
 	$(MAKE) --no-print-directory fidelity
 	$(MAKE) --no-print-directory browser
 	$(MAKE) --no-print-directory fuzz
+
+# The C++ sources against the repository's .clang-format (clang-format 14): lists the differences
+# and fails on any.
+format-check: deps
+	find src tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
 
 # npm packages for the browser tests, pinned by package-lock.json; npm ci rewrites
 # node_modules/.package-lock.json, so it reruns only when the lock file is newer.
