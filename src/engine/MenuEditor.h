@@ -432,6 +432,8 @@ class TMenuEditor {
     int32_t LeftPadding = 0, TopPadding = 0;
     std::vector<std::string> GeneratedFiles;
     bool UseUndo = false;
+    // The undo steps kept (at least one); the designer window sets its own from the settings.
+    int32_t UndoLevels = 10;
     int32_t TransparencyLevel = 0; // percent; outside 1..99 means opaque
     TMenuShowEffect MenuShowEffect = mseNone;
     TCSSShadowEffect MenuShadowEffect = bceNone;

@@ -6,13 +6,7 @@
 
 namespace vrln {
 
-namespace {
-
-// The undo steps kept. The snapshot Undo takes of the current state, so that it can be redone, comes
-// on top of them: ten snapshots always give ten undo steps.
-constexpr size_t MaxUndoSteps = 10;
-
-} // namespace
+namespace {} // namespace
 
 void TMenuEditor::CreateUndoSnapshot() {
     if (!UseUndo || !SaveToFile("")) return;
@@ -21,7 +15,10 @@ void TMenuEditor::CreateUndoSnapshot() {
         static_cast<size_t>(std::clamp<int64_t>(int64_t(UndoPos) + 1, 0, int64_t(UndoItems.size())));
     UndoItems.resize(keep);
     UndoItems.push_back(LastXML);
-    while (UndoItems.size() > MaxUndoSteps)
+    // The snapshot Undo takes of the current state, so that it can be redone, comes on top of the
+    // kept ones: UndoLevels snapshots always give UndoLevels undo steps.
+    const size_t levels = size_t(std::max<int32_t>(1, UndoLevels));
+    while (UndoItems.size() > levels)
         UndoItems.erase(UndoItems.begin());
     UndoPos = static_cast<int32_t>(UndoItems.size()) - 1;
 }

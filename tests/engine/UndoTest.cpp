@@ -1,4 +1,4 @@
-// Tests of undo and redo: exact return to the edited state, the ten-step depth, redo being cut by
+// Tests of undo and redo: exact return to the edited state, the depth kept, redo being cut by
 // a new change, and failed restores that must leave both the project and the history alone.
 #include "engine/MenuEditor.h"
 
@@ -54,15 +54,20 @@ TEST_F(UndoFixture, UndoThenRedoReturnsExactlyToTheEditedState) {
     EXPECT_EQ(ProjectText(E), before);
 }
 
-TEST_F(UndoFixture, TenUndoStepsAfterElevenSnapshots) {
+// The depth kept: 0 stands for the engine's own default of ten.
+class UndoDepth : public UndoFixture, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(UndoDepth, AsManyUndoStepsAsLevelsAfterOneSnapshotMore) {
+    if (GetParam() > 0) E.UndoLevels = GetParam();
+    const int levels = GetParam() > 0 ? GetParam() : 10;
     std::vector<std::string> states{ProjectText(E)};
-    for (int k = 1; k <= 11; ++k) {
+    for (int k = 1; k <= levels + 1; ++k) {
         Edit("edit " + std::to_string(k));
         states.push_back(ProjectText(E));
     }
-    // The oldest of the eleven snapshots was dropped: ten remain, and each can be undone.
-    EXPECT_EQ(E.UndoItems.size(), 10u);
-    for (int k = 10; k >= 1; --k) {
+    // The oldest of the snapshots was dropped: as many as the levels remain, and each can be undone.
+    EXPECT_EQ(E.UndoItems.size(), size_t(levels));
+    for (int k = levels; k >= 1; --k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(E.CanUndo());
         E.Undo();
@@ -71,7 +76,7 @@ TEST_F(UndoFixture, TenUndoStepsAfterElevenSnapshots) {
     EXPECT_FALSE(E.CanUndo());
     E.Undo();
     EXPECT_EQ(ProjectText(E), states[1]);
-    for (int k = 2; k <= 11; ++k) {
+    for (int k = 2; k <= levels + 1; ++k) {
         ASSERT_TRUE(E.CanRedo());
         E.Redo();
         EXPECT_EQ(ProjectText(E), states[size_t(k)]);
@@ -79,6 +84,8 @@ TEST_F(UndoFixture, TenUndoStepsAfterElevenSnapshots) {
     EXPECT_FALSE(E.CanRedo());
     EXPECT_TRUE(TreeInvariantsHold(E));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, UndoDepth, ::testing::Values(0, 1, 3, 25));
 
 TEST_F(UndoFixture, ANewChangeAfterUndoCutsTheRedo) {
     Edit("one");

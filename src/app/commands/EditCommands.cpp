@@ -121,6 +121,7 @@ void TButtonMenuMain::ActDeleteExecute() {
 
 void TButtonMenuMain::ActDuplicateExecute() {
     if (ME.SelectedBtns.empty() && ME.SelectedItems.empty()) return;
+    ME.CreateUndoSnapshot();
     const std::vector<int32_t> buttons = ME.SelectedBtns;
     const std::vector<TMenuEditorSubmenuItem*> items = ME.SelectedItems;
     for (int32_t b : buttons)

@@ -34,6 +34,12 @@ QString TAppSettings::ReadString(const QString& Name, const QString& Default) co
     return FStore.value(Key(Name), Default).toString();
 }
 
+int TAppSettings::ReadInteger(const QString& Name, int Default, int Min, int Max) const {
+    bool ok = false;
+    const int n = FStore.value(Key(Name)).toInt(&ok);
+    return ok && n >= Min && n <= Max ? n : Default;
+}
+
 bool TAppSettings::ReadBool(const QString& Name, bool Default) const {
     const QVariant v = FStore.value(Key(Name));
     if (!v.isValid()) return Default;

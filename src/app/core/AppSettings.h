@@ -11,6 +11,8 @@ namespace vrln::app {
 
 // At most this many recent projects are kept.
 constexpr int MaxRecentProjects = 20;
+// The undo steps the window keeps unless the setting "UndoLevels" says otherwise, and the most it takes.
+constexpr int DefaultUndoLevels = 100, MaxUndoLevels = 10000;
 
 class TAppSettings {
   public:
@@ -23,6 +25,8 @@ class TAppSettings {
     bool HasValue(const QString& Name) const;
     QString ReadString(const QString& Name, const QString& Default) const;
     bool ReadBool(const QString& Name, bool Default) const;
+    // A whole number within [Min, Max]; Default when the value is missing, not a number or outside.
+    int ReadInteger(const QString& Name, int Default, int Min, int Max) const;
     void WriteString(const QString& Name, const QString& Value);
     void WriteBool(const QString& Name, bool Value);
 

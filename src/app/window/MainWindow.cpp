@@ -252,6 +252,8 @@ void TButtonMenuMain::CreateEngines() {
 
     ME.ApplyNewProjectDefaults();
     ME.UseUndo = true;
+    // Each kept step is the whole project as text (a few kilobytes to a few hundred).
+    ME.UndoLevels = TAppSettings().ReadInteger("UndoLevels", DefaultUndoLevels, 1, MaxUndoLevels);
     ME.UseCustomSelRect = true;
     MenuImgView->PaintStage = [this](QPainter& p) { PaintSelectionMarks(p); };
     ConnectCanvas();

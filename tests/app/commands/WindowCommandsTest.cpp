@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TCommandCase{TCommandId::AddSubmenu, 2, 0, 1, true}, // a nested submenu
                     TCommandCase{TCommandId::AddSeparator, 2, 0, 1, true},
                     TCommandCase{TCommandId::AddSeparator, 1, 0, 0, false}, // needs an item
-                    TCommandCase{TCommandId::Duplicate, 1, 1, 0, false}, // without its submenu, no snapshot
-                    TCommandCase{TCommandId::Duplicate, 2, 0, 1, false},
+                    TCommandCase{TCommandId::Duplicate, 1, 1, 0, true},     // without its submenu
+                    TCommandCase{TCommandId::Duplicate, 2, 0, 1, true},
                     TCommandCase{TCommandId::SelectAll, 0, 0, 0, false},
                     TCommandCase{TCommandId::GoRight, 1, 0, 0, false}),
     [](const testing::TestParamInfo<TCommandCase>& i) {
@@ -206,6 +206,8 @@ TEST_F(WindowCommands, UndoAndRedoAfterSeveralCommandsRestoreTheProjectExactly) 
     run([] {}, layout);
     run([&] { SelectButton(1); }, trigger(TCommandId::Delete));
     run([&] { SelectButton(0); }, trigger(TCommandId::MoveForward));
+    run([&] { SelectButton(Sub); }, trigger(TCommandId::Duplicate));
+    run([&] { SelectFirstItem(); }, trigger(TCommandId::Duplicate));
     states.push_back(F.Document());
     EXPECT_TRUE(F.ME().Vertical);
     for (size_t k = states.size() - 1; k-- > 0;) {
@@ -218,6 +220,18 @@ TEST_F(WindowCommands, UndoAndRedoAfterSeveralCommandsRestoreTheProjectExactly) 
         EXPECT_TRUE(F.Document() == states[k]) << "redo to state " << k;
     }
     EXPECT_FALSE(F.Window->Action(TCommandId::Redo)->isEnabled());
+}
+
+TEST_F(WindowCommands, MoreThanTenCommandsCanAllBeUndone) {
+    SelectFirstItem();
+    const std::string before = F.Document();
+    for (int k = 0; k < 12; ++k)
+        Trigger(TCommandId::AddItem);
+    for (int k = 0; k < 12; ++k) {
+        ASSERT_TRUE(F.Window->Action(TCommandId::Undo)->isEnabled()) << "undo " << k;
+        Trigger(TCommandId::Undo);
+    }
+    EXPECT_TRUE(F.Document() == before);
 }
 
 TEST_F(WindowCommands, LayoutChoicesSetDirectionAndAlignment) {

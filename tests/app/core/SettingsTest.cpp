@@ -164,6 +164,38 @@ TEST(Settings, WrittenAtCloseAndAppliedAtTheNextStart) {
     QFile::remove(TAppSettings::FilePath());
 }
 
+TEST(Settings, UndoLevelsComeFromTheSettingsWithinLimits) {
+    struct TCase {
+        const char* Stored; // null: not stored
+        int Levels;
+    };
+    for (const TCase c : {TCase{nullptr, DefaultUndoLevels}, TCase{"3", 3}, TCase{"abc", DefaultUndoLevels},
+                          TCase{"0", DefaultUndoLevels}, TCase{"-5", DefaultUndoLevels},
+                          TCase{"99999999", DefaultUndoLevels}}) {
+        QFile::remove(TAppSettings::FilePath());
+        if (c.Stored) {
+            TAppSettings settings;
+            settings.WriteString("UndoLevels", c.Stored);
+            ASSERT_TRUE(settings.Flush());
+        }
+        TWindowFixture F;
+        // Levels + 1 changes: the first falls out of the history, the rest can be undone.
+        F.ME().UseUndo = true;
+        for (int k = 0; k <= c.Levels; ++k) {
+            F.ME().CreateUndoSnapshot();
+            F.ME().ProjectName = "step " + std::to_string(k);
+        }
+        int undone = 0;
+        while (F.ME().CanUndo() && undone <= c.Levels) {
+            F.ME().Undo();
+            ++undone;
+        }
+        EXPECT_EQ(undone, c.Levels) << (c.Stored ? c.Stored : "(none)");
+        F.Window->close();
+    }
+    QFile::remove(TAppSettings::FilePath());
+}
+
 TEST(Settings, FirstStartPlacesTheWindowAtSeventyPercent) {
     QFile::remove(TAppSettings::FilePath());
     TDataMain data(SupportFolder());
