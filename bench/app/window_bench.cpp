@@ -38,7 +38,7 @@ class TSilentPrompts : public IPrompts {
     bool AskButtonStates(const std::array<QImage, 3>&, const QStringList&, std::array<bool, 3>&) override {
         return false;
     }
-    void OpenUrl(const QUrl&) override {}
+    bool OpenUrl(const QUrl&) override { return true; }
 };
 
 std::filesystem::path Support() {

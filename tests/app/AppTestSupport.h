@@ -82,7 +82,12 @@ class TScriptedPrompts : public IPrompts {
         States.pop_front();
         return true;
     }
-    void OpenUrl(const QUrl& Url) override { Opened << Url; }
+    // Whether the desktop takes the addresses handed to it.
+    bool BrowserStarts = true;
+    bool OpenUrl(const QUrl& Url) override {
+        Opened << Url;
+        return BrowserStarts;
+    }
 
   private:
     static QString Pop(std::deque<QString>& Q) {

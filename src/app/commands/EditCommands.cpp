@@ -249,11 +249,11 @@ void TButtonMenuMain::ActOptionsExecute() {
 }
 
 void TButtonMenuMain::ActUsersManualExecute() {
-    FPrompts->OpenUrl(QUrl(FData.Product.strURLHelp));
+    FPrompts->OpenInBrowser(QUrl(FData.Product.strURLHelp));
 }
 
 void TButtonMenuMain::ActCustomerSupportExecute() {
-    FPrompts->OpenUrl(QUrl(FData.Product.strURLSupport));
+    FPrompts->OpenInBrowser(QUrl(FData.Product.strURLSupport));
 }
 
 void TButtonMenuMain::ActAboutExecute() {

@@ -52,7 +52,7 @@ void TButtonMenuMain::ActExportHTMLExecute() {
     }
     ME.LastSaveHTMLPath = options.FileName;
     if (wizard.PreviewAfterwards())
-        FPrompts->OpenUrl(QUrl::fromLocalFile(QString::fromStdString(options.FileName)));
+        FPrompts->OpenInBrowser(QUrl::fromLocalFile(QString::fromStdString(options.FileName)));
     if (wizard.SaveProjectAfterwards()) {
         try {
             ActSaveProjectExecute();
@@ -95,7 +95,7 @@ void TButtonMenuMain::ActPreviewInBrowserExecute() {
     std::string ulCode;
     ExportHTML(ME, ulCode, options);
     LastBrowserPreview = page;
-    FPrompts->OpenUrl(QUrl::fromLocalFile(page));
+    FPrompts->OpenInBrowser(QUrl::fromLocalFile(page));
 }
 
 void TButtonMenuMain::ActSaveButtonAsImageExecute() {
@@ -148,7 +148,7 @@ void TButtonMenuMain::ActSaveButtonAsImageExecute() {
 }
 
 void TButtonMenuMain::ActCheckWebsiteExecute() {
-    FPrompts->OpenUrl(QUrl(FData.Product.strURLCheckSite));
+    FPrompts->OpenInBrowser(QUrl(FData.Product.strURLCheckSite));
 }
 
 } // namespace vrln::app

@@ -62,8 +62,14 @@ bool TQtPrompts::AskButtonStates(const std::array<QImage, 3>& Images, const QStr
     return true;
 }
 
-void TQtPrompts::OpenUrl(const QUrl& Url) {
-    QDesktopServices::openUrl(Url);
+void IPrompts::OpenInBrowser(const QUrl& Url) {
+    if (OpenUrl(Url)) return;
+    const QString address = Url.isLocalFile() ? Url.toLocalFile() : Url.toString();
+    ShowError(QObject::tr("No web browser could be started. Open this address yourself:\n%1").arg(address));
+}
+
+bool TQtPrompts::OpenUrl(const QUrl& Url) {
+    return QDesktopServices::openUrl(Url);
 }
 
 } // namespace vrln::app

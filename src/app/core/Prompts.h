@@ -40,8 +40,13 @@ class IPrompts {
     // pictures and file names are shown beside the check boxes. False when cancelled.
     virtual bool AskButtonStates(const std::array<QImage, 3>& Images, const QStringList& FileNames,
                                  std::array<bool, 3>& Checked) = 0;
-    // Hands an address (a web page or a local file) to the desktop's default handler.
-    virtual void OpenUrl(const QUrl& Url) = 0;
+    // Hands an address (a web page or a local file) to the desktop's default handler; false when
+    // no handler could be started.
+    virtual bool OpenUrl(const QUrl& Url) = 0;
+
+    // Opens an address as OpenUrl does, and when nothing could be started says so with the address,
+    // so the user can open it by hand.
+    void OpenInBrowser(const QUrl& Url);
 };
 
 // The real dialogs, owned by the window they are shown over.
@@ -59,7 +64,7 @@ class TQtPrompts : public IPrompts {
     QString GetExistingDirectory(const QString& Caption, const QString& Folder) override;
     bool AskButtonStates(const std::array<QImage, 3>& Images, const QStringList& FileNames,
                          std::array<bool, 3>& Checked) override;
-    void OpenUrl(const QUrl& Url) override;
+    bool OpenUrl(const QUrl& Url) override;
 
   private:
     QWidget* FParent;

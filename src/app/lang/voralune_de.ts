@@ -229,6 +229,12 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>Web Page Files (*.htm *.html *.asp *.php *.shtml *.shtm);;All Files (*)</source>
         <translation>Webseiten (*.htm *.html *.asp *.php *.shtml *.shtm);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address yourself:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Öffnen Sie diese Adresse selbst:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vrln::app::TAboutDialog</name>

@@ -78,9 +78,9 @@ TfmClipartBrowser::TfmClipartBrowser(QWidget* Parent, IPrompts& Prompts, TClipar
     lbLicense->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     // Addresses go to the desktop through the prompts, never straight to a browser.
     connect(lbWebsite, &QLabel::linkActivated, this,
-            [this](const QString& Url) { FPrompts.OpenUrl(QUrl(Url)); });
+            [this](const QString& Url) { FPrompts.OpenInBrowser(QUrl(Url)); });
     connect(lbLicense, &QLabel::linkActivated, this,
-            [this](const QString&) { FPrompts.OpenUrl(QUrl(FLicenseUrl)); });
+            [this](const QString&) { FPrompts.OpenInBrowser(QUrl(FLicenseUrl)); });
     auto* notes = new QGridLayout;
     notes->addWidget(lbDesignedBy, 0, 0);
     notes->addWidget(lbAuthor, 0, 1);

@@ -193,7 +193,7 @@ QWidget* TInsertWizard::BuildPreviewPage() {
     row->addWidget(btnBrowser);
     l->addLayout(row);
     connect(btnBrowser, &QPushButton::clicked, this, [this] {
-        if (!FPreviewHTMLFile.empty()) FPrompts.OpenUrl(QUrl::fromLocalFile(PreviewHTMLFile()));
+        if (!FPreviewHTMLFile.empty()) FPrompts.OpenInBrowser(QUrl::fromLocalFile(PreviewHTMLFile()));
     });
     return page;
 }

@@ -299,6 +299,17 @@ TEST_F(Publish, SaveButtonAsImageWritesTheCheckedStates) {
     EXPECT_FALSE(QFileInfo::exists(Path("anim.png")));
 }
 
+TEST_F(Publish, ABrowserThatCannotStartIsReportedWithTheAddress) {
+    F.Prompts->BrowserStarts = false;
+    F.Window->Action(TCommandId::PreviewInBrowser)->trigger();
+    ASSERT_EQ(F.Prompts->Errors.size(), 1);
+    EXPECT_TRUE(F.Prompts->Errors[0].contains(F.Window->LastBrowserPreview))
+        << F.Prompts->Errors[0].toStdString();
+    F.Window->Action(TCommandId::CheckWebsite)->trigger();
+    ASSERT_EQ(F.Prompts->Errors.size(), 2);
+    EXPECT_TRUE(F.Prompts->Errors[1].contains(F.Data.Product.strURLCheckSite));
+}
+
 TEST_F(Publish, CheckWebsiteOpensTheValidator) {
     F.Window->Action(TCommandId::CheckWebsite)->trigger();
     ASSERT_EQ(F.Prompts->Opened.size(), 1);
