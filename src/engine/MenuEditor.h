@@ -38,6 +38,15 @@ struct TCaptionPlacement {
 // The size of a caption block: (0, 0, widest line, lines x line height) in Font; empty for no lines.
 TRect MeasureCaptionBlock(const TFont& Font, std::string_view Caption);
 
+// A selection by position, which survives reopening the project from text: the selected button
+// indexes, or each selected item as its button's index followed by its index in each list down to
+// it.
+struct TUndoSelection {
+    std::vector<int32_t> Buttons;
+    std::vector<std::vector<int32_t>> Items;
+    friend bool operator==(const TUndoSelection&, const TUndoSelection&) = default;
+};
+
 class TMenuEditor {
   public:
     TMenuEditor();
@@ -281,6 +290,10 @@ class TMenuEditor {
                                    TButtonAnimationEffect& DownAnimation) const;
     void ForceButtonState(int32_t f, TButtonState State);
     void CreateUndoSnapshot();
+    // The selection as positions (button indexes, item paths), and selecting it again in the
+    // project as it is now; a position that no longer exists is left out.
+    TUndoSelection SelectionPositions() const;
+    void SelectPositions(const TUndoSelection& Selection);
     void Undo();
     void Redo();
     bool CanUndo() const;
@@ -355,6 +368,12 @@ class TMenuEditor {
     std::string LastXML;
     std::vector<std::string> UndoItems;
     int32_t UndoPos = -1;
+    // The selection that goes with each entry of UndoItems (same index): undo and redo select again
+    // what was selected in the state they bring back.
+    std::vector<TUndoSelection> UndoSelections;
+    // Counts the changes of the undo history (snapshots, undos, redos): an owner that merges a
+    // stretch of edits into one step sees from it whether anything came in between.
+    uint64_t UndoHistoryVersion = 0;
     std::array<int32_t, 3> LastIDs{}; // element id counters of code generation
     bool InFadeProgress = false, InTransitionProgress = false, InHoverFadeProgress = false;
     TButtonMenuAlign FMenuAlign = bmaLeft;

@@ -134,5 +134,49 @@ TEST_F(UndoFixture, AFailedRestoreLeavesProjectAndHistoryAlone) {
     EXPECT_TRUE(E.CanRedo());
 }
 
+// Undo and redo select again what was selected in the state they bring back: an item deleted and
+// brought back is selected again (found by its place, the tree is new), and redo keeps the
+// selection the edited state had.
+TEST_F(UndoFixture, UndoAndRedoBringBackTheSelectionOfTheirState) {
+    E.AddButtonSubmenuItem(0, "second");
+    TMenuEditorSubmenuItem* nested = E.AddSubmenuSubmenuItem(E.Buttons[0].Submenu[1].get(), "nested");
+    E.SelectSingleSubmenuItem(nested, false);
+    E.CreateUndoSnapshot();
+    E.RemoveSelectedSubmenuItems();
+    E.SelectSingleButton(0, false);
+
+    E.Undo();
+    ASSERT_EQ(E.SelectedItems.size(), 1u);
+    EXPECT_EQ(E.SelectedItems[0]->Caption, "nested");
+    EXPECT_EQ(E.SelectedItems[0]->ParentItem, E.Buttons[0].Submenu[1].get());
+    EXPECT_TRUE(E.SelectedBtns.empty());
+
+    E.Redo();
+    EXPECT_TRUE(E.SelectedItems.empty());
+    EXPECT_EQ(E.SelectedBtns, std::vector<int32_t>{0});
+    EXPECT_TRUE(TreeInvariantsHold(E));
+}
+
+TEST_F(UndoFixture, ASelectionPlaceThatNoLongerExistsIsLeftOut) {
+    E.AddNewButton(nullptr, nullptr, nullptr, 0, 0, 0, 0, "Two", 0, 0, 0, 0, 0, 0);
+    const TUndoSelection gone{.Buttons = {}, .Items = {{0, 5}, {0, 0}, {7, 0}, {0}}};
+    E.SelectPositions(gone);
+    ASSERT_EQ(E.SelectedItems.size(), 1u);
+    EXPECT_EQ(E.SelectedItems[0]->Caption, "first");
+    E.SelectPositions({.Buttons = {9, 1}, .Items = {}});
+    EXPECT_EQ(E.SelectedBtns, std::vector<int32_t>{1});
+}
+
+TEST_F(UndoFixture, EveryChangeOfTheHistoryCounts) {
+    const uint64_t start = E.UndoHistoryVersion;
+    E.CreateUndoSnapshot();
+    E.Buttons[0].Caption = "x";
+    EXPECT_EQ(E.UndoHistoryVersion, start + 1);
+    E.Undo();
+    EXPECT_EQ(E.UndoHistoryVersion, start + 2);
+    E.Redo();
+    EXPECT_EQ(E.UndoHistoryVersion, start + 3);
+}
+
 } // namespace
 } // namespace vrln

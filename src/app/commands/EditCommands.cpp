@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace vrln::app {
 
 void TButtonMenuMain::CreateDocumentController() {
@@ -108,15 +110,61 @@ void TButtonMenuMain::ActAddSeparatorExecute() {
     ME.RearrangeButtons({.CloseItems = false, .CanDraw = true});
 }
 
+namespace {
+
+// What Delete selects after it: the first button after the deleted ones (or the last left), or the
+// first item after the deleted ones in their list, else the last one before them, else their parent
+// item or button. -1 and null when nothing is left to select.
+struct TDeleteNeighbour {
+    int32_t Button = -1;
+    TMenuEditorSubmenuItem* Item = nullptr;
+};
+
+TDeleteNeighbour NeighbourAfterDelete(TMenuEditor& ME) {
+    TDeleteNeighbour n;
+    if (!ME.SelectedBtns.empty()) {
+        const int32_t first = *std::min_element(ME.SelectedBtns.begin(), ME.SelectedBtns.end());
+        const int32_t left = ME.ButtonCount() - int32_t(ME.SelectedBtns.size());
+        if (left > 0) n.Button = std::min(first, left - 1);
+        return n;
+    }
+    TMenuEditorSubmenuItem* first = ME.SelectedItems.front();
+    const TSubmenuItems& list = ME.GetItemSiblings(*first);
+    auto selected = [&](const TMenuEditorSubmenuItem* i) {
+        return std::find(ME.SelectedItems.begin(), ME.SelectedItems.end(), i) != ME.SelectedItems.end();
+    };
+    size_t last = 0;
+    for (size_t k = 0; k < list.size(); ++k)
+        if (selected(list[k].get())) last = k;
+    for (size_t k = last + 1; k < list.size() && !n.Item; ++k)
+        if (!selected(list[k].get())) n.Item = list[k].get();
+    for (size_t k = last + 1; k-- > 0 && !n.Item;)
+        if (!selected(list[k].get())) n.Item = list[k].get();
+    if (!n.Item) {
+        n.Item = first->ParentItem;
+        if (!n.Item) n.Button = first->ParentButton;
+    }
+    return n;
+}
+
+} // namespace
+
 void TButtonMenuMain::ActDeleteExecute() {
     if (ME.SelectedBtns.empty() && ME.SelectedItems.empty()) return;
     ME.CreateUndoSnapshot();
+    // The neighbour is selected afterwards, so Delete, Delete goes on deleting.
+    const TDeleteNeighbour neighbour = NeighbourAfterDelete(ME);
     if (!ME.SelectedBtns.empty())
         ME.RemoveSelectedButtons();
     else
         ME.RemoveSelectedSubmenuItems();
     ME.Modified = true;
     ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
+    if (neighbour.Item)
+        ME.SelectSingleSubmenuItem(neighbour.Item, false);
+    else if (ME.IsButtonIndexValid(neighbour.Button))
+        ME.SelectSingleButton(neighbour.Button, false);
+    ME.DrawButtons(true);
 }
 
 void TButtonMenuMain::ActDuplicateExecute() {
@@ -231,6 +279,8 @@ void TButtonMenuMain::ActBackgroundColorExecute() {
     const QColor chosen = FPrompts->GetColor(LastBackgroundColor);
     if (!chosen.isValid()) return;
     LastBackgroundColor = chosen;
+    // The colour is saved with the project: an undo step like any other change.
+    ME.CreateUndoSnapshot();
     ME.BackgroundColor = FromQColor32(chosen);
     ME.Modified = true;
     ME.DrawButtons(true);

@@ -98,6 +98,10 @@ void TButtonMenuMain::CanvasMouseDown(QPoint P, Qt::MouseButton Button, Qt::Keyb
             return;
         }
         ME.ClickMouse(P.x(), P.y(), true, ShiftOf(Modifiers));
+        if (!ME.SelectedBtns.empty() || !ME.SelectedItems.empty()) {
+            MustFocusCaption = true;
+            ScheduleDeferredWork();
+        }
     } else if (Button == Qt::RightButton) {
         ME.RightClickMouse(P.x(), P.y(), true, ShiftOf(Modifiers));
         RefreshCommandStates();
@@ -166,11 +170,11 @@ void TButtonMenuMain::ApplySizeToSelectedButtons(int Width, int Height) {
 }
 
 // "Auto Size", width and height typed or toggled on a size page.
-void TButtonMenuMain::OnSizeControlsEdited(bool UseCSS) {
+void TButtonMenuMain::OnSizeControlsEdited(bool UseCSS, const QObject* TypedInto) {
     if (FDocument->IsUpdatingControls() || ME.SelectedBtns.empty()) return;
     const TButtonSizeControls& c = SizeControls(UseCSS);
-    RunCommand([this, &c] {
-        ME.CreateUndoSnapshot();
+    RunCommand([this, &c, TypedInto] {
+        FDocument->TakeSnapshot(TypedInto);
         for (int32_t i : ME.SelectedBtns) {
             if (!ME.IsButtonIndexValid(i)) continue;
             const bool fixed = c.cbAutoSize->checkState() == Qt::PartiallyChecked

@@ -19,7 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 namespace vrln::app {
@@ -130,8 +132,22 @@ void TButtonMenuMain::ReloadAllPanels() {
     RefreshCommandStates();
 }
 
+void TButtonMenuMain::FocusCaptionField() {
+    const TPropertyPage active = PropertyPanel->ActivePage();
+    QWidget* caption = nullptr;
+    if (!ME.SelectedBtns.empty() && active == ppButton)
+        caption = FButtonPanel->edCaption;
+    else if (!ME.SelectedItems.empty() && active == ppSubmenuItem)
+        caption = FItemPanel->edCaption;
+    if (caption && caption->isEnabled()) caption->setFocus(Qt::OtherFocusReason);
+}
+
 void TButtonMenuMain::DoDeferredWork() {
     if (MustUpdateControls) RefreshCommandStates();
+    if (MustFocusCaption) {
+        MustFocusCaption = false;
+        FocusCaptionField();
+    }
     if (MustUpdateButtonSize) {
         MustUpdateButtonSize = false;
         PropertyPanel->ActivatePage(TPropertyPanel::ButtonSizePage(ME.UseCSS));

@@ -4,11 +4,46 @@
 
 #include "app/core/Prompts.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
 namespace vrln::app {
 
 TDocumentController::TDocumentController(TMenuEditor& Engine, IPrompts& Prompts,
                                          std::filesystem::path SupportFolder)
-    : ME(Engine), FPrompts(Prompts), FSupportFolder(std::move(SupportFolder)) {}
+    : ME(Engine), FPrompts(Prompts), FSupportFolder(std::move(SupportFolder)) {
+    // The focus leaving the field typed into ends its stretch of typing (a spin box's or combo's
+    // own line edit is part of it).
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        FFocusWatch = QObject::connect(app, &QApplication::focusChanged, [this](QWidget*, QWidget* Now) {
+            const auto* field = qobject_cast<const QWidget*>(FTyping.Field.data());
+            if (field && Now != field && !field->isAncestorOf(Now)) EndTyping();
+        });
+}
+
+TDocumentController::~TDocumentController() {
+    QObject::disconnect(FFocusWatch);
+}
+
+void TDocumentController::TakeSnapshot(const QObject* TypedInto) {
+    const bool continues = TypedInto && FTyping.Field == TypedInto && FTyping.Buttons == ME.SelectedBtns &&
+                           FTyping.Items == ME.SelectedItems &&
+                           FTyping.HistoryVersion == ME.UndoHistoryVersion;
+    if (continues) return;
+    ME.CreateUndoSnapshot();
+    FTyping = {};
+    if (!TypedInto) return;
+    FTyping.Field = TypedInto;
+    FTyping.Buttons = ME.SelectedBtns;
+    FTyping.Items = ME.SelectedItems;
+    FTyping.HistoryVersion = ME.UndoHistoryVersion;
+}
+
+void TDocumentController::EndTyping() {
+    FTyping = {};
+}
 
 void TDocumentController::RunCommand(const std::function<void()>& Command, bool RefreshStates) {
     const size_t undoCount = ME.UndoItems.size();
@@ -24,6 +59,7 @@ void TDocumentController::RunCommand(const std::function<void()>& Command, bool 
             ME.LastXML = ME.UndoItems[size_t(ME.UndoPos)];
             if (ME.OpenFromFile("", 1)) {
                 ME.UndoItems.pop_back();
+                EndTyping();
                 ME.UndoPos = undoPos;
                 ME.Modified = wasModified;
                 if (OnProjectRestored) OnProjectRestored();
@@ -59,10 +95,13 @@ void TDocumentController::ShowChange(TEngineStep Step) {
 }
 
 void TDocumentController::ChangeSelectedButtons(const std::function<void(TButtonProperties&)>& Change,
-                                                TEngineStep Step) {
-    if (FUpdatingControls || ME.SelectedBtns.empty()) return;
+                                                TEngineStep Step, const QObject* TypedInto) {
+    // A page left showing buttons that are gone (an undo took them) edits nothing and records nothing.
+    if (FUpdatingControls || std::none_of(ME.SelectedBtns.begin(), ME.SelectedBtns.end(),
+                                          [this](int32_t i) { return ME.IsButtonIndexValid(i); }))
+        return;
     RunCommand([&] {
-        ME.CreateUndoSnapshot();
+        TakeSnapshot(TypedInto);
         // Only the changed property is replaced: each button keeps the rest of its own.
         for (int32_t i : ME.SelectedBtns) {
             if (!ME.IsButtonIndexValid(i)) continue;
@@ -77,10 +116,10 @@ void TDocumentController::ChangeSelectedButtons(const std::function<void(TButton
 }
 
 void TDocumentController::ChangeSelectedItems(const std::function<void(TMenuEditorSubmenuItem&)>& Change,
-                                              TEngineStep Step) {
+                                              TEngineStep Step, const QObject* TypedInto) {
     if (FUpdatingControls || ME.SelectedItems.empty()) return;
     RunCommand([&] {
-        ME.CreateUndoSnapshot();
+        TakeSnapshot(TypedInto);
         for (TMenuEditorSubmenuItem* item : ME.SelectedItems)
             if (item) Change(*item);
         ME.Modified = true;
@@ -89,10 +128,10 @@ void TDocumentController::ChangeSelectedItems(const std::function<void(TMenuEdit
 }
 
 void TDocumentController::ChangeProject(const std::function<void()>& Change, TEngineStep Step,
-                                        bool Snapshot) {
+                                        const QObject* TypedInto) {
     if (FUpdatingControls) return;
     RunCommand([&] {
-        if (Snapshot) ME.CreateUndoSnapshot();
+        TakeSnapshot(TypedInto);
         Change();
         ME.Modified = true;
         ShowChange(Step);

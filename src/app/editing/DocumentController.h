@@ -10,11 +10,14 @@
 #include "app/core/ControlsUpdate.h"
 #include "engine/MenuEditor.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <filesystem>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace vrln::app {
@@ -36,6 +39,7 @@ enum TEngineStep {
 class TDocumentController {
   public:
     TDocumentController(TMenuEditor& Engine, IPrompts& Prompts, std::filesystem::path SupportFolder);
+    ~TDocumentController();
     TDocumentController(const TDocumentController&) = delete;
     TDocumentController& operator=(const TDocumentController&) = delete;
 
@@ -47,13 +51,27 @@ class TDocumentController {
     // is put back and forgotten, OnProjectRestored runs, the project is redrawn, and the message
     // is shown. AfterCommand follows every command.
     void RunCommand(const std::function<void()>& Command, bool RefreshStates = true);
-    // Each does nothing while the pages are being filled. Otherwise it takes one undo snapshot
-    // (unless Snapshot is false), writes the change, marks the project modified and takes the
-    // engine step, all as one command.
+    // Each does nothing while the pages are being filled (the item and button changes also when
+    // nothing that exists is selected). Otherwise it takes one undo snapshot (see TakeSnapshot),
+    // writes the change, marks the project modified and takes the engine step, all as one command.
     // Change edits the properties read from each selected button; they are stored back.
-    void ChangeSelectedButtons(const std::function<void(TButtonProperties&)>& Change, TEngineStep Step);
-    void ChangeSelectedItems(const std::function<void(TMenuEditorSubmenuItem&)>& Change, TEngineStep Step);
-    void ChangeProject(const std::function<void()>& Change, TEngineStep Step, bool Snapshot = true);
+    // TypedInto is the field a typed change comes from (a text field or a spin box); discrete
+    // changes (combo boxes, check boxes, buttons, dialogs) pass none.
+    void ChangeSelectedButtons(const std::function<void(TButtonProperties&)>& Change, TEngineStep Step,
+                               const QObject* TypedInto = nullptr);
+    void ChangeSelectedItems(const std::function<void(TMenuEditorSubmenuItem&)>& Change, TEngineStep Step,
+                             const QObject* TypedInto = nullptr);
+    void ChangeProject(const std::function<void()>& Change, TEngineStep Step,
+                       const QObject* TypedInto = nullptr);
+    // The undo snapshot of a change: one stretch of typing into one field is one undo step. The
+    // first change of a stretch takes the snapshot, later changes typed into the same field do not.
+    // The stretch ends when the focus leaves the field, when anything else enters the undo history
+    // (another change, undo, redo) or the selection it edits changes. Without TypedInto the change
+    // is a step of its own.
+    void TakeSnapshot(const QObject* TypedInto = nullptr);
+    // Ends the stretch of typing now: the next change takes its own snapshot.
+    void EndTyping();
+    void ShowChange(TEngineStep Step);
     void ShowChange(TEngineStep Step);
 
     // --- Filling the pages ---------------------------------------------------------------------
@@ -91,6 +109,15 @@ class TDocumentController {
     IPrompts& FPrompts;
     std::filesystem::path FSupportFolder;
     bool FUpdatingControls = false;
+    // The stretch of typing under way: the field, the selection it edits and the undo history's
+    // version right after its snapshot.
+    struct TTypingStretch {
+        QPointer<const QObject> Field;
+        std::vector<int32_t> Buttons;
+        std::vector<TMenuEditorSubmenuItem*> Items;
+        uint64_t HistoryVersion = 0;
+    } FTyping;
+    QMetaObject::Connection FFocusWatch;
 };
 
 } // namespace vrln::app

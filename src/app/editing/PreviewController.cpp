@@ -22,6 +22,10 @@ void TButtonMenuMain::ConnectPreview() {
     connect(&bridge, &TMenuEditorBridge::ItemClicked, this,
             [this](const QString& Id, bool Shift, bool Ctrl, bool Alt) {
                 RunCommand([&] { ME.SelectById(Id.toStdString(), Shift, Ctrl, Alt); }, false);
+                if (!ME.SelectedBtns.empty() || !ME.SelectedItems.empty()) {
+                    MustFocusCaption = true;
+                    ScheduleDeferredWork();
+                }
             });
     connect(&bridge, &TMenuEditorBridge::SubmenuOpen, this,
             [this](const QString& Id) { RunCommand([&] { ME.OpenSubmenuById(Id.toStdString()); }, false); });

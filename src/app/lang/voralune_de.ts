@@ -235,6 +235,14 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <translation>Es konnte kein Webbrowser gestartet werden. Öffnen Sie diese Adresse selbst:
 %1</translation>
     </message>
+    <message>
+        <source>Enter a whole number from %1 to %2.</source>
+        <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation>Eine ganze Zahl von %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>vrln::app::TAboutDialog</name>

@@ -2,9 +2,9 @@
 #include "app/panels/BoxGrid.h"
 
 #include "app/color/ColorSwatch.h"
+#include "app/panels/NumberField.h"
 
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,15 +62,13 @@ TBoxGrid::TBoxGrid(TDocumentController& Document, QWidget* Page, QGridLayout* Gr
             for (size_t c = 0; c < FBoxes.size(); ++c) {
                 auto* edit = new QLineEdit(Page);
                 edit->setObjectName(name(metric == bmBorderWidth ? "edBorderWidth" : "edPadding", c));
-                edit->setValidator(new QIntValidator(0, 99, edit));
+                AcceptWholeNumbers(edit, 0, 99);
                 edit->setMaximumWidth(56);
                 edit->setAlignment(Qt::AlignRight);
                 Grid->addWidget(edit, row, int(c) + 1, Qt::AlignHCenter);
                 (metric == bmBorderWidth ? BorderWidths : Paddings).push_back(edit);
                 connect(edit, &QLineEdit::textEdited, this,
                         [this, c, metric](const QString& Text) { MetricEdited(c, metric, Text); });
-                // Leaving the edit ends its stretch of typing.
-                connect(edit, &QLineEdit::editingFinished, this, [this] { FTypingInto = nullptr; });
             }
             ++row;
         }
@@ -83,13 +81,10 @@ void TBoxGrid::MetricEdited(size_t Column, TBoxMetric Metric, const QString& Tex
     const int32_t value = Text.toInt();
     const TProjectBox box = FBoxes[Column];
     const QLineEdit* edit = (Metric == bmBorderWidth ? BorderWidths : Paddings)[Column];
-    const bool snapshot = FTypingInto != edit;
-    FTypingInto = edit;
-    Doc.ChangeProject([&] { SetBoxMetric(Doc.ME, box, Metric, value); }, BoxStep(box), snapshot);
+    Doc.ChangeProject([&] { SetBoxMetric(Doc.ME, box, Metric, value); }, BoxStep(box), edit);
 }
 
 void TBoxGrid::Load() {
-    FTypingInto = nullptr;
     const TControlsUpdate filling = Doc.FillingControls();
     for (size_t c = 0; c < FBoxes.size(); ++c) {
         if (c < Backgrounds.size()) Backgrounds[c]->SetColor(BoxBackgroundSwatch(Doc.ME, FBoxes[c]));

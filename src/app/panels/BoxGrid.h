@@ -41,8 +41,6 @@ class TBoxGrid : public QObject {
     std::vector<TProjectBox> FBoxes;
     std::vector<QLabel*> FHeaders;
     QLabel *lbBackground = nullptr, *lbBorder = nullptr, *lbBorderWidth = nullptr, *lbPadding = nullptr;
-    // The edit typed into last: one stretch of typing into an edit is one undo step.
-    const QLineEdit* FTypingInto = nullptr;
 
     void MetricEdited(size_t Column, TBoxMetric Metric, const QString& Text);
 };

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace vrln::app {
@@ -124,8 +125,13 @@ void TButtonPanel::Build() {
         Doc.ChangeSelectedButtons([&](TButtonProperties& p) { p.FontNameList = p.FontHotNameList = list; },
                                   esRegenerate);
     });
-    connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString& text) {
-        const int size = FontSizeFromText(text);
+    ConnectFontSize(cbxFontSize, this, [this](int size) {
+        // Enter both confirms the typed size and chooses it: one change.
+        using B = TMenuEditorButton;
+        if (CommonOfSelectedButtons<int>(Doc.ME, [](const B& b) { return int(b.ButtonFont.Size); }) == size &&
+            CommonOfSelectedButtons<int>(Doc.ME, [](const B& b) { return int(b.ButtonHotFont.Size); }) ==
+                size)
+            return;
         Doc.ChangeSelectedButtons(
             [size](TButtonProperties& p) {
                 if (p.Font) p.Font->Size = size;
@@ -168,14 +174,12 @@ void TButtonPanel::Build() {
 }
 
 void TButtonPanel::ApplyCaption() {
-    if (Doc.IsUpdatingControls() || Doc.ME.SelectedBtns.empty()) return;
+    if (Doc.IsUpdatingControls() || std::none_of(Doc.ME.SelectedBtns.begin(), Doc.ME.SelectedBtns.end(),
+                                                 [this](int32_t i) { return Doc.ME.IsButtonIndexValid(i); }))
+        return;
     const std::string caption = edCaption->toPlainText().toStdString();
     Doc.RunCommand([&] {
-        // One undo step covers one stretch of typing into the same buttons.
-        if (FCaptionTypedInto != Doc.ME.SelectedBtns) {
-            Doc.ME.CreateUndoSnapshot();
-            FCaptionTypedInto = Doc.ME.SelectedBtns;
-        }
+        Doc.TakeSnapshot(edCaption);
         for (int32_t i : Doc.ME.SelectedBtns)
             if (Doc.ME.IsButtonIndexValid(i)) Doc.ME.Buttons[size_t(i)].Caption = caption;
         Doc.ME.Modified = true;
@@ -197,16 +201,19 @@ bool TButtonPanel::ApplyIconFile(const QString& FileName) {
 
 void TButtonPanel::Load() {
     const TMenuEditor& ME = Doc.ME;
-    if (ME.SelectedBtns.empty()) return;
+    // Without a selected button the page shows nothing and edits nothing.
+    FPage->setEnabled(!ME.SelectedBtns.empty());
+    if (ME.SelectedBtns.empty()) {
+        const TControlsUpdate filling = Doc.FillingControls();
+        edCaption->clear();
+        FLinkFields->Clear();
+        return;
+    }
     const TControlsUpdate filling = Doc.FillingControls();
     using B = TMenuEditorButton;
     const auto caption = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Caption; });
     const QString captionText = caption ? QString::fromStdString(*caption) : QString();
-    if (edCaption->toPlainText() != captionText) {
-        // The caption changed elsewhere (undo, another selection): typing starts a new undo step.
-        edCaption->setPlainText(captionText);
-        FCaptionTypedInto.clear();
-    }
+    if (edCaption->toPlainText() != captionText) edCaption->setPlainText(captionText);
     FLinkFields->Load();
     const auto align = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.ImgAlign); });
     SetCombo(cbxIconAlign, align ? *align : -1);

@@ -54,8 +54,6 @@ class TButtonPanel : public QObject {
     TLinkFields* FLinkFields;
     QButtonGroup* FTextAlignGroup;
     TIconFileBox* FIconBox;
-    // The buttons the caption was last typed into.
-    std::vector<int32_t> FCaptionTypedInto;
 
     void Build();
     void ApplyCaption();

@@ -2,10 +2,10 @@
 #include "app/panels/CornersPanel.h"
 
 #include "app/editing/DocumentController.h"
+#include "app/panels/NumberField.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -72,7 +72,7 @@ TCornersPanel::TCornersPanel(TDocumentController& Document, QWidget* TopMenuPage
             FCombos[s]->addItem(QString());
         FRadii[s] = new QLineEdit(page);
         FRadii[s]->setObjectName(QString(names[s]).replace("cbx", "ed").replace("Corners", "Radius"));
-        FRadii[s]->setValidator(new QIntValidator(0, 999, FRadii[s]));
+        AcceptWholeNumbers(FRadii[s], 0, 999);
         FRadii[s]->setMaximumWidth(70);
         FLabels[s] = new QLabel(page);
         FRadiusLabels[s] = new QLabel(page);
@@ -108,7 +108,7 @@ void TCornersPanel::RadiusEdited(TScheme S) {
     const QString text = FRadii[S]->text().trimmed();
     // An empty edit keeps the template's own radii.
     const int32_t radius = text.isEmpty() ? -1 : text.toInt();
-    Doc.ChangeProject([&] { RadiusOf(Doc.ME, S) = radius; }, esRegenerate);
+    Doc.ChangeProject([&] { RadiusOf(Doc.ME, S) = radius; }, esRegenerate, FRadii[S]);
 }
 
 void TCornersPanel::Load() {

@@ -3,11 +3,13 @@
 
 #include "app/color/ColorSwatch.h"
 #include "app/core/FontLists.h"
+#include "app/panels/NumberField.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -71,13 +73,25 @@ QComboBox* NewFontSizeCombo(QWidget* Page) {
         combo->addItem(QString::number(size));
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaximumWidth(64);
+    AcceptWholeNumbers(combo->lineEdit(), MinFontSize, MaxFontSize);
     return combo;
 }
 
-int FontSizeFromText(const QString& Text) {
+void ConnectFontSize(QComboBox* Combo, QObject* Context, const std::function<void(int)>& Apply) {
+    auto chosen = [Apply](const QString& Text) {
+        if (const auto size = FontSizeOfText(Text)) Apply(*size);
+    };
+    QObject::connect(Combo, &QComboBox::textActivated, Context, chosen);
+    // Enter and leaving the box: a typed size counts without choosing it from the list.
+    QObject::connect(Combo->lineEdit(), &QLineEdit::editingFinished, Context,
+                     [Combo, chosen] { chosen(Combo->currentText()); });
+}
+
+std::optional<int> FontSizeOfText(const QString& Text) {
     bool ok = false;
     const int size = Text.trimmed().toInt(&ok);
-    return ok && size > 0 ? std::min(size, 400) : 8;
+    if (!ok || size < MinFontSize || size > MaxFontSize) return std::nullopt;
+    return size;
 }
 
 } // namespace vrln::app

@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 class QComboBox;
+class QObject;
 class QGridLayout;
 class QLabel;
 class QToolButton;
@@ -29,9 +32,14 @@ void RetranslateFontRow(TFontRowControls& Row, const QString& Caption);
 
 // The family combo: the common fonts of the support folder, then the installed families.
 QComboBox* NewFontNameCombo(QWidget* Page, const std::filesystem::path& SupportFolder);
-// The size combo, "8" to "72".
+// The sizes a font size box takes.
+inline constexpr int MinFontSize = 1, MaxFontSize = 400;
+// The size combo, "8" to "72" on offer; only whole numbers from MinFontSize to MaxFontSize can be
+// typed (AcceptWholeNumbers).
 QComboBox* NewFontSizeCombo(QWidget* Page);
-// A typed size: a number from 1 to 400; anything else becomes 8, the smallest on offer.
-int FontSizeFromText(const QString& Text);
+// Calls Apply with the size chosen from the list or typed and confirmed (Enter or leaving the box).
+void ConnectFontSize(QComboBox* Combo, QObject* Context, const std::function<void(int)>& Apply);
+// A typed size, or nothing when the text is not a whole number from MinFontSize to MaxFontSize.
+std::optional<int> FontSizeOfText(const QString& Text);
 
 } // namespace vrln::app

@@ -15,7 +15,8 @@
 
 namespace vrln::app {
 
-TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page) : QObject(Page), Doc(Document) {
+TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page)
+    : QObject(Page), Doc(Document), FPage(Page) {
     auto* grid = new QGridLayout(Page);
     grid->setColumnStretch(1, 1);
     int row = 0;
@@ -49,17 +50,12 @@ TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page) : QObject(P
     grid->setRowStretch(row, 1);
 
     connect(edCaption, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (Doc.IsUpdatingControls() || Doc.ME.SelectedItems.empty()) return;
-        // One undo step for one stretch of typing.
-        const bool snapshot = !FCaptionSnapshotTaken;
-        FCaptionSnapshotTaken = true;
-        Doc.ChangeProject(
-            [&] {
-                for (TMenuEditorSubmenuItem* item : Doc.ME.SelectedItems)
-                    item->Caption = t.toStdString();
+        Doc.ChangeSelectedItems(
+            [&](TMenuEditorSubmenuItem& item) {
+                item.Caption = t.toStdString();
                 Doc.MustSendSelectedItemCodeToChrome = true;
             },
-            esRelayout, snapshot);
+            esRelayout, edCaption);
     });
     Retranslate();
 }
@@ -69,9 +65,15 @@ bool TItemPanel::ApplyIconFile(const QString& FileName) {
 }
 
 void TItemPanel::Load() {
-    if (Doc.ME.SelectedItems.empty()) return;
+    // Without a selected item the page shows nothing and edits nothing.
+    FPage->setEnabled(!Doc.ME.SelectedItems.empty());
+    if (Doc.ME.SelectedItems.empty()) {
+        const TControlsUpdate filling = Doc.FillingControls();
+        ShowText(edCaption, std::string());
+        FLinkFields->Clear();
+        return;
+    }
     const TControlsUpdate filling = Doc.FillingControls();
-    FCaptionSnapshotTaken = false;
     ShowText(edCaption, CommonOfSelectedItems<std::string>(
                             Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Caption; }));
     FLinkFields->Load();

@@ -32,8 +32,8 @@ class TItemPanel : public QObject {
   private:
     TDocumentController& Doc;
     QLabel *lbCaption, *lbIcon;
+    QWidget* FPage;
     TLinkFields* FLinkFields;
-    bool FCaptionSnapshotTaken = false;
     TIconFileBox* FIconBox;
 };
 

@@ -40,10 +40,11 @@ TLinkFields::TLinkFields(TDocumentController& Document, TLinkOwner Owner, QWidge
     cbxTarget->addItems({"", "_blank", "_self", "_parent", "_top"});
     add(lbTarget, cbxTarget, QString("cbx%1Target").arg(of));
 
-    connect(edLink, &QLineEdit::textEdited, this,
-            [this](const QString& t) { ChangeSelected([&](TLinkContent& c) { c.Link = t.toStdString(); }); });
+    connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
+        ChangeSelected(edLink, [&](TLinkContent& c) { c.Link = t.toStdString(); });
+    });
     connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
-        ChangeSelected([&](TLinkContent& c) {
+        ChangeSelected(edHint, [&](TLinkContent& c) {
             c.Hint = t.toStdString();
             // The preview shows the hints: the buttons' in the menu's code, the items' with their texts.
             if (FOwner == loButtons)
@@ -53,15 +54,15 @@ TLinkFields::TLinkFields(TDocumentController& Document, TLinkOwner Owner, QWidge
         });
     });
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        ChangeSelected([&](TLinkContent& c) { c.LinkTarget = t.toStdString(); });
+        ChangeSelected(cbxTarget, [&](TLinkContent& c) { c.LinkTarget = t.toStdString(); });
     });
 }
 
-void TLinkFields::ChangeSelected(const std::function<void(TLinkContent&)>& Change) {
+void TLinkFields::ChangeSelected(const QObject* Field, const std::function<void(TLinkContent&)>& Change) {
     if (FOwner == loButtons)
-        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { Change(p); }, esNone);
+        Doc.ChangeSelectedButtons([&](TButtonProperties& p) { Change(p); }, esNone, Field);
     else
-        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { Change(i); }, esNone);
+        Doc.ChangeSelectedItems([&](TMenuEditorSubmenuItem& i) { Change(i); }, esNone, Field);
 }
 
 void TLinkFields::Load() {
@@ -70,6 +71,13 @@ void TLinkFields::Load() {
     ShowText(edHint, CommonText(Doc.ME, FOwner, &TLinkContent::Hint));
     const auto target = CommonText(Doc.ME, FOwner, &TLinkContent::LinkTarget);
     cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
+}
+
+void TLinkFields::Clear() {
+    const TControlsUpdate filling = Doc.FillingControls();
+    edLink->clear();
+    edHint->clear();
+    cbxTarget->setCurrentText(QString());
 }
 
 void TLinkFields::SetEnabled(bool Enabled) {

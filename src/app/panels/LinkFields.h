@@ -39,13 +39,17 @@ class TLinkFields : public QObject {
     QLineEdit *edLink, *edHint;
     QComboBox* cbxTarget;
 
+    // Shows nothing (no button or item to show).
+    void Clear();
+
   private:
     TDocumentController& Doc;
     const TLinkOwner FOwner;
     QLabel *lbLink, *lbHint, *lbTarget;
 
-    // Writes Change to every selected button or item as one undo step.
-    void ChangeSelected(const std::function<void(TLinkContent&)>& Change);
+    // Writes Change, typed into Field, to every selected button or item (one undo step a stretch of
+    // typing).
+    void ChangeSelected(const QObject* Field, const std::function<void(TLinkContent&)>& Change);
 };
 
 } // namespace vrln::app

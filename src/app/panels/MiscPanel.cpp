@@ -120,20 +120,22 @@ TMiscPanel::TMiscPanel(TDocumentController& Document, QWidget* Page) : QObject(P
     form->addRow(lbProjectName, edProjectName);
 
     connect(edSpacing, &QSpinBox::valueChanged, this, [this](int v) {
-        Doc.ChangeProject([&] { Doc.ME.ButtonSeparateWidth = Doc.ME.ButtonSeparateHeight = v; }, esRearrange);
+        Doc.ChangeProject([&] { Doc.ME.ButtonSeparateWidth = Doc.ME.ButtonSeparateHeight = v; }, esRearrange,
+                          edSpacing);
     });
     connect(cbxMenuShadow, &QComboBox::activated, this, [this](int i) {
         Doc.ChangeProject([&] { Doc.ME.MenuShadowEffect = ShadowOfEntry(i); }, esRearrange);
     });
-    // The popup effect, transparency and fading show in the preview only: no undo step, a redraw.
+    // The popup effect, transparency and fading show in the preview only: a redraw. They are saved
+    // with the project, so each change is an undo step like any other.
     connect(cbxPopupEffect, &QComboBox::activated, this, [this](int i) {
-        Doc.ChangeProject([&] { Doc.ME.MenuShowEffect = static_cast<TMenuShowEffect>(i); }, esDraw, false);
+        Doc.ChangeProject([&] { Doc.ME.MenuShowEffect = static_cast<TMenuShowEffect>(i); }, esDraw);
     });
-    connect(edTransparency, &QSpinBox::valueChanged, this,
-            [this](int v) { Doc.ChangeProject([&] { Doc.ME.TransparencyLevel = v; }, esDraw, false); });
-    connect(cbFade, &QCheckBox::clicked, this, [this](bool on) {
-        Doc.ChangeProject([&] { Doc.ME.MenuItemsFadeOnMouseOver = on; }, esDraw, false);
+    connect(edTransparency, &QSpinBox::valueChanged, this, [this](int v) {
+        Doc.ChangeProject([&] { Doc.ME.TransparencyLevel = v; }, esDraw, edTransparency);
     });
+    connect(cbFade, &QCheckBox::clicked, this,
+            [this](bool on) { Doc.ChangeProject([&] { Doc.ME.MenuItemsFadeOnMouseOver = on; }, esDraw); });
     connect(cbButtonArrows, &QCheckBox::clicked, this,
             [this](bool on) { Doc.ChangeProject([&] { Doc.ME.UseButArrow = on; }, esRegenerate); });
     connect(cbSubmenuArrows, &QCheckBox::clicked, this,

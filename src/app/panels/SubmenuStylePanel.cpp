@@ -91,8 +91,9 @@ TSubmenuStylePanel::TSubmenuStylePanel(TDocumentController& Document, QWidget* P
     column->addLayout(grid);
     column->addStretch(1);
 
-    connect(edItemSpacing, &QSpinBox::valueChanged, this,
-            [this](int v) { Doc.ChangeProject([&] { Doc.ME.SubmenuItemSeparateHeight = v; }, esRearrange); });
+    connect(edItemSpacing, &QSpinBox::valueChanged, this, [this](int v) {
+        Doc.ChangeProject([&] { Doc.ME.SubmenuItemSeparateHeight = v; }, esRearrange, edItemSpacing);
+    });
     connect(cbxFontName, &QComboBox::textActivated, this, [this](const QString& Name) {
         const std::string list = Name.toStdString();
         Doc.ChangeProject(
@@ -103,8 +104,9 @@ TSubmenuStylePanel::TSubmenuStylePanel(TDocumentController& Document, QWidget* P
             },
             esRearrange);
     });
-    connect(cbxFontSize, &QComboBox::textActivated, this, [this](const QString& Text) {
-        const int size = FontSizeFromText(Text);
+    ConnectFontSize(cbxFontSize, this, [this](int size) {
+        // Enter both confirms the typed size and chooses it: one change.
+        if (Doc.ME.ItemFont.Size == size && Doc.ME.ItemHotFont.Size == size) return;
         Doc.ChangeProject(
             [&] {
                 Doc.ME.ItemFont.Size = Doc.ME.ItemHotFont.Size = size;

@@ -2,6 +2,7 @@
 #include "app/window/MainWindow.h"
 
 #include "app/browser/PreviewBrowser.h"
+#include "app/commands/UndoRedoKeys.h"
 #include "app/core/AppSettings.h"
 #include "app/core/DataMain.h"
 #include "app/core/DpiUtils.h"
@@ -60,6 +61,7 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     CreateDocumentController();
     BuildRegions();
     CreateActions();
+    new TUndoRedoKeys(this, Action(TCommandId::Undo), Action(TCommandId::Redo));
     BuildRibbon();
 
     // 1. Placement (70 % of the screen at a tenth from its top-left the first time), the ribbon's
@@ -215,9 +217,11 @@ void TButtonMenuMain::BuildSizeControls(TButtonSizeControls& C, QWidget* Page) {
     form->addRow(new QLabel(Page), C.edWidth);
     form->addRow(new QLabel(Page), C.edHeight);
     const bool css = &C == &FCSSSize;
-    connect(C.cbAutoSize, &QCheckBox::toggled, this, [this, css] { OnSizeControlsEdited(css); });
-    connect(C.edWidth, &QSpinBox::valueChanged, this, [this, css] { OnSizeControlsEdited(css); });
-    connect(C.edHeight, &QSpinBox::valueChanged, this, [this, css] { OnSizeControlsEdited(css); });
+    connect(C.cbAutoSize, &QCheckBox::toggled, this, [this, css] { OnSizeControlsEdited(css, nullptr); });
+    connect(C.edWidth, &QSpinBox::valueChanged, this,
+            [this, css, &C] { OnSizeControlsEdited(css, C.edWidth); });
+    connect(C.edHeight, &QSpinBox::valueChanged, this,
+            [this, css, &C] { OnSizeControlsEdited(css, C.edHeight); });
 }
 
 void TButtonMenuMain::CreateEngines() {

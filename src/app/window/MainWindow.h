@@ -100,6 +100,9 @@ class TButtonMenuMain : public QMainWindow {
     bool MustUpdateControls = false, MustUpdateButtonSize = false, MustShowButtonSize = false,
          MustShowPopup = false;
     int NewButtonSizeW = 0, NewButtonSizeH = 0;
+    // A click chose a button or item: the deferred work focuses the caption field of its page, so
+    // typing goes there (arrow-key navigation keeps the focus where it is).
+    bool MustFocusCaption = false;
     int MustShowPopupX = 0, MustShowPopupY = 0;
     bool ResizingButton = false;
     QPoint ResizeStartPoint;
@@ -303,7 +306,8 @@ class TButtonMenuMain : public QMainWindow {
     void PaintSelectionMarks(QPainter& Painter);
     void ShowSizeInControls(int Width, int Height, bool UncheckAutoSize);
     void ApplySizeToSelectedButtons(int Width, int Height);
-    void OnSizeControlsEdited(bool UseCSS);
+    // TypedInto: the width or height spin box typed into, null for "Auto Size".
+    void OnSizeControlsEdited(bool UseCSS, const QObject* TypedInto);
     void ConnectButtonGallery();
     // Template galleries (MainWindowTemplates.cpp).
     void CreateTemplateGalleries();
@@ -323,6 +327,7 @@ class TButtonMenuMain : public QMainWindow {
     void ConnectEngineEvents();
     void ConnectPreview();
     void ReloadButtonPages();
+    void FocusCaptionField();
     void RefreshMoveActionIcons();
 };
 

@@ -101,28 +101,31 @@ void TPropertyPanel::Retranslate() {
 
 void TPropertyPanel::ShowGroup(TPropertyGroup Group, bool UseCSS, bool HasButton, bool HasItem) {
     FGroup = Group;
-    // Hiding the current tab makes the tab widget pick a neighbour; the choice is made here instead.
     const int active = FTabs->currentIndex();
     for (int g = 0; g < 3; ++g) {
         // The active caption is white, the others grey.
         FCaptions[g]->setProperty("active", g == Group);
         FCaptions[g]->setStyleSheet(g == Group ? "color: white; font-weight: bold;" : "color: #9aa3ad;");
     }
+    std::array<bool, PropertyPageCount> shown{};
     for (int p = 0; p < PropertyPageCount; ++p) {
         const TPageRule& rule = PageRules[p];
         const bool modeFits = rule.Mode == 0 || (rule.Mode == 2) == UseCSS;
         const bool subjectFits = rule.Subject == 0 || (rule.Subject == 1 ? HasButton : HasItem);
-        FTabs->setTabVisible(p, rule.Group == Group && modeFits && subjectFits);
+        shown[size_t(p)] = rule.Group == Group && modeFits && subjectFits;
     }
-    if (active >= 0 && FTabs->isTabVisible(active)) {
-        FTabs->setCurrentIndex(active);
-        return;
+    // The page to show is made current before any other tab is hidden: hiding the current tab makes
+    // the tab bar choose another one on its own, and its highlight could then part from the page
+    // shown.
+    int target = active >= 0 && shown[size_t(active)] ? active : -1;
+    for (int p = 0; p < PropertyPageCount && target < 0; ++p)
+        if (shown[size_t(p)]) target = p;
+    if (target >= 0) {
+        FTabs->setTabVisible(target, true);
+        FTabs->setCurrentIndex(target);
     }
     for (int p = 0; p < PropertyPageCount; ++p)
-        if (FTabs->isTabVisible(p)) {
-            FTabs->setCurrentIndex(p);
-            break;
-        }
+        FTabs->setTabVisible(p, shown[size_t(p)]);
 }
 
 bool TPropertyPanel::IsPageShown(TPropertyPage P) const {

@@ -52,12 +52,41 @@ TEST_F(DocumentControllerTest, AChangeIsOneUndoStepThatMarksTheProjectModified) 
     ME.Undo();
     EXPECT_TRUE(Document() == before);
 
-    // Without a snapshot (the preview-only settings) the change is made and marked, not recorded.
-    const size_t now = ME.UndoItems.size();
-    Doc.ChangeProject([&] { ME.TransparencyLevel = 40; }, esNone, false);
-    EXPECT_EQ(ME.TransparencyLevel, 40);
-    EXPECT_EQ(ME.UndoItems.size(), now);
     EXPECT_TRUE(Prompts.Errors.isEmpty());
+}
+
+// Changes typed into one field are one step until another field, another change, an undo or the
+// end of the stretch comes between.
+TEST_F(DocumentControllerTest, AStretchOfTypingIntoOneFieldIsOneUndoStep) {
+    QObject link, hint;
+    const size_t start = ME.UndoItems.size();
+    auto type = [&](const QObject& Field, int32_t Value) {
+        Doc.ChangeProject([&] { ME.TransparencyLevel = Value; }, esNone, &Field);
+    };
+    type(link, 1);
+    type(link, 2);
+    type(link, 3);
+    EXPECT_EQ(ME.UndoItems.size(), start + 1);
+    type(hint, 4);
+    EXPECT_EQ(ME.UndoItems.size(), start + 2);
+    Doc.ChangeProject([&] { ME.ProjectName = "other"; }, esNone); // a change of its own
+    type(hint, 5);
+    EXPECT_EQ(ME.UndoItems.size(), start + 4);
+    Doc.EndTyping();
+    type(hint, 6);
+    EXPECT_EQ(ME.UndoItems.size(), start + 5);
+    ME.Undo();
+    EXPECT_EQ(ME.TransparencyLevel, 5);
+    type(hint, 7); // after an undo typing starts a new step
+    EXPECT_EQ(ME.UndoPos + 1, int32_t(ME.UndoItems.size()));
+    ME.Undo();
+    EXPECT_EQ(ME.TransparencyLevel, 5);
+    ME.ClearSelection(); // the same field with another selection is another step
+    type(hint, 8);
+    const size_t steps = ME.UndoItems.size();
+    ME.SelectSingleButton(0, false);
+    type(hint, 9);
+    EXPECT_EQ(ME.UndoItems.size(), steps + 1);
 }
 
 TEST_F(DocumentControllerTest, AChangeThatThrowsPartWayLeavesTheProjectAsItWasAndSaysWhyOnce) {

@@ -58,9 +58,9 @@ TEST_F(Panels, AChangedFontSizeLeavesTheDifferentCaptionsAlone) {
     EXPECT_EQ(F.ME().Buttons[0].Caption, first);
     EXPECT_EQ(F.ME().Buttons[1].Caption, second);
     EXPECT_GT(Draws, draws); // button images changed: regenerated and drawn
-    // A size that is not a number becomes 8.
+    // A size that is not a number changes nothing (the box does not let it be typed).
     emit page.cbxFontSize->textActivated("large");
-    EXPECT_EQ(F.ME().Buttons[0].ButtonFont.Size, 8);
+    EXPECT_EQ(F.ME().Buttons[0].ButtonFont.Size, 14);
 }
 
 TEST_F(Panels, ButtonTextFieldsRoundTrip) {
@@ -204,11 +204,11 @@ TEST_F(Panels, MiscAndHamburgerBindings) {
     misc.edSpacing->setValue(7);
     EXPECT_EQ(F.ME().ButtonSeparateWidth, 7);
     EXPECT_EQ(F.ME().ButtonSeparateHeight, 7);
-    // The popup effect redraws without an undo step.
+    // The popup effect redraws; it is saved with the project, so it is an undo step too.
     const size_t before = Snapshots();
     emit misc.cbxPopupEffect->activated(mseGrowTop);
     EXPECT_EQ(F.ME().MenuShowEffect, mseGrowTop);
-    EXPECT_EQ(Snapshots(), before);
+    EXPECT_EQ(Snapshots(), before + 1);
 
     THamburgerPanel& burger = *F.Window->HamburgerPanel();
     burger.rbDisabled->click();
