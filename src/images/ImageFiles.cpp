@@ -108,6 +108,12 @@ void LoadImageFile(const std::filesystem::path& Name, TBitmap32& B, bool KeyFrom
     LoadImageFromMemory(ReadFileBytes(Name, MaxImageFileSize), Name.extension().string(), B, KeyFromCorner);
 }
 
+TBitmap32 LoadIconPicture(const std::filesystem::path& Name) {
+    TBitmap32 B;
+    LoadImageFile(Name, B, true);
+    return B;
+}
+
 TBitmap32 LoadPngFile(const std::filesystem::path& Name) {
     return LoadPng(Name);
 }

@@ -42,6 +42,10 @@ std::string LowerCaseExtension(const std::filesystem::path& Name);
 void LoadImageFile(const std::filesystem::path& Name, TBitmap32& B, bool KeyFromCorner);
 // The same for the bytes of a file whose name has extension Ext.
 void LoadImageFromMemory(std::string_view Bytes, std::string_view Ext, TBitmap32& B, bool KeyFromCorner);
+// A picture file (not an icon file) chosen as an icon or a clipart picture: read with the colour key
+// from its corner, so a BMP or JPEG icon is transparent wherever it shows its top-left colour, while
+// PNG and GIF pictures keep their own transparency. Throws as LoadImageFile does.
+TBitmap32 LoadIconPicture(const std::filesystem::path& Name);
 
 // PNG with alpha.
 TBitmap32 LoadPngFile(const std::filesystem::path& Name);

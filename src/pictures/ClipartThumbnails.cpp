@@ -38,9 +38,7 @@ TBitmap32 LoadClipartPicture(const std::filesystem::path& File, int32_t IconSize
         icon.LoadFromFile(File);
         return IconThumbnailPicture(icon, IconSize);
     }
-    TBitmap32 B;
-    LoadImageFile(File, B, true);
-    return B;
+    return LoadIconPicture(File);
 }
 
 void TClipartThumbnails::SetFiles(std::vector<std::filesystem::path> Files) {

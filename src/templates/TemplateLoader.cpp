@@ -140,11 +140,10 @@ void TTemplateLoader::PrepareBitmap(TBitmap32& Bitmap, const std::string& Catego
         height += rows * (m.TileHeight + m.Gap);
     }
     const int32_t h = static_cast<int32_t>(std::clamp<int64_t>(height, 1, MaxBitmapSide));
-    if (Bitmap.Width() != width || Bitmap.Height() != h) {
-        Bitmap.SetSize(std::min(width, MaxBitmapSide), h);
-        Bitmap.Clear(FBgCol);
-        FCleared = true;
-    }
+    if (Bitmap.Width() != width || Bitmap.Height() != h) Bitmap.SetSize(std::min(width, MaxBitmapSide), h);
+    // Always cleared: a category with fewer tiles in as many rows keeps the size, and the tiles the
+    // previous category had beyond its last one must not stay.
+    Bitmap.Clear(FBgCol);
 }
 
 void TTemplateLoader::DrawGallery(TBitmap32& Bitmap, const std::string& Category) {
@@ -159,10 +158,8 @@ void TTemplateLoader::DrawGallery(TBitmap32& Bitmap, const std::string& Category
         }
         int32_t x = m.LeftMargin;
         if (FDisplayTitles) {
-            if (FCleared) {
-                Bitmap.Font = font;
-                DrawTextCoverage(Bitmap, m.LeftMargin, y, category.Title, TitleColor, 0);
-            }
+            Bitmap.Font = font;
+            DrawTextCoverage(Bitmap, m.LeftMargin, y, category.Title, TitleColor, 0);
             y += TextHeight(font, category.Title) + Scaled(10);
         } else {
             y += UntitledCategorySpacing;
@@ -180,7 +177,6 @@ void TTemplateLoader::DrawGallery(TBitmap32& Bitmap, const std::string& Category
         }
         if (x > m.LeftMargin) y += m.TileHeight + m.Gap;
     }
-    FCleared = false;
 }
 
 void TTemplateLoader::DrawTemplateTile(TBitmap32& Bitmap, size_t i, size_t j, bool Hot,

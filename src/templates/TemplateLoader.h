@@ -110,7 +110,6 @@ class TTemplateLoader {
     IPreviewBrowser* FBrowser = nullptr;
     std::string FCategory; // the category the image view shows and the thread loads; empty: all
     TColor32 FBgCol = 0xFFFFFFFF;
-    bool FCleared = true;
     bool FLibraryRead = false;
     bool FChromiumReadyForScripting = false;
     std::string FCachedScript;

@@ -129,6 +129,29 @@ TEST_F(ImageFiles, ExtensionsAnyCaseAndSignaturesDecide) {
     EXPECT_EQ(Kept.Width(), 2) << "a failed load leaves the bitmap alone";
 }
 
+TEST_F(ImageFiles, IconPicturesAreKeyedByTheirCornerUnlessTheyBringTransparency) {
+    TBitmap32 Half(3, 2);
+    Half.Clear(0x80102030);
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        uint8_t CornerAlpha, InsideAlpha; // of pixels (0, 0) and (3, 1)
+    } Cases[] = {
+        {"a.bmp", EncodeBmp(KeyedPicture(), false), 0, 255},
+        {"b.JPG", EncodeJpeg(KeyedPicture()), 0, 255},
+        {"c.png", EncodePng(Half), 0x80, 0x80},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        WriteAll(P(C.Name), C.Bytes);
+        const TBitmap32 B = LoadIconPicture(P(C.Name));
+        EXPECT_EQ(B.DrawMode, dmBlend);
+        EXPECT_EQ(AlphaComponent(B.Pixel(0, 0)), C.CornerAlpha);
+        EXPECT_EQ(AlphaComponent(B.Pixel(B.Width() > 3 ? 3 : 1, 1)), C.InsideAlpha);
+    }
+    EXPECT_THROW(LoadIconPicture(P("missing.bmp")), EFileError);
+}
+
 TEST_F(ImageFiles, StatePngSingleWhenEqualStackedWhenNot) {
     TBitmap32 Normal(5, 3), Over(5, 3);
     Normal.Clear(0x80FF0000);

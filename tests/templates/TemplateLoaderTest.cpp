@@ -118,6 +118,13 @@ class TemplateLoaderTest : public ::testing::Test {
     TBitmap32 Badge = LoadPng(fs::path(VRLN_SUPPORT_DIR) / "data" / "css.png");
 };
 
+// The index in the library of the category with this title (-1 when there is none).
+int CategoryIndex(const TTemplateLoader& L, const std::string& Title) {
+    for (size_t i = 0; i < L.Templates().size(); ++i)
+        if (L.Templates()[i].Title == Title) return static_cast<int>(i);
+    return -1;
+}
+
 // Tiles of five templates in one category without titles.
 void MakeFiveTemplates(const fs::path& Support) {
     for (const auto& entry : fs::directory_iterator(Support / "templates"))
@@ -180,6 +187,33 @@ TEST_F(TemplateLoaderTest, TitledGalleryFitsThreeTilesIn1000Pixels) {
     EXPECT_EQ(loader->GetTemplateNameByIndex(0, 4), loader->Templates()[0].List[4]);
     EXPECT_EQ(loader->GetTemplateNameByIndex(0, 5), "");
     EXPECT_EQ(loader->GetTemplateNameByIndex(1, 0), "");
+}
+
+TEST_F(TemplateLoaderTest, ACategoryWithFewerTilesInAsManyRowsLeavesNoTileOfThePreviousOne) {
+    MakeFiveTemplates(Support());
+    // Four tiles and three tiles both take two rows of two: the gallery keeps its size.
+    const fs::path styled = Support() / "templates" / "Styled", fewer = Support() / "templates" / "Fewer";
+    fs::remove(styled / "t5.cbc");
+    fs::create_directories(fewer);
+    for (const char* name : {"t1.cbc", "t2.cbc", "t3.cbc"})
+        fs::copy_file(styled / name, fewer / name);
+    auto loader = MakeLoader(true, false);
+    TTestView view(700);
+    loader->LoadAndShowTemplates(&view, nullptr, "Styled", 0xFFFFFFFF);
+    const int styledAt = CategoryIndex(*loader, "Styled"), fewerAt = CategoryIndex(*loader, "Fewer");
+    ASSERT_GE(styledAt, 0);
+    ASSERT_GE(fewerAt, 0);
+    const TRect fourth = loader->Templates()[size_t(styledAt)].PreviewPos.at(3);
+    const int32_t height = view.Bitmap.Height();
+    ASSERT_NE(view.Bitmap.Pixel(fourth.Left + 1, fourth.Top + 1), 0xFFFFFFFFu) << "a tile is drawn there";
+
+    loader->LoadAndShowTemplates(&view, nullptr, "Fewer", 0);
+    ASSERT_EQ(view.Bitmap.Height(), height);
+    EXPECT_EQ(loader->Templates()[size_t(fewerAt)].PreviewPos.size(), 3u);
+    // Where the fourth tile was, the gallery's background shows.
+    for (const TPoint p : {TPoint{fourth.Left + 1, fourth.Top + 1},
+                           TPoint{(fourth.Left + fourth.Right) / 2, (fourth.Top + fourth.Bottom) / 2}})
+        EXPECT_EQ(view.Bitmap.Pixel(p.X, p.Y), 0xFFFFFFFFu) << p.X << ", " << p.Y;
 }
 
 // The pixels of a bitmap that differ from another, as a bounding rectangle per tile touched.

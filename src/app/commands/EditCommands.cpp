@@ -3,13 +3,17 @@
 #include "app/core/DataMain.h"
 #include "app/core/QtConversions.h"
 #include "app/editing/DocumentController.h"
+#include "app/panels/ButtonPanel.h"
+#include "app/panels/ButtonStylePanel.h"
 #include "app/window/AboutDialog.h"
 #include "app/window/CanvasView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/OptionsDialog.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QUrl>
 
 #include <algorithm>
@@ -45,6 +49,13 @@ void TButtonMenuMain::ActAddItemExecute() {
         ME.SelectSingleSubmenuItem(item, true);
         return;
     }
+    AddButton();
+}
+
+void TButtonMenuMain::AddButton() {
+    // A bitmap-design button also takes what the button pages show, read before adding and
+    // selecting the button can refill them.
+    const std::function<void(TButtonProperties&)> fromPages = ME.UseCSS ? nullptr : ButtonPagesProperties();
     int32_t i = -1;
     if (ME.UseCSS) {
         ME.CreateUndoSnapshot();
@@ -65,11 +76,36 @@ void TButtonMenuMain::ActAddItemExecute() {
     }
     if (i < 0) return;
     ME.Modified = true;
+    if (fromPages) {
+        // Within the same undo step.
+        TButtonProperties p;
+        ME.GetButtonProperties(i, p);
+        fromPages(p);
+        ME.SetButtonProperties(i, p);
+    }
     ME.SelectSingleButton(i, false);
     ME.RegenerateButtonBitmaps({.DrawFaces = true, .UseHSL = true, .JustRegenerate = false});
     ME.SelectSingleButton(i, true);
     ME.DrawButtons(true);
     ReloadAllPanels();
+}
+
+std::function<void(TButtonProperties&)> TButtonMenuMain::ButtonPagesProperties() const {
+    auto button = FButtonPanel->ShownProperties();
+    if (!button) return nullptr;
+    auto style = FButtonStylePanel->ShownProperties();
+    const Qt::CheckState autoSize = FBitmapSize.cbAutoSize->checkState();
+    const int width = FBitmapSize.edWidth->value(), height = FBitmapSize.edHeight->value();
+    return [=](TButtonProperties& P) {
+        button(P);
+        style(P);
+        if (autoSize == Qt::PartiallyChecked) return;
+        P.FixedSize = autoSize == Qt::Unchecked;
+        if (P.FixedSize) {
+            P.FixedWidth = width;
+            P.FixedHeight = height;
+        }
+    };
 }
 
 void TButtonMenuMain::ActAddSubmenuExecute() {

@@ -229,8 +229,9 @@ void TButtonMenuMain::ConnectButtonGallery() {
                 QMenu menu(this);
                 menu.addAction(tr("Apply Template"), this,
                                [this] { RunCommand([this] { ApplyButtonDesignFromGallery(); }); });
+                // A button even while submenu items are selected.
                 QAction* add = menu.addAction(tr("Add New Button"), this,
-                                              [this] { RunCommand([this] { ActAddItemExecute(); }); });
+                                              [this] { RunCommand([this] { AddButton(); }); });
                 add->setEnabled(BS.SelectedBtns.size() == 1);
                 const TPoint scroll = view->GetScrollOffset();
                 menu.exec(view->viewport()->mapToGlobal(p - QPoint(scroll.X, scroll.Y)));

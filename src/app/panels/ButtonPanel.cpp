@@ -154,8 +154,9 @@ void TButtonPanel::Build() {
                 },
                 esRegenerate);
         });
-        auto style = [this, font](QToolButton* Button, bool TFont::*Flag) {
-            connect(Button, &QToolButton::clicked, this, [this, font, Flag](bool on) {
+        auto style = [this, font](QCheckBox* Button, bool TFont::*Flag) {
+            connect(Button, &QCheckBox::clicked, this, [this, Button, font, Flag](bool on) {
+                Button->setTristate(false);
                 Doc.ChangeSelectedButtons(
                     [&](TButtonProperties& p) {
                         if (TFont* f = font(p)) f->*Flag = on;
@@ -210,6 +211,7 @@ void TButtonPanel::Load() {
         return;
     }
     const TControlsUpdate filling = Doc.FillingControls();
+    FHasShownButtons = true;
     using B = TMenuEditorButton;
     const auto caption = CommonOfSelectedButtons<std::string>(ME, [](const B& b) { return b.Caption; });
     const QString captionText = caption ? QString::fromStdString(*caption) : QString();
@@ -219,7 +221,8 @@ void TButtonPanel::Load() {
     SetCombo(cbxIconAlign, align ? *align : -1);
     const auto stick = CommonOfSelectedButtons<bool>(ME, [](const B& b) { return b.IconStick; });
     ShowCheck(cbStickToText, stick);
-    edIcon->clear();
+    const auto icon = CommonOfSelectedButtons<TBitmapValue>(ME, [](const B& b) { return b.Img; });
+    FIconBox->ShowIcon(icon ? icon->get() : nullptr);
     const auto fontName = CommonOfSelectedButtons<std::string>(ME, [](const B& b) {
         return b.ButtonFontNameList.empty() ? b.ButtonFont.Name : b.ButtonFontNameList;
     });
@@ -237,19 +240,59 @@ void TButtonPanel::Load() {
             c.imgColor->SetColor(*color);
         else
             c.imgColor->SetMixed();
-        c.btnBold->setChecked(
-            CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Bold; }).value_or(false));
-        c.btnItalic->setChecked(
-            CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Italic; }).value_or(false));
-        c.btnUnderline->setChecked(CommonOfSelectedButtons<bool>(ME, [&](const B& b) {
-                                       return fontOf(b).Underline;
-                                   }).value_or(false));
+        ShowCheck(c.btnBold, CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Bold; }));
+        ShowCheck(c.btnItalic,
+                  CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Italic; }));
+        ShowCheck(c.btnUnderline,
+                  CommonOfSelectedButtons<bool>(ME, [&](const B& b) { return fontOf(b).Underline; }));
     }
     const auto textAlign = CommonOfSelectedButtons<int>(ME, [](const B& b) { return int(b.TextAlign); });
     FTextAlignGroup->setExclusive(false);
     for (int a = 0; a < 4; ++a)
         btnTextAlign[a]->setChecked(textAlign && *textAlign == a);
     FTextAlignGroup->setExclusive(true);
+}
+
+std::function<void(TButtonProperties&)> TButtonPanel::ShownProperties() const {
+    if (!FHasShownButtons) return nullptr;
+    const std::string target = cbxTarget->currentText().toStdString();
+    const TBitmap32* picture = FIconBox->ShownPicture();
+    const std::optional<TBitmap32> icon = picture ? std::optional<TBitmap32>(*picture) : std::nullopt;
+    const int iconAlign = cbxIconAlign->currentIndex();
+    const Qt::CheckState stick = cbStickToText->checkState();
+    const std::string fontName = cbxFontName->currentText().trimmed().toStdString();
+    const QString fontSize = cbxFontSize->currentText().trimmed();
+    struct TRow {
+        std::optional<TColor> Color;
+        Qt::CheckState Bold, Italic, Underline;
+    };
+    std::array<TRow, 2> rows;
+    for (int r = 0; r < 2; ++r) {
+        const TFontRowControls& c = FontRows[r];
+        rows[r] = {c.imgColor->IsMixed() ? std::nullopt : std::optional<TColor>(c.imgColor->Color()),
+                   c.btnBold->checkState(), c.btnItalic->checkState(), c.btnUnderline->checkState()};
+    }
+    const int textAlign = FTextAlignGroup->checkedId();
+    return [=](TButtonProperties& P) {
+        auto set = [](bool& Flag, Qt::CheckState State) {
+            if (State != Qt::PartiallyChecked) Flag = State == Qt::Checked;
+        };
+        P.LinkTarget = target;
+        if (icon) P.Img = std::make_unique<TBitmap32>(*icon);
+        if (iconAlign >= 0) P.ImgAlign = static_cast<TImgAlign>(iconAlign);
+        set(P.IconStick, stick);
+        if (!fontName.empty()) P.FontNameList = P.FontHotNameList = fontName;
+        for (int r = 0; r < 2; ++r) {
+            TFont* font = r == 0 ? P.Font.get() : P.FontHot.get();
+            if (!font) continue;
+            if (!fontSize.isEmpty()) font->Size = FontSizeFromText(fontSize);
+            if (rows[r].Color) font->Color = *rows[r].Color;
+            set(font->Bold, rows[r].Bold);
+            set(font->Italic, rows[r].Italic);
+            set(font->Underline, rows[r].Underline);
+        }
+        if (textAlign >= 0) P.TextAlign = static_cast<TButtonTextAlign>(textAlign);
+    };
 }
 
 void TButtonPanel::Retranslate() {

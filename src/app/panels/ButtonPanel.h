@@ -5,11 +5,13 @@
 #pragma once
 
 #include "app/panels/FontRow.h"
+#include "engine/MenuEditorTypes.h"
 
 #include <QObject>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -46,6 +48,9 @@ class TButtonPanel : public QObject {
     // Loads the icon from a file (nothing for an empty name); false with the reason shown when the
     // file cannot be read.
     bool ApplyIconFile(const QString& FileName);
+    // What the page shows, except caption, link and hint, as a change to a button's properties (a
+    // control in a mixed state changes nothing); none while the page has shown no button.
+    std::function<void(TButtonProperties&)> ShownProperties() const;
 
   private:
     TDocumentController& Doc;
@@ -54,6 +59,7 @@ class TButtonPanel : public QObject {
     TLinkFields* FLinkFields;
     QButtonGroup* FTextAlignGroup;
     TIconFileBox* FIconBox;
+    bool FHasShownButtons = false;
 
     void Build();
     void ApplyCaption();

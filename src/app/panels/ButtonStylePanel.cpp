@@ -105,6 +105,20 @@ void TButtonStylePanel::Load() {
     }
 }
 
+std::function<void(TButtonProperties&)> TButtonStylePanel::ShownProperties() const {
+    const Qt::CheckState over = cbMouseOver->checkState(), down = cbPushed->checkState();
+    std::array<int, 3> animations{};
+    for (int s = 0; s < 3; ++s)
+        animations[s] = cbxAnimation[s]->currentIndex();
+    return [=](TButtonProperties& P) {
+        if (over != Qt::PartiallyChecked) P.MouseOverDisabled = over == Qt::Unchecked;
+        if (down != Qt::PartiallyChecked) P.MouseDownDisabled = down == Qt::Unchecked;
+        for (int s = 0; s < 3; ++s)
+            if (animations[s] >= 0)
+                P.*PropertyAnimation[s] = static_cast<TButtonAnimationEffect>(animations[s]);
+    };
+}
+
 void TButtonStylePanel::Retranslate() {
     cbMouseOver->setText(tr("Enable  Mouse Over"));
     cbPushed->setText(tr("Enable Pushed Down"));

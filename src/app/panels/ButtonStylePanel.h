@@ -5,9 +5,12 @@
 // states; a change writes only that property to every selected button.
 #pragma once
 
+#include "engine/MenuEditorTypes.h"
+
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +29,9 @@ class TButtonStylePanel : public QObject {
     TButtonStylePanel(TDocumentController& Document, QWidget* Page);
     void Load();
     void Retranslate();
+    // What the page shows as a change to a button's properties (a control in a mixed state changes
+    // nothing).
+    std::function<void(TButtonProperties&)> ShownProperties() const;
 
     QCheckBox *cbMouseOver, *cbPushed;
     std::array<QComboBox*, 3> cbxAnimation{}; // normal, mouse-over, pushed

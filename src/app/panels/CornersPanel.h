@@ -1,5 +1,5 @@
-// TCornersPanel: the corner schemes of the styled-box menu. The "Corners" page of the top menu
-// holds the menu bar's and the buttons' schemes, the submenu "Corners" page those of the submenu
+// TCornersPanel: the corner schemes. The "Corners" page of the top menu (styled-box mode) holds the
+// menu bar's and the buttons' schemes, the submenu "Corners" page (both modes) those of the submenu
 // boxes and items; each scheme has its radius edit, enabled for the schemes that round.
 #pragma once
 

@@ -5,12 +5,12 @@
 #include "app/core/FontLists.h"
 #include "app/panels/NumberField.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -18,12 +18,12 @@ namespace vrln::app {
 
 namespace {
 
-QToolButton* StyleButton(QWidget* Parent, const QString& Letter, const char* Weight) {
-    auto* b = new QToolButton(Parent);
-    b->setText(Letter);
-    b->setCheckable(true);
-    b->setAutoRaise(true);
-    b->setStyleSheet(QString("font-weight: %1; min-width: 22px;").arg(Weight));
+// A style box whose letter shows the style it sets.
+QCheckBox* StyleButton(QWidget* Parent, const QString& Letter, void (QFont::*Style)(bool)) {
+    auto* b = new QCheckBox(Letter, Parent);
+    QFont font = b->font();
+    (font.*Style)(true);
+    b->setFont(font);
     return b;
 }
 
@@ -36,9 +36,9 @@ TFontRowControls AddFontRow(QWidget* Page, QGridLayout* Grid, int Row, int Span)
     auto* line = new QHBoxLayout;
     c.imgColor = new TColorSwatch(Page);
     c.imgColor->setCursor(Qt::PointingHandCursor);
-    c.btnBold = StyleButton(Page, "B", "bold");
-    c.btnItalic = StyleButton(Page, "I", "normal; font-style: italic");
-    c.btnUnderline = StyleButton(Page, "U", "normal; text-decoration: underline");
+    c.btnBold = StyleButton(Page, "B", &QFont::setBold);
+    c.btnItalic = StyleButton(Page, "I", &QFont::setItalic);
+    c.btnUnderline = StyleButton(Page, "U", &QFont::setUnderline);
     for (QWidget* w : std::initializer_list<QWidget*>{c.imgColor, c.btnBold, c.btnItalic, c.btnUnderline})
         line->addWidget(w);
     line->addStretch(1);

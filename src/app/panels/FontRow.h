@@ -1,5 +1,6 @@
 // The font controls the button page and the submenu "Style" page share: the font family and size
-// combos, and a row of one state's text colour swatch with bold, italic and underline buttons.
+// combos, and a row of one state's text colour swatch with bold, italic and underline boxes (check
+// boxes, so that buttons that differ show a mixed state).
 #pragma once
 
 #include <QString>
@@ -8,11 +9,11 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QObject;
 class QGridLayout;
 class QLabel;
-class QToolButton;
 class QWidget;
 
 namespace vrln::app {
@@ -22,7 +23,7 @@ class TColorSwatch;
 // The controls of one font row (normal or mouse-over).
 struct TFontRowControls {
     TColorSwatch* imgColor = nullptr;
-    QToolButton *btnBold = nullptr, *btnItalic = nullptr, *btnUnderline = nullptr;
+    QCheckBox *btnBold = nullptr, *btnItalic = nullptr, *btnUnderline = nullptr;
     QLabel* lbRow = nullptr;
 };
 

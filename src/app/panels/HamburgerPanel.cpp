@@ -48,8 +48,14 @@ THamburgerPanel::THamburgerPanel(TDocumentController& Document, QWidget* Page)
         rbAutomatic->setChecked(true);
         Apply();
     });
-    connect(cbBelowButton, &QCheckBox::clicked, this,
-            [this](bool on) { Doc.ChangeProject([&] { Doc.ME.HamburgerBelowButton = on; }, esNone); });
+    connect(cbBelowButton, &QCheckBox::clicked, this, [this](bool on) {
+        Doc.ChangeProject(
+            [&] {
+                Doc.ME.HamburgerBelowButton = on;
+                Doc.MustSendMenuCodeToChrome = true;
+            },
+            esNone);
+    });
     Retranslate();
 }
 
@@ -62,6 +68,8 @@ void THamburgerPanel::Apply() {
         [&] {
             Doc.ME.HamburgerEnabled = enabled;
             if (enabled) Doc.ME.HamburgerScreenWidth = width;
+            // The menu's script builds the hamburger from the settings it is given with the menu.
+            Doc.MustSendMenuCodeToChrome = true;
         },
         esNone);
 }

@@ -4,6 +4,7 @@
 #include "app/core/Prompts.h"
 #include "app/pictures/IconPicker.h"
 #include "images/ImageFiles.h"
+#include "render/DrawingAids.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -56,7 +57,7 @@ bool TIconFileBox::LoadFile(const QString& FileName) {
             if (!chosen) return false;
             icon = std::move(*chosen);
         } else {
-            LoadImageFile(FileName.toStdString(), icon, false);
+            icon = LoadIconPicture(FileName.toStdString());
         }
     } catch (const std::exception& e) {
         FPrompts.ShowError(
@@ -64,8 +65,22 @@ bool TIconFileBox::LoadFile(const QString& FileName) {
         return false;
     }
     edIcon->setText(FileName);
+    FReadFile = FileName;
+    FReadPicture = icon;
     if (OnChosen) OnChosen(icon);
     return true;
+}
+
+void TIconFileBox::ShowIcon(const TBitmap32* Icon) {
+    const bool known = Icon && FReadPicture && BitmapsEqual(Icon, &*FReadPicture);
+    const QString text = known ? FReadFile : QString();
+    if (edIcon->text() != text) edIcon->setText(text);
+    edIcon->setModified(false);
+}
+
+const TBitmap32* TIconFileBox::ShownPicture() const {
+    return FReadPicture && !edIcon->text().isEmpty() && edIcon->text() == FReadFile ? &*FReadPicture
+                                                                                    : nullptr;
 }
 
 void TIconFileBox::Retranslate() {

@@ -1,7 +1,9 @@
 // TIconFileBox: the icon controls of the button and item pages: a file name box with "Select" and
 // "Clear Image". "Select" opens the picture browser when BrowsePictures is set, else a file dialog.
 // A picture read from the chosen file goes to OnChosen (an icon file first shows the icon picker);
-// an unreadable file is refused with the reason and changes nothing.
+// an unreadable file is refused with the reason and changes nothing. The project keeps icons, not
+// their files: the box remembers the picture it read last and shows that file's name whenever the
+// page shows that picture.
 #pragma once
 
 #include "render/Bitmap32.h"
@@ -9,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QGridLayout;
 class QWidget;
@@ -27,6 +30,11 @@ class TIconFileBox : public QObject {
     TIconFileBox(IPrompts& Prompts, QWidget* Page, QGridLayout* Grid, int& Row, const char* Name);
     // Reads the picture; false with the reason shown when it cannot be read.
     bool LoadFile(const QString& FileName);
+    // Shows the icon the page shows (none, or mixed, for null): the name of the file it was read
+    // from when it is the picture read last, else nothing.
+    void ShowIcon(const TBitmap32* Icon);
+    // The picture whose file name the box shows; null when it shows none.
+    const TBitmap32* ShownPicture() const;
     void Retranslate();
 
     QLineEdit* edIcon;
@@ -43,6 +51,9 @@ class TIconFileBox : public QObject {
   private:
     IPrompts& FPrompts;
     QWidget* FPage;
+    // The picture read last and its file.
+    QString FReadFile;
+    std::optional<TBitmap32> FReadPicture;
 };
 
 } // namespace vrln::app

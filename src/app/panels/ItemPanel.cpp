@@ -77,7 +77,9 @@ void TItemPanel::Load() {
     ShowText(edCaption, CommonOfSelectedItems<std::string>(
                             Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Caption; }));
     FLinkFields->Load();
-    edIcon->clear();
+    const auto icon =
+        CommonOfSelectedItems<TBitmapValue>(Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Img; });
+    FIconBox->ShowIcon(icon ? icon->get() : nullptr);
     // A separator has no text of its own.
     const bool separators = Doc.ME.SelectedItems.front()->IsSeparator;
     FLinkFields->SetEnabled(!separators);

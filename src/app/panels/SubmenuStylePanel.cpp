@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vrln::app {
@@ -120,7 +119,7 @@ TSubmenuStylePanel::TSubmenuStylePanel(TDocumentController& Document, QWidget* P
         for (auto [button, flag] :
              {std::pair{c.btnBold, &TFont::Bold}, std::pair{c.btnItalic, &TFont::Italic},
               std::pair{c.btnUnderline, &TFont::Underline}})
-            connect(button, &QToolButton::clicked, this, [this, r, flag = flag](bool on) {
+            connect(button, &QCheckBox::clicked, this, [this, r, flag = flag](bool on) {
                 Doc.ChangeProject(
                     [&] {
                         ItemFontOf(Doc.ME, r).*flag = on;

@@ -121,6 +121,8 @@ class TButtonMenuMain : public QMainWindow {
     bool ActSaveProjectExecute();
     bool ActSaveProjectAsExecute();
     void ActAddItemExecute();
+    // Adds a button (the gallery's "Add New Button", and "Add Item" without selected items).
+    void AddButton();
     void ActAddSubmenuExecute();
     void ActAddSeparatorExecute();
     void ActDeleteExecute();
@@ -323,6 +325,9 @@ class TButtonMenuMain : public QMainWindow {
     void InstallDefaultArrows();
     // The document controller and the window's part of its commands (EditCommands.cpp).
     void CreateDocumentController();
+    // What the button pages show (except caption, link and hint) as a change to a button's
+    // properties, for a new button; none while the pages have shown no button.
+    std::function<void(TButtonProperties&)> ButtonPagesProperties() const;
     // Refresh (MainWindowRefresh.cpp).
     void ConnectEngineEvents();
     void ConnectPreview();

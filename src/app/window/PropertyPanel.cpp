@@ -28,7 +28,7 @@ constexpr std::array<TPageRule, PropertyPageCount> PageRules{{
     {pgTopMenu, 2, 1},
     {pgSubmenu, 0, 2},
     {pgSubmenu, 0, 0},
-    {pgSubmenu, 2, 0},
+    {pgSubmenu, 0, 0}, // submenu corners: the submenus of both modes are drawn as styled boxes
     {pgSubmenu, 0, 0},
     {pgGeneral, 0, 0},
     {pgGeneral, 2, 0},

@@ -4,11 +4,13 @@
 #include "app/AppTestSupport.h"
 #include "app/browser/PreviewBrowser.h"
 #include "app/panels/ButtonPanel.h"
+#include "app/panels/HamburgerPanel.h"
 #include "app/panels/ItemPanel.h"
 #include "web/PreviewPages.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -169,6 +172,38 @@ TEST_F(Preview, EditingHintsReplacesTheMenuInPlace) {
         WaitInPage("[].some.call(document.querySelectorAll('link[rel=stylesheet]'), function(l){ return "
                    "l.getAttribute('href') === '" +
                    QString::fromStdString(F.ME().LastChromeDir) + "/mbcstest.css'; })"));
+}
+
+TEST_F(Preview, HamburgerSettingsReachThePage) {
+    OpenAndWait(Sample("horizontal-styled.vrlp"));
+    ASSERT_TRUE(F.ME().UseCSS);
+    F.ME().HamburgerEnabled = false;
+    F.ME().HamburgerBelowButton = false;
+    F.ME().DrawButtons(true);
+    WaitForPage();
+    const QString burger = "document.getElementById('testvlul_table_burger')";
+    ASSERT_TRUE(WaitInPage("!" + burger));
+    F.Window->ReloadAllPanels();
+    emit F.Window->Properties()->GroupClicked(pgGeneral);
+    F.Window->Properties()->ActivatePage(ppHamburger);
+    THamburgerPanel& page = *F.Window->HamburgerPanel();
+
+    // On the box or the round button at the left, where a click always lands.
+    auto click = [](QAbstractButton* B) {
+        QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(6, B->height() / 2));
+    };
+    click(page.rbEnabled);
+    ASSERT_TRUE(F.ME().HamburgerEnabled);
+    EXPECT_TRUE(WaitInPage("!!" + burger));
+    // Opening at the top of the page, then below the button.
+    EXPECT_TRUE(WaitInPage(burger + ".classList.contains('hamburger_top')"));
+    click(page.cbBelowButton);
+    ASSERT_TRUE(F.ME().HamburgerBelowButton);
+    EXPECT_TRUE(WaitInPage("!" + burger + ".classList.contains('hamburger_top')"));
+
+    click(page.rbDisabled);
+    ASSERT_FALSE(F.ME().HamburgerEnabled);
+    EXPECT_TRUE(WaitInPage("!" + burger));
 }
 
 TEST_F(Preview, ReleasedPagesAreDeletedFiveSecondsLaterAndTheLastWhenTheWindowCloses) {

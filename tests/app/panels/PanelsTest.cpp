@@ -190,6 +190,34 @@ TEST_F(Panels, RadiusComingIntoUseAtZeroStartsAtFour) {
     EXPECT_EQ(page.Radius(TCornersPanel::csWrapper)->text(), "4");
 }
 
+TEST_F(Panels, SubmenuCornersAreEditableInImageDesignMode) {
+    Open("vertical-pictures.vrlp");
+    ASSERT_FALSE(F.ME().UseCSS);
+    TPropertyPanel& panel = *F.Window->Properties();
+    const QList<QToolButton*> captions = panel.findChildren<QToolButton*>("PropertyGroupCaption");
+    ASSERT_EQ(captions.size(), 3);
+    QTest::mouseClick(captions[pgSubmenu], Qt::LeftButton);
+    ASSERT_EQ(panel.ShownGroup(), pgSubmenu);
+    EXPECT_TRUE(panel.IsPageShown(ppSubmenuCorners));
+    EXPECT_FALSE(panel.IsPageShown(ppCorners)); // the menu bar and its buttons are images here
+    panel.ActivatePage(ppSubmenuCorners);
+    ASSERT_EQ(panel.ActivePage(), ppSubmenuCorners);
+
+    // "Round all corners" chosen with the keys (its first letter from the top), then a radius typed.
+    QComboBox* scheme = F.Window->CornersPanel()->Combo(TCornersPanel::csMenu);
+    scheme->setFocus();
+    QTest::keyClick(scheme, Qt::Key_Home);
+    ASSERT_EQ(F.ME().MenuCornerRoundingEffect, creUnset);
+    QTest::keyClicks(scheme, "R");
+    EXPECT_EQ(F.ME().MenuCornerRoundingEffect, creRound);
+    QLineEdit* radius = F.Window->CornersPanel()->Radius(TCornersPanel::csMenu);
+    ASSERT_TRUE(radius->isEnabled());
+    radius->selectAll();
+    QTest::keyClicks(radius, "9");
+    EXPECT_EQ(F.ME().MenuCornerRadius, 9);
+    EXPECT_TRUE(F.ME().Modified);
+}
+
 TEST_F(Panels, MiscAndHamburgerBindings) {
     TMiscPanel& misc = *F.Window->MiscPanel();
     struct TShadow {
