@@ -1,16 +1,23 @@
 // The window's actions, made from the command table, and the places that show them: the ribbon, the
 // quick-access bar, the backstage's column and the item context menu; their texts and enabled states.
+#include "app/browser/PreviewBrowser.h"
 #include "app/commands/Commands.h"
 #include "app/window/Backstage.h"
+#include "app/window/CanvasView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Ribbon.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -71,6 +78,36 @@ const TCommandPlaces& CommandPlaces() {
     return places;
 }
 
+// Whether a key is a shortcut of a command that acts on the menu.
+bool IsMenuCommandKey(const QKeySequence& Key) {
+    for (const TCommandDef& def : CommandTable())
+        if (def.Scope != TShortcutScope::Window && def.Keys.Sequences().contains(Key)) return true;
+    return false;
+}
+
+// Gives a field the keys of the menu's commands before they can act as shortcuts: a combo box in
+// the ribbon keeps its arrows and Delete.
+class TFieldKeepsMenuKeys : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::ShortcutOverride &&
+            IsMenuCommandKey(QKeySequence(static_cast<QKeyEvent*>(Event)->keyCombination()))) {
+            Event->accept();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+bool IsField(const QWidget* W) {
+    return qobject_cast<const QComboBox*>(W) || qobject_cast<const QAbstractSpinBox*>(W) ||
+           qobject_cast<const QLineEdit*>(W) || qobject_cast<const QAbstractItemView*>(W) ||
+           qobject_cast<const QAbstractSlider*>(W);
+}
+
 } // namespace
 
 QAction* TButtonMenuMain::Action(TCommandId Id) const {
@@ -85,11 +122,13 @@ void TButtonMenuMain::CreateActions() {
         action->setShortcuts(def.Keys.Sequences());
         action->setCheckable(def.Checkable);
         action->setEnabled(def.StartsEnabled);
-        if (def.Scope == TShortcutScope::WorkArea) {
-            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            FSplitter->addAction(action);
-        } else {
+        if (def.Scope == TShortcutScope::Window) {
             addAction(action);
+        } else {
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            MenuImgView->addAction(action);
+            Chromium->addAction(action);
+            if (def.Scope == TShortcutScope::Menu) FRibbon->addAction(action);
         }
         const TCommandHandler handler = def.Handler;
         if (def.Guarded)
@@ -152,7 +191,19 @@ void TButtonMenuMain::BuildRibbon() {
 
     for (TCommandId id : CommandPlaces().QuickAccess)
         r.QuickAccess->addAction(Action(id));
+    // The menu's commands act while the ribbon has the focus, except in its fields.
+    auto* keepKeys = new TFieldKeepsMenuKeys(&r);
+    for (QWidget* w : r.findChildren<QWidget*>())
+        if (IsField(w)) w->installEventFilter(keepKeys);
     connect(&r, &TRibbon::FileClicked, this, [this] { ShowBackstage(!RibbonApplicationMenuIsShowing); });
+    r.EnableArrowKeys();
+    // Escape in the ribbon closes the backstage, or gives the work area its focus back.
+    connect(&r, &TRibbon::LeaveRequested, this, [this] {
+        if (RibbonApplicationMenuIsShowing)
+            ShowBackstage(false);
+        else
+            FocusWorkArea(FRibbon->FocusBeforeEntering());
+    });
 
     QList<QAction*> backstageCommands;
     for (TCommandId id : CommandPlaces().Backstage)
@@ -178,10 +229,11 @@ void TButtonMenuMain::RetranslateActions() {
         const QString keys = action->shortcut().toString(QKeySequence::NativeText);
         action->setToolTip(keys.isEmpty() ? text : text + " (" + keys + ")");
     }
-    FRibbon->FileButton->setText(tr("File"));
-    FRibbon->SetTabCaption(FGroups.HomeTab, tr("Home"));
-    FRibbon->SetTabCaption(FGroups.PublishTab, tr("Publish"));
-    FRibbon->SetTabCaption(FGroups.HelpTab, tr("Help"));
+    // The captions' letters after "&" are the Alt+letter keys into the ribbon.
+    FRibbon->FileButton->setText(tr("&File"));
+    FRibbon->SetTabCaption(FGroups.HomeTab, tr("&Home"));
+    FRibbon->SetTabCaption(FGroups.PublishTab, tr("&Publish"));
+    FRibbon->SetTabCaption(FGroups.HelpTab, tr("H&elp"));
     FGroups.Edit->SetCaption(tr("Edit"));
     FGroups.Items->SetCaption(tr("Items"));
     FGroups.Menu->SetCaption(tr("Menu"));

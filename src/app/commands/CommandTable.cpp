@@ -61,9 +61,12 @@ void CloseWindow(TButtonMenuMain& W) {
 
 // --- The table ---------------------------------------------------------------------------------
 
-// Commands that act on the canvas selection are active while the work area has the focus, so that
-// arrows, Delete and Ctrl+A keep their meaning in the property editors.
-constexpr TShortcutScope WorkArea = TShortcutScope::WorkArea;
+// Commands that act on the canvas selection take their keys only while the canvas, the preview or
+// the ribbon has the focus, so that arrows, Delete and Ctrl+A keep their meaning in every field
+// (property pages, galleries, the ribbon's layout box); the arrows leave the ribbon's to move
+// between its buttons.
+constexpr TShortcutScope Menu = TShortcutScope::Menu;
+constexpr TShortcutScope MenuView = TShortcutScope::MenuView;
 
 constexpr TCommandDef Commands[] = {
     {.Id = TCommandId::New,
@@ -124,7 +127,7 @@ constexpr TCommandDef Commands[] = {
      .Text = QT_TRANSLATE_NOOP("Commands", "Delete"),
      .Icon = "delete",
      .Keys = {.Standard = QKeySequence::Delete},
-     .Scope = WorkArea,
+     .Scope = Menu,
      .Enabled = AnySelected,
      .Handler = Execute<&TButtonMenuMain::ActDeleteExecute>},
     {.Id = TCommandId::Duplicate,
@@ -132,7 +135,7 @@ constexpr TCommandDef Commands[] = {
      .Text = QT_TRANSLATE_NOOP("Commands", "Duplicate"),
      .Icon = "duplicate",
      .Keys = {.Fixed = {Qt::CTRL | Qt::Key_D}},
-     .Scope = WorkArea,
+     .Scope = Menu,
      .Enabled = AnySelected,
      .Handler = Execute<&TButtonMenuMain::ActDuplicateExecute>},
     // The move commands' icons follow the menu's direction (RefreshMoveActionIcons).
@@ -153,7 +156,7 @@ constexpr TCommandDef Commands[] = {
      .Text = QT_TRANSLATE_NOOP("Commands", "Copy"),
      .Icon = "copy",
      .Keys = {.Standard = QKeySequence::Copy},
-     .Scope = WorkArea,
+     .Scope = Menu,
      .Enabled = AnySelected,
      .Handler = Execute<&TButtonMenuMain::ActCopyExecute>},
     {.Id = TCommandId::Paste,
@@ -161,7 +164,7 @@ constexpr TCommandDef Commands[] = {
      .Text = QT_TRANSLATE_NOOP("Commands", "Paste"),
      .Icon = "paste",
      .Keys = {.Standard = QKeySequence::Paste},
-     .Scope = WorkArea,
+     .Scope = Menu,
      .Enabled = CanPaste,
      .Handler = Execute<&TButtonMenuMain::ActPasteExecute>},
     {.Id = TCommandId::Undo,
@@ -183,35 +186,35 @@ constexpr TCommandDef Commands[] = {
      .Text = QT_TRANSLATE_NOOP("Commands", "Select All"),
      .Icon = "select-all",
      .Keys = {.Standard = QKeySequence::SelectAll},
-     .Scope = WorkArea,
+     .Scope = Menu,
      .Enabled = Always,
      .Handler = Execute<&TButtonMenuMain::ActSelectAllExecute>},
     {.Id = TCommandId::GoRight,
      .Name = "ActGoRight",
      .Text = QT_TRANSLATE_NOOP("Commands", "Go Right"),
      .Keys = {.Fixed = {Qt::Key_Right}},
-     .Scope = WorkArea,
+     .Scope = MenuView,
      .Enabled = Always,
      .Handler = Execute<&TButtonMenuMain::ActGoRightExecute>},
     {.Id = TCommandId::GoLeft,
      .Name = "ActGoLeft",
      .Text = QT_TRANSLATE_NOOP("Commands", "Go Left"),
      .Keys = {.Fixed = {Qt::Key_Left}},
-     .Scope = WorkArea,
+     .Scope = MenuView,
      .Enabled = Always,
      .Handler = Execute<&TButtonMenuMain::ActGoLeftExecute>},
     {.Id = TCommandId::GoDown,
      .Name = "ActGoDown",
      .Text = QT_TRANSLATE_NOOP("Commands", "Go Down"),
      .Keys = {.Fixed = {Qt::Key_Down}},
-     .Scope = WorkArea,
+     .Scope = MenuView,
      .Enabled = Always,
      .Handler = Execute<&TButtonMenuMain::ActGoDownExecute>},
     {.Id = TCommandId::GoUp,
      .Name = "ActGoUp",
      .Text = QT_TRANSLATE_NOOP("Commands", "Go Up"),
      .Keys = {.Fixed = {Qt::Key_Up}},
-     .Scope = WorkArea,
+     .Scope = MenuView,
      .Enabled = Always,
      .Handler = Execute<&TButtonMenuMain::ActGoUpExecute>},
     {.Id = TCommandId::BackgroundColor,

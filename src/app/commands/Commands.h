@@ -55,7 +55,8 @@ inline constexpr size_t CommandCount = size_t(TCommandId::Count);
 // Where a command's shortcuts act.
 enum class TShortcutScope {
     Window,   // anywhere in the window
-    WorkArea, // while the work area (galleries, canvas, property pages) or a widget in it has the focus
+    Menu,     // while the canvas, the preview or the ribbon has the focus; never in a field
+    MenuView, // while the canvas or the preview has the focus (arrows move between the ribbon's buttons)
 };
 
 // A command's shortcuts: the platform's binding for a standard command, and up to two fixed keys.

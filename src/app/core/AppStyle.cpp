@@ -15,7 +15,7 @@ namespace {
 const char* const StyleSheet = R"(
 #Ribbon { background: #f3f5f8; border-bottom: 1px solid #c9d1db; }
 #RibbonFileButton { background: #2f6fd6; color: white; font-weight: bold; border: none; padding: 5px 18px; }
-#RibbonFileButton:hover { background: #245bb3; }
+#RibbonFileButton:hover, #RibbonFileButton:focus { background: #245bb3; }
 #RibbonTabs::tab { background: transparent; border: none; padding: 5px 14px; color: #2b3440; }
 #RibbonTabs::tab:selected { background: #ffffff; border: 1px solid #c9d1db; border-bottom: none; }
 #RibbonTabs::tab:hover:!selected { color: #2f6fd6; }
@@ -28,9 +28,10 @@ const char* const StyleSheet = R"(
 #Backstage, #BackstagePages, #BackstagePages > QWidget { background: #ffffff; }
 #BackstageHint { color: #6b7684; font-size: 10pt; }
 #BackstageColumn { background: #2f6fd6; }
-#BackstageColumn QToolButton { color: white; background: transparent; border: none; text-align: left; padding: 6px 16px; font-size: 10pt; }
+#BackstageColumn QToolButton { color: white; background: transparent; border: 2px solid transparent; text-align: left; padding: 4px 14px; font-size: 10pt; }
 #BackstageColumn QToolButton:hover, #BackstageColumn QToolButton:checked { background: #245bb3; }
 #BackstageColumn QToolButton:disabled { color: #9dbbec; }
+#BackstageColumn QToolButton[focused="true"] { border: 2px solid white; }
 #BackstageTitle { font-size: 18pt; color: #2b3440; padding-bottom: 8px; }
 #RecentList { border: none; font-size: 10pt; }
 #RecentList::item { padding: 6px 4px; border-bottom: 1px solid #eef1f5; }

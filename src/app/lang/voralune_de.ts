@@ -137,6 +137,61 @@
     </message>
 </context>
 <context>
+    <name>GalleryCategories</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Corporate</source>
+        <translation>Geschäftlich</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Pills</source>
+        <translation>Pillen</translation>
+    </message>
+    <message>
+        <source>Soft Shadow</source>
+        <translation>Weicher Schatten</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Lebhaft</translation>
+    </message>
+    <message>
+        <source>Colorful</source>
+        <translation>Farbenfroh</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Do you want to save the changes to current project?</source>
@@ -324,20 +379,20 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
 <context>
     <name>vrln::app::TButtonMenuMain</name>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>Start</translation>
+        <source>&amp;Home</source>
+        <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>Publish</source>
-        <translation>Veröffentlichen</translation>
+        <source>&amp;Publish</source>
+        <translation>&amp;Veröffentlichen</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>H&amp;elp</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -354,6 +409,14 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Tools</source>
         <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -463,6 +526,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>Height:</source>
         <translation>Höhe:</translation>
     </message>
+    <message>
+        <source>Live Preview</source>
+        <translation>Live-Vorschau</translation>
+    </message>
 <message>
         <source>Button and Menu Project (*.vrlp)</source>
         <translation>Schaltflächen- und Menüprojekt (*.vrlp)</translation>
@@ -481,6 +548,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Alignment:</source>
         <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Left</source>
@@ -821,6 +892,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
         <source>Double click or right click a template to apply it for the selected button(s)</source>
         <translation>Doppelklicken oder rechtsklicken Sie auf eine Vorlage, um sie auf die ausgewählten Schaltflächen anzuwenden</translation>
     </message>
+    <message>
+        <source>Categories of %1</source>
+        <translation>Kategorien von %1</translation>
+    </message>
 </context>
 <context>
     <name>vrln::app::THamburgerPanel</name>
@@ -859,6 +934,10 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Open menu below the hamburger button</source>
         <translation>Menü unter der Hamburger-Schaltfläche öffnen</translation>
+    </message>
+    <message>
+        <source>Screen width</source>
+        <translation>Bildschirmbreite</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1396,10 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
     <message>
         <source>Font:</source>
         <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Normal:</source>

@@ -2,6 +2,7 @@
 #include "app/panels/BoxGrid.h"
 
 #include "app/color/ColorSwatch.h"
+#include "app/core/AccessibleNames.h"
 #include "app/panels/NumberField.h"
 
 #include <QGridLayout>
@@ -103,6 +104,15 @@ void TBoxGrid::Retranslate(const QStringList& Headers) {
     if (lbBorder) lbBorder->setText(tr("Border color:"));
     if (lbBorderWidth) lbBorderWidth->setText(tr("Border width:"));
     if (lbPadding) lbPadding->setText(tr("Padding:"));
+    // Each cell is named by its row and its column ("Padding, Hot").
+    const auto nameCells = [this](QLabel* Row, const auto& Cells) {
+        for (size_t c = 0; Row && c < Cells.size() && c < FHeaders.size(); ++c)
+            Cells[c]->setAccessibleName(NameOfLabel(Row->text()) + ", " + NameOfLabel(FHeaders[c]->text()));
+    };
+    nameCells(lbBackground, Backgrounds);
+    nameCells(lbBorder, Borders);
+    nameCells(lbBorderWidth, BorderWidths);
+    nameCells(lbPadding, Paddings);
     const QString paint = tr("Click to choose the color or gradient"),
                   border = tr("Click to choose the border color");
     for (TColorSwatch* s : Backgrounds)

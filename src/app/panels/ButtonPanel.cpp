@@ -301,6 +301,7 @@ void TButtonPanel::Retranslate() {
     lbIcon->setText(tr("Icon:"));
     FIconBox->Retranslate();
     lbIconAlign->setText(tr("Alignment:"));
+    cbxFontSize->setAccessibleName(tr("Font size"));
     const QStringList aligns{tr("Left"), tr("Right"), tr("Top"), tr("Bottom")};
     for (int a = 0; a < 4; ++a)
         cbxIconAlign->setItemText(a, aligns[a]);
@@ -313,6 +314,8 @@ void TButtonPanel::Retranslate() {
     btnTextAlign[1]->setToolTip(tr("Left"));
     btnTextAlign[2]->setToolTip(tr("Center"));
     btnTextAlign[3]->setToolTip(tr("Right"));
+    for (int a = 1; a < 4; ++a)
+        btnTextAlign[a]->setAccessibleName(btnTextAlign[a]->toolTip());
 }
 
 } // namespace vrln::app

@@ -2,6 +2,7 @@
 #include "app/panels/FontRow.h"
 
 #include "app/color/ColorSwatch.h"
+#include "app/core/AccessibleNames.h"
 #include "app/core/FontLists.h"
 #include "app/panels/NumberField.h"
 
@@ -52,6 +53,10 @@ void RetranslateFontRow(TFontRowControls& Row, const QString& Caption) {
     Row.btnItalic->setToolTip(QObject::tr("Italic"));
     Row.btnUnderline->setToolTip(QObject::tr("Underline"));
     Row.imgColor->setToolTip(QObject::tr("Text color"));
+    // The letters and the swatch are named for screen readers as their tooltips say.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Row.btnBold, Row.btnItalic, Row.btnUnderline, Row.imgColor})
+        w->setAccessibleName(NameOfLabel(Caption) + ", " + w->toolTip());
 }
 
 QComboBox* NewFontNameCombo(QWidget* Page, const std::filesystem::path& SupportFolder) {

@@ -96,6 +96,7 @@ void THamburgerPanel::Retranslate() {
     for (int k = 0; k < widths.size(); ++k)
         cbxScreenWidth->setItemText(k, widths[k]);
     cbBelowButton->setText(tr("Open menu below the hamburger button"));
+    cbxScreenWidth->setAccessibleName(tr("Screen width"));
 }
 
 } // namespace vrln::app

@@ -208,6 +208,7 @@ void TSubmenuStylePanel::Retranslate() {
     Boxes->Retranslate({tr("Menu Box"), tr("Items")});
     lbItemSpacing->setText(tr("Spacing between menu items:"));
     lbFont->setText(tr("Font:"));
+    cbxFontSize->setAccessibleName(tr("Font size"));
     RetranslateFontRow(FontRows[0], tr("Normal:"));
     RetranslateFontRow(FontRows[1], tr("Mouse over:"));
     lbSeparator1->setText(tr("Separator:"));

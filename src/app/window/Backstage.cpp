@@ -3,12 +3,15 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,8 +19,33 @@ namespace vrln::app {
 
 namespace {
 
+// Marks the focused button of the column with the property "focused" that the style sheet draws a
+// frame for (the column's flat buttons show no focus of their own).
+class TFocusMark : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut) {
+            auto* w = static_cast<QWidget*>(Watched);
+            w->setProperty("focused", Event->type() == QEvent::FocusIn);
+            w->style()->unpolish(w);
+            w->style()->polish(w);
+            w->update();
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
 QToolButton* NavButton(QWidget* Parent) {
+    auto* mark = Parent->findChild<QObject*>("BackstageFocusMark", Qt::FindDirectChildrenOnly);
+    if (!mark) {
+        mark = new TFocusMark(Parent);
+        mark->setObjectName("BackstageFocusMark");
+    }
     auto* button = new QToolButton(Parent);
+    button->installEventFilter(mark);
     button->setObjectName("BackstageNav");
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
@@ -37,7 +65,9 @@ TBackstage::TBackstage(QWidget* Parent, const QList<QAction*>& Commands, QAction
 
     auto* nav = new QWidget(this);
     nav->setObjectName("BackstageColumn");
-    nav->setFixedWidth(200);
+    // At least 200 pixels, wider when a command's text needs it (German "Projekt speichern unter").
+    nav->setMinimumWidth(200);
+    nav->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* navColumn = new QVBoxLayout(nav);
     navColumn->setContentsMargins(0, 8, 0, 8);
     navColumn->setSpacing(2);
@@ -105,6 +135,9 @@ TBackstage::TBackstage(QWidget* Parent, const QList<QAction*>& Commands, QAction
     newColumn->addWidget(FNewGalleryHost, 1);
     FPages->addWidget(newPage);
     row->addWidget(FPages, 1);
+    // Escape leaves the backstage wherever the focus is in it (the template page included).
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &TBackstage::BackClicked,
+                  Qt::WidgetWithChildrenShortcut);
     Retranslate();
     ShowPage(bpRecent);
 }
@@ -126,6 +159,10 @@ void TBackstage::ShowPage(TBackstagePage Page) {
     FPages->setCurrentIndex(Page);
     for (int p = 0; p < 2; ++p)
         FPageButtons[p]->setChecked(p == Page);
+}
+
+void TBackstage::FocusCurrentPage() {
+    FPageButtons[CurrentPage()]->setFocus(Qt::OtherFocusReason);
 }
 
 TBackstagePage TBackstage::CurrentPage() const {

@@ -28,10 +28,13 @@ class TBackstage : public QWidget {
     QWidget* NewGalleryHost() const { return FNewGalleryHost; }
     void ShowPage(TBackstagePage Page);
     TBackstagePage CurrentPage() const;
+    // Gives the focus to the button of the page shown.
+    void FocusCurrentPage();
     void Retranslate();
 
   signals:
     void RecentChosen(const QString& Path);
+    // The Back button or Escape.
     void BackClicked();
 
   private:

@@ -58,6 +58,9 @@ void TGalleryPanel::Retranslate() {
     FButtonView->DefaultHint =
         tr("Double click or right click a template to apply it for the selected button(s)");
     FButtonView->viewport()->setToolTip(FButtonView->DefaultHint);
+    for (int t = 0; t < 3; ++t)
+        FCategories[t]->setAccessibleName(tr("Categories of %1").arg(FTabs->tabText(t)));
+    FButtonView->setAccessibleName(tr("Button Templates"));
 }
 
 QSize TGalleryPanel::sizeHint() const {

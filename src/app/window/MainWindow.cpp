@@ -3,6 +3,7 @@
 
 #include "app/browser/PreviewBrowser.h"
 #include "app/commands/UndoRedoKeys.h"
+#include "app/core/AccessibleNames.h"
 #include "app/core/AppSettings.h"
 #include "app/core/DataMain.h"
 #include "app/core/DpiUtils.h"
@@ -96,6 +97,7 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     ApplySavedSettings();
     ME.Modified = false;
     Retranslate();
+    ArrangeTabOrder();
     ShowBackstage(true);
     // A first run has nothing recent to offer: it starts from the templates.
     if (MRUItems.isEmpty()) FBackstage->ShowPage(bpNew);
@@ -195,6 +197,9 @@ void TButtonMenuMain::BuildRegions() {
     FCSSStylePanel = new TCSSStylePanel(*FDocument, PropertyPanel->Page(ppCSSStyle));
     FSubmenuStylePanel = new TSubmenuStylePanel(*FDocument, PropertyPanel->Page(ppSubmenuStyle));
     FMenuStylePanel = new TMenuStylePanel(*FDocument, PropertyPanel->Page(ppMenuStyle));
+    // Screen readers name each control by the label of its row.
+    for (int p = 0; p < PropertyPageCount; ++p)
+        BuddyRowLabels(PropertyPanel->Page(TPropertyPage(p)));
     connect(PropertyPanel, &TPropertyPanel::GroupClicked, this, [this](TPropertyGroup g) {
         UserSelectedTabGroup = g;
         RefreshCommandStates();
@@ -301,6 +306,7 @@ void TButtonMenuMain::Retranslate() {
     FSubmenuStylePanel->Retranslate();
     FMenuStylePanel->Retranslate();
     FGalleries->Retranslate();
+    FTemplateGalleries->Retranslate();
     FBackstage->Retranslate();
     for (TButtonSizeControls* c : {&FBitmapSize, &FCSSSize}) {
         c->cbAutoSize->setText(tr("Auto Size"));
@@ -308,6 +314,8 @@ void TButtonMenuMain::Retranslate() {
         static_cast<QLabel*>(form->labelForField(c->edWidth))->setText(tr("Width:"));
         static_cast<QLabel*>(form->labelForField(c->edHeight))->setText(tr("Height:"));
     }
+    MenuImgView->setAccessibleName(tr("Menu"));
+    Chromium->setAccessibleName(tr("Live Preview"));
     RefreshMoveActionIcons();
     RefreshCaption();
 }
@@ -318,12 +326,12 @@ void TButtonMenuMain::ShowBackstage(bool Show) {
         RefreshRecentList();
         FCentralStack->setCurrentWidget(FBackstage);
         FRibbon->SetTabGroupsVisible(false);
-        FBackstage->setFocus();
+        FBackstage->FocusCurrentPage();
     } else {
         FCentralStack->setCurrentWidget(FSplitter);
         if (isVisible()) SizeWorkArea();
         FRibbon->SetTabGroupsVisible(true);
-        MenuImgView->setFocus();
+        FocusWorkArea();
     }
     RibbonApplicationMenuIsShowing = Show;
 }

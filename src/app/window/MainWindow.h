@@ -218,6 +218,9 @@ class TButtonMenuMain : public QMainWindow {
     const std::filesystem::path& SupportFolder() const;
     QString TemporaryFolder() const { return FTempDir.path(); }
     void ShowBackstage(bool Show);
+    // Gives the focus to Preferred when it is a shown widget of the work area, else to the preview
+    // or, while the preview is hidden, the canvas (window/KeyboardFocus.cpp).
+    void FocusWorkArea(QWidget* Preferred = nullptr);
     bool IsBackstageShowing() const { return RibbonApplicationMenuIsShowing; }
     // Opens the item context menu at a canvas point (the preview's right click lands here too).
     void ShowItemContextMenu(QPoint GlobalPos);
@@ -280,6 +283,9 @@ class TButtonMenuMain : public QMainWindow {
     int FMarchingOffset = 0;
     bool FClosing = false;
 
+    // Tab visits the regions in reading order: the ribbon, the galleries, the preview and canvas,
+    // the property pages, then the backstage (window/KeyboardFocus.cpp).
+    void ArrangeTabOrder();
     // Start-up pieces (MainWindow.cpp).
     void BuildRegions();
     void BuildSizeControls(TButtonSizeControls& C, QWidget* Page);

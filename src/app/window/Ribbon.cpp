@@ -3,9 +3,13 @@
 
 #include "app/core/DataMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -122,6 +126,94 @@ TRibbon::TRibbon(QWidget* Parent) : QFrame(Parent) {
     FPages->setObjectName("RibbonPages");
     column->addWidget(FPages);
     connect(FTabs, &QTabBar::currentChanged, FPages, &QStackedWidget::setCurrentIndex);
+
+    // F10 anywhere in the window; a tab's mnemonic also moves the focus to the tabs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this, this, &TRibbon::EnterFromKeyboard);
+    f10->setContext(Qt::WindowShortcut);
+    FTabs->installEventFilter(this);
+}
+
+void TRibbon::RememberFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !isAncestorOf(focus)) FFocusBefore = focus;
+}
+
+void TRibbon::EnterFromKeyboard() {
+    RememberFocus();
+    if (FTabs->isVisible())
+        FTabs->setFocus(Qt::ShortcutFocusReason);
+    else
+        FileButton->setFocus(Qt::ShortcutFocusReason);
+}
+
+QList<QWidget*> TRibbon::PageButtons() const {
+    QList<QWidget*> buttons;
+    QWidget* page = FPages->currentWidget();
+    if (!page) return buttons;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) {
+            // The chain left the page: the rest of the window follows.
+            if (buttons.isEmpty()) continue;
+            break;
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) buttons << w;
+    }
+    return buttons;
+}
+
+void TRibbon::EnableArrowKeys() {
+    for (QAbstractButton* button : FPages->findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
+}
+
+bool TRibbon::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FTabs) {
+        // The tab's mnemonic chose it: the keyboard carries on from the tabs.
+        if (Event->type() == QEvent::Shortcut) {
+            RememberFocus();
+            FTabs->setFocus(Qt::ShortcutFocusReason);
+        }
+        return QFrame::eventFilter(Watched, Event);
+    }
+    if (Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(Event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const QList<QWidget*> buttons = PageButtons();
+            const qsizetype at = buttons.indexOf(static_cast<QWidget*>(Watched));
+            if (at >= 0) {
+                const qsizetype step = (key == Qt::Key_Right) != isRightToLeft() ? 1 : -1;
+                buttons[(at + step + buttons.size()) % buttons.size()]->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QFrame::eventFilter(Watched, Event);
+}
+
+void TRibbon::keyPressEvent(QKeyEvent* Event) {
+    // Keys the focused part of the ribbon left unhandled arrive here.
+    const QWidget* focus = QApplication::focusWidget();
+    switch (Event->key()) {
+    case Qt::Key_Escape:
+        emit LeaveRequested();
+        return;
+    case Qt::Key_Down:
+        if (focus == FTabs) {
+            const QList<QWidget*> buttons = PageButtons();
+            if (!buttons.isEmpty()) buttons.first()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        break;
+    case Qt::Key_Up:
+        if (focus && FPages->isAncestorOf(focus)) {
+            FTabs->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QFrame::keyPressEvent(Event);
 }
 
 int TRibbon::AddTab(const QString& Caption) {

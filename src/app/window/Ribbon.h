@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -53,13 +54,32 @@ class TRibbon : public QFrame {
     void SetCurrentTab(int Index);
     // Hides or shows the tab row and pages (the backstage view hides them).
     void SetTabGroupsVisible(bool Visible);
+    // Lets the arrows move between the pages' buttons; called once every group is filled.
+    void EnableArrowKeys();
+    // Puts the focus on the tabs (on the File button while the tabs are hidden), remembering where
+    // it was.
+    void EnterFromKeyboard();
+    // Where the focus was before the keyboard entered the ribbon (null when gone or unknown).
+    QWidget* FocusBeforeEntering() const { return FFocusBefore; }
+    QTabBar* Tabs() const { return FTabs; }
 
   signals:
     void FileClicked();
+    // Escape was pressed in the ribbon.
+    void LeaveRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
     QTabBar* FTabs;
     QStackedWidget* FPages;
+    QPointer<QWidget> FFocusBefore;
+
+    // The focusable buttons of the shown page, in their tab order.
+    QList<QWidget*> PageButtons() const;
+    void RememberFocus();
 };
 
 } // namespace vrln::app

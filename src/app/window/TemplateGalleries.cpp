@@ -7,6 +7,7 @@
 #include "app/window/CanvasView.h"
 #include "app/window/GalleryPanel.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -28,6 +29,35 @@ TCanvasView* AddGalleryView(TGalleryPanel& Panel, TGalleryTab Tab, const char* N
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     host->layout()->addWidget(view);
     return view;
+}
+
+// The categories the program ships, named for the translation tools; a category the user adds
+// shows its folder's name.
+[[maybe_unused]] constexpr const char* ShippedCategories[] = {
+    QT_TRANSLATE_NOOP("GalleryCategories", "Blue"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Corporate"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Dark"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Empty"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Flat"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Glass"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "High Contrast"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Light"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Pills"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Soft Shadow"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Underline"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Vivid"),
+    QT_TRANSLATE_NOOP("GalleryCategories", "Colorful"),
+};
+
+// A category list entry: the translated name shown, the folder's name kept.
+void AddCategory(QListWidget* List, const std::string& Folder) {
+    auto* item = new QListWidgetItem(List);
+    item->setData(Qt::UserRole, QString::fromStdString(Folder));
+    item->setText(QCoreApplication::translate("GalleryCategories", Folder.c_str()));
+}
+
+std::string FolderOf(const QListWidgetItem& Item) {
+    return Item.data(Qt::UserRole).toString().toStdString();
 }
 
 } // namespace
@@ -68,13 +98,13 @@ TTemplateGalleries::TTemplateGalleries(QObject* Parent, const TSetup& Setup)
     FCSSView = AddGalleryView(panel, gtCSSTemplates, "CSSTemplateView");
     FCSSGallery = std::make_unique<TCanvasGalleryView>(*FCSSView);
     for (const std::string& title : StyledBoxCategories(FSetup.SupportFolder / "templates"))
-        panel.Categories(gtCSSTemplates)->addItem(QString::fromStdString(title));
+        AddCategory(panel.Categories(gtCSSTemplates), title);
     ConnectCSSView();
 
     // "Menu Templates": the submenu designs of the chosen category.
     FSubmenuView = AddGalleryView(panel, gtMenuTemplates, "SubmenuDesignView");
     for (const std::string& name : ListSubmenuDesignCategories(FSetup.SupportFolder / "designs" / "submenus"))
-        panel.Categories(gtMenuTemplates)->addItem(QString::fromStdString(name));
+        AddCategory(panel.Categories(gtMenuTemplates), name);
     ConnectSubmenuView();
 
     connect(&panel, &TGalleryPanel::TabChanged, this, [this](TGalleryTab Tab) {
@@ -92,6 +122,14 @@ TTemplateGalleries::~TTemplateGalleries() {
         p.Engine->AreaB = nullptr;
 }
 
+void TTemplateGalleries::Retranslate() {
+    for (QListWidget* list :
+         {FSetup.Panel->Categories(gtCSSTemplates), FSetup.Panel->Categories(gtMenuTemplates)})
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setText(
+                QCoreApplication::translate("GalleryCategories", FolderOf(*list->item(i)).c_str()));
+}
+
 void TTemplateGalleries::FirstShow() {
     FShown = true;
     FTemplateLdr->LoadAndShowTemplates(nullptr, FNewPageBrowser, "", GalleryBackground);
@@ -105,7 +143,7 @@ void TTemplateGalleries::FirstShow() {
 void TTemplateGalleries::ShowCSSCategory(int32_t BgCol) {
     const QListWidgetItem* item = FSetup.Panel->Categories(gtCSSTemplates)->currentItem();
     if (!item) return;
-    FCSSTemplateLdr->LoadAndShowTemplates(FCSSGallery.get(), nullptr, item->text().toStdString(),
+    FCSSTemplateLdr->LoadAndShowTemplates(FCSSGallery.get(), nullptr, FolderOf(*item),
                                           static_cast<TColor32>(BgCol));
 }
 
@@ -139,9 +177,8 @@ void TTemplateGalleries::ShowSubmenuCategory() {
         FSubmenuView->GetViewportSize().X - (bar->isVisible() ? 0 : bar->sizeHint().width());
     for (TSubmenuDesignPreview& p : FSubME)
         p.Engine->AreaB = nullptr;
-    FSubME =
-        LoadSubmenuDesignCategory(FSetup.SupportFolder / "designs" / "submenus" / item->text().toStdString(),
-                                  FSubmenuView->Bitmap, settings);
+    FSubME = LoadSubmenuDesignCategory(FSetup.SupportFolder / "designs" / "submenus" / FolderOf(*item),
+                                       FSubmenuView->Bitmap, settings);
     FSubmenuView->Invalidate();
 }
 

@@ -43,6 +43,8 @@ class TTemplateGalleries : public QObject {
 
     // The window has been shown: the "New" page's gallery and the current tab's gallery load.
     void FirstShow();
+    // Names the shipped categories in the interface language.
+    void Retranslate();
     // Shows the submenu designs of the chosen category again (the project's look changed).
     void ReloadSubmenuDesigns();
 

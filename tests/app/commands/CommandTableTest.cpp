@@ -3,8 +3,10 @@
 // bar, the backstage and the item context menu showing only the table's actions, in their places;
 // every command's text in German when German is chosen.
 #include "app/AppTestSupport.h"
+#include "app/browser/PreviewBrowser.h"
 #include "app/core/Languages.h"
 #include "app/window/Backstage.h"
+#include "app/window/CanvasView.h"
 #include "app/window/Ribbon.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +68,9 @@ TEST_F(CommandActions, EachIdHasItsOwnActionWithItsNameShortcutsAndScope) {
         TCommandId Id;
         const char* Name;
         QList<QKeySequence> Keys;
-        bool WorkArea = false;
+        TShortcutScope Scope = TShortcutScope::Window;
     };
+    constexpr TShortcutScope Menu = TShortcutScope::Menu, MenuView = TShortcutScope::MenuView;
     const std::vector<TExpected> expected = {
         {TCommandId::New, "ActNew", {QKeySequence(QKeySequence::New)}},
         {TCommandId::OpenProject, "ActOpenProject", {QKeySequence(QKeySequence::Open)}},
@@ -77,21 +80,21 @@ TEST_F(CommandActions, EachIdHasItsOwnActionWithItsNameShortcutsAndScope) {
         {TCommandId::AddItem, "ActAddItem", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {TCommandId::AddSubmenu, "ActAddSubmenu", {}},
         {TCommandId::AddSeparator, "ActAddSeparator", {}},
-        {TCommandId::Delete, "ActDelete", {QKeySequence(QKeySequence::Delete)}, true},
-        {TCommandId::Duplicate, "ActDuplicate", {QKeySequence(Qt::CTRL | Qt::Key_D)}, true},
+        {TCommandId::Delete, "ActDelete", {QKeySequence(QKeySequence::Delete)}, Menu},
+        {TCommandId::Duplicate, "ActDuplicate", {QKeySequence(Qt::CTRL | Qt::Key_D)}, Menu},
         {TCommandId::MoveBack, "ActMoveBack", {}},
         {TCommandId::MoveForward, "ActMoveForward", {}},
-        {TCommandId::Copy, "ActCopy", {QKeySequence(QKeySequence::Copy)}, true},
-        {TCommandId::Paste, "ActPaste", {QKeySequence(QKeySequence::Paste)}, true},
+        {TCommandId::Copy, "ActCopy", {QKeySequence(QKeySequence::Copy)}, Menu},
+        {TCommandId::Paste, "ActPaste", {QKeySequence(QKeySequence::Paste)}, Menu},
         {TCommandId::Undo, "ActUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {TCommandId::Redo,
          "ActRedo",
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
-        {TCommandId::SelectAll, "ActSelectAll", {QKeySequence(QKeySequence::SelectAll)}, true},
-        {TCommandId::GoRight, "ActGoRight", {QKeySequence(Qt::Key_Right)}, true},
-        {TCommandId::GoLeft, "ActGoLeft", {QKeySequence(Qt::Key_Left)}, true},
-        {TCommandId::GoDown, "ActGoDown", {QKeySequence(Qt::Key_Down)}, true},
-        {TCommandId::GoUp, "ActGoUp", {QKeySequence(Qt::Key_Up)}, true},
+        {TCommandId::SelectAll, "ActSelectAll", {QKeySequence(QKeySequence::SelectAll)}, Menu},
+        {TCommandId::GoRight, "ActGoRight", {QKeySequence(Qt::Key_Right)}, MenuView},
+        {TCommandId::GoLeft, "ActGoLeft", {QKeySequence(Qt::Key_Left)}, MenuView},
+        {TCommandId::GoDown, "ActGoDown", {QKeySequence(Qt::Key_Down)}, MenuView},
+        {TCommandId::GoUp, "ActGoUp", {QKeySequence(Qt::Key_Up)}, MenuView},
         {TCommandId::BackgroundColor, "ActBackgroundColor", {}},
         {TCommandId::SizeIndicators, "ActSizeIndicators", {}},
         {TCommandId::Options, "ActOptions", {}},
@@ -105,8 +108,10 @@ TEST_F(CommandActions, EachIdHasItsOwnActionWithItsNameShortcutsAndScope) {
         {TCommandId::About, "ActAbout", {}},
         {TCommandId::Exit, "ActExit", QKeySequence::keyBindings(QKeySequence::Quit)},
     };
-    QWidget* workArea = F.Window->findChild<QSplitter*>("WorkArea");
-    ASSERT_NE(workArea, nullptr);
+    // The menu's commands act in the canvas and the preview, and except the arrows in the ribbon.
+    QWidget* canvas = F.Window->Canvas();
+    QWidget* preview = F.Window->Preview();
+    QWidget* ribbon = F.Window->Ribbon();
     std::map<TCommandId, QAction*> seen;
     for (const TExpected& e : expected) {
         QAction* a = F.Window->Action(e.Id);
@@ -119,10 +124,14 @@ TEST_F(CommandActions, EachIdHasItsOwnActionWithItsNameShortcutsAndScope) {
         QList<QKeySequence> expectedKeys = e.Keys;
         expectedKeys.removeAll(QKeySequence());
         EXPECT_EQ(keys, expectedKeys) << e.Name;
-        EXPECT_EQ(a->shortcutContext(), e.WorkArea ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut)
+        const bool window = e.Scope == TShortcutScope::Window;
+        EXPECT_EQ(CommandDef(e.Id).Scope, e.Scope) << e.Name;
+        EXPECT_EQ(a->shortcutContext(), window ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut)
             << e.Name;
-        EXPECT_EQ(workArea->actions().contains(a), e.WorkArea) << e.Name;
-        EXPECT_EQ(F.Window->actions().contains(a), !e.WorkArea) << e.Name;
+        EXPECT_EQ(canvas->actions().contains(a), !window) << e.Name;
+        EXPECT_EQ(preview->actions().contains(a), !window) << e.Name;
+        EXPECT_EQ(ribbon->actions().contains(a), e.Scope == Menu) << e.Name;
+        EXPECT_EQ(F.Window->actions().contains(a), window) << e.Name;
         EXPECT_EQ(a->isCheckable(), e.Id == TCommandId::SizeIndicators) << e.Name;
     }
     // Every id is listed, and no two share an action.
