@@ -125,15 +125,15 @@ TMiscPanel::TMiscPanel(TDocumentController& Document, QWidget* Page) : QObject(P
     connect(cbxMenuShadow, &QComboBox::activated, this, [this](int i) {
         Doc.ChangeProject([&] { Doc.ME.MenuShadowEffect = ShadowOfEntry(i); }, esRearrange);
     });
-    // The popup effect, transparency and fading show in the preview only: no undo step, a redraw.
+    // The popup effect, transparency and fading show in the preview only: a redraw (and an undo step,
+    // as every change of the project has).
     connect(cbxPopupEffect, &QComboBox::activated, this, [this](int i) {
-        Doc.ChangeProject([&] { Doc.ME.MenuShowEffect = static_cast<TMenuShowEffect>(i); }, esDraw, false);
+        Doc.ChangeProject([&] { Doc.ME.MenuShowEffect = static_cast<TMenuShowEffect>(i); }, esDraw);
     });
     connect(edTransparency, &QSpinBox::valueChanged, this,
-            [this](int v) { Doc.ChangeProject([&] { Doc.ME.TransparencyLevel = v; }, esDraw, false); });
-    connect(cbFade, &QCheckBox::clicked, this, [this](bool on) {
-        Doc.ChangeProject([&] { Doc.ME.MenuItemsFadeOnMouseOver = on; }, esDraw, false);
-    });
+            [this](int v) { Doc.ChangeProject([&] { Doc.ME.TransparencyLevel = v; }, esDraw); });
+    connect(cbFade, &QCheckBox::clicked, this,
+            [this](bool on) { Doc.ChangeProject([&] { Doc.ME.MenuItemsFadeOnMouseOver = on; }, esDraw); });
     connect(cbButtonArrows, &QCheckBox::clicked, this,
             [this](bool on) { Doc.ChangeProject([&] { Doc.ME.UseButArrow = on; }, esRegenerate); });
     connect(cbSubmenuArrows, &QCheckBox::clicked, this,

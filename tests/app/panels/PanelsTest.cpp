@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -204,11 +205,11 @@ TEST_F(Panels, MiscAndHamburgerBindings) {
     misc.edSpacing->setValue(7);
     EXPECT_EQ(F.ME().ButtonSeparateWidth, 7);
     EXPECT_EQ(F.ME().ButtonSeparateHeight, 7);
-    // The popup effect redraws without an undo step.
+    // The popup effect redraws, as one undo step.
     const size_t before = Snapshots();
     emit misc.cbxPopupEffect->activated(mseGrowTop);
     EXPECT_EQ(F.ME().MenuShowEffect, mseGrowTop);
-    EXPECT_EQ(Snapshots(), before);
+    EXPECT_EQ(Snapshots(), before + 1);
 
     THamburgerPanel& burger = *F.Window->HamburgerPanel();
     burger.rbDisabled->click();
@@ -227,6 +228,42 @@ TEST_F(Panels, MiscAndHamburgerBindings) {
     F.Window->ReloadAllPanels();
     EXPECT_TRUE(burger.rbAutomatic->isChecked());
     EXPECT_EQ(burger.cbxScreenWidth->currentIndex(), 4);
+}
+
+// The settings that show only in the preview (popup effect, transparency, fading) are changes of the
+// project like any other: each control's change is one undo step, and Undo puts the project back.
+TEST_F(Panels, PreviewOnlyMiscSettingsAreUndoable) {
+    TMiscPanel& misc = *F.Window->MiscPanel();
+    F.Window->Properties()->ShowGroup(pgGeneral, F.ME().UseCSS, false, false);
+    F.Window->Properties()->ActivatePage(ppMisc);
+    QCoreApplication::processEvents();
+    struct TCase {
+        const char* Name;
+        std::function<void()> Change;
+    };
+    const TCase cases[] = {
+        {"popup effect",
+         [&] {
+             misc.cbxPopupEffect->setFocus();
+             QTest::keyClick(misc.cbxPopupEffect, Qt::Key_End);
+         }},
+        {"transparency",
+         [&] {
+             misc.edTransparency->setFocus();
+             QTest::keyClick(misc.edTransparency, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(misc.edTransparency, "37");
+             QTest::keyClick(misc.edTransparency, Qt::Key_Return);
+         }},
+        {"fade", [&] { QTest::mouseClick(misc.cbFade, Qt::LeftButton); }},
+    };
+    for (const TCase& c : cases) {
+        const std::string before = F.Document();
+        c.Change();
+        ASSERT_FALSE(F.Document() == before) << c.Name;
+        ASSERT_TRUE(F.Window->Action(TCommandId::Undo)->isEnabled()) << c.Name;
+        F.Window->Action(TCommandId::Undo)->trigger();
+        EXPECT_TRUE(F.Document() == before) << c.Name;
+    }
 }
 
 TEST_F(Panels, FillingThePanelsChangesNothing) {
