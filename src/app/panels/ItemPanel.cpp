@@ -56,7 +56,7 @@ TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page) : QObject(P
         Doc.ChangeProject(
             [&] {
                 for (TMenuEditorSubmenuItem* item : Doc.ME.SelectedItems)
-                    item->Caption = t.toStdString();
+                    item->Caption = TextAsStored(t);
                 Doc.MustSendSelectedItemCodeToChrome = true;
             },
             esRelayout, snapshot);
@@ -72,8 +72,8 @@ void TItemPanel::Load() {
     if (Doc.ME.SelectedItems.empty()) return;
     const TControlsUpdate filling = Doc.FillingControls();
     FCaptionSnapshotTaken = false;
-    ShowText(edCaption, CommonOfSelectedItems<std::string>(
-                            Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Caption; }));
+    ShowStoredText(edCaption, CommonOfSelectedItems<std::string>(
+                                  Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Caption; }));
     FLinkFields->Load();
     edIcon->clear();
     // A separator has no text of its own.
