@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test` (plus `make bench`).
-.PHONY: run test bench deps build-release build-asan clean fidelity browser fuzz fuzz-long format-check
+.PHONY: run test bench deps build-release build-asan clean fidelity browser fuzz fuzz-long format-check robot
 
 deps:
 	@scripts/install-deps
@@ -57,6 +57,19 @@ fuzz-long: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	scripts/fuzz-long
+
+# The robot user's long session on the window (not part of `make test`): ROBOT_STEPS steps (10,000
+# by default) from ROBOT_SEED (random unless given), progress every 100 steps; a failure prints the
+# command line that repeats it.
+ROBOT_STEPS ?= 10000
+robot: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan --target app_tests
+	@seed="$(ROBOT_SEED)"; [ -n "$$seed" ] || seed=$$(od -An -N4 -tu4 /dev/urandom | tr -d ' '); \
+	echo "robot: ROBOT_SEED=$$seed ROBOT_STEPS=$(ROBOT_STEPS)"; \
+	ROBOT_SEED=$$seed ROBOT_STEPS=$(ROBOT_STEPS) ROBOT_PROGRESS=100 QT_QPA_PLATFORM=offscreen \
+		build/asan/tests/app/app_tests --gtest_filter='RobotUser.*' \
+		|| { echo "Repeat with: make robot ROBOT_SEED=$$seed ROBOT_STEPS=$(ROBOT_STEPS)"; exit 1; }
 
 bench: build-release node_modules/.package-lock.json
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done

@@ -29,6 +29,12 @@ class TWatchdogListener : public testing::EmptyTestEventListener {
 
 } // namespace
 
+namespace vrln::app::test {
+void RestartTestWatchdog() {
+    TestStarted = NowSeconds();
+}
+} // namespace vrln::app::test
+
 // The browser engine inside Qt WebEngine frees some of its objects through a base class of another
 // size, which AddressSanitizer would stop the test at; those reports are about its code, not ours.
 extern "C" const char* __asan_default_options() {

@@ -122,6 +122,10 @@ class TModalAnswer {
     QTimer FWatchdog;
 };
 
+// A test that runs long on purpose and keeps making progress restarts the watchdog that ends a test
+// stuck for two minutes (AppTestMain.cpp).
+void RestartTestWatchdog();
+
 inline std::filesystem::path SupportFolder() {
     return VRLN_APP_SUPPORT;
 }

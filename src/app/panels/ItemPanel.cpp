@@ -52,7 +52,7 @@ TItemPanel::TItemPanel(TDocumentController& Document, QWidget* Page)
     connect(edCaption, &QLineEdit::textEdited, this, [this](const QString& t) {
         Doc.ChangeSelectedItems(
             [&](TMenuEditorSubmenuItem& item) {
-                item.Caption = t.toStdString();
+                item.Caption = TextAsStored(t);
                 Doc.MustSendSelectedItemCodeToChrome = true;
             },
             esRelayout, edCaption);
@@ -74,8 +74,8 @@ void TItemPanel::Load() {
         return;
     }
     const TControlsUpdate filling = Doc.FillingControls();
-    ShowText(edCaption, CommonOfSelectedItems<std::string>(
-                            Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Caption; }));
+    ShowStoredText(edCaption, CommonOfSelectedItems<std::string>(
+                                  Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Caption; }));
     FLinkFields->Load();
     const auto icon =
         CommonOfSelectedItems<TBitmapValue>(Doc.ME, [](const TMenuEditorSubmenuItem& i) { return i.Img; });

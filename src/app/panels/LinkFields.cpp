@@ -3,6 +3,7 @@
 
 #include "app/editing/DocumentController.h"
 #include "app/editing/SelectionValues.h"
+#include "base/AsciiText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,6 +24,15 @@ std::optional<std::string> CommonText(const TMenuEditor& ME, TLinkOwner Owner,
 
 } // namespace
 
+std::string TextAsStored(const QString& Typed) {
+    return Trim(Typed.toStdString());
+}
+
+void ShowStoredText(QLineEdit* Edit, const std::optional<std::string>& Value) {
+    if (Value && TextAsStored(Edit->text()) == *Value) return;
+    ShowText(Edit, Value);
+}
+
 TLinkFields::TLinkFields(TDocumentController& Document, TLinkOwner Owner, QWidget* Page, QGridLayout* Grid,
                          int& Row, Qt::Alignment LabelAlign)
     : QObject(Page), Doc(Document), FOwner(Owner) {
@@ -41,11 +51,11 @@ TLinkFields::TLinkFields(TDocumentController& Document, TLinkOwner Owner, QWidge
     add(lbTarget, cbxTarget, QString("cbx%1Target").arg(of));
 
     connect(edLink, &QLineEdit::textEdited, this, [this](const QString& t) {
-        ChangeSelected(edLink, [&](TLinkContent& c) { c.Link = t.toStdString(); });
+        ChangeSelected(edLink, [&](TLinkContent& c) { c.Link = TextAsStored(t); });
     });
     connect(edHint, &QLineEdit::textEdited, this, [this](const QString& t) {
         ChangeSelected(edHint, [&](TLinkContent& c) {
-            c.Hint = t.toStdString();
+            c.Hint = TextAsStored(t);
             // The preview shows the hints: the buttons' in the menu's code, the items' with their texts.
             if (FOwner == loButtons)
                 Doc.MustSendMenuCodeToChrome = true;
@@ -54,7 +64,7 @@ TLinkFields::TLinkFields(TDocumentController& Document, TLinkOwner Owner, QWidge
         });
     });
     connect(cbxTarget, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        ChangeSelected(cbxTarget, [&](TLinkContent& c) { c.LinkTarget = t.toStdString(); });
+        ChangeSelected(cbxTarget, [&](TLinkContent& c) { c.LinkTarget = TextAsStored(t); });
     });
 }
 
@@ -67,10 +77,11 @@ void TLinkFields::ChangeSelected(const QObject* Field, const std::function<void(
 
 void TLinkFields::Load() {
     const TControlsUpdate filling = Doc.FillingControls();
-    ShowText(edLink, CommonText(Doc.ME, FOwner, &TLinkContent::Link));
-    ShowText(edHint, CommonText(Doc.ME, FOwner, &TLinkContent::Hint));
+    ShowStoredText(edLink, CommonText(Doc.ME, FOwner, &TLinkContent::Link));
+    ShowStoredText(edHint, CommonText(Doc.ME, FOwner, &TLinkContent::Hint));
     const auto target = CommonText(Doc.ME, FOwner, &TLinkContent::LinkTarget);
-    cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
+    if (!target || TextAsStored(cbxTarget->currentText()) != *target)
+        cbxTarget->setCurrentText(target ? QString::fromStdString(*target) : QString());
 }
 
 void TLinkFields::Clear() {

@@ -9,8 +9,11 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QComboBox;
+class QString;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,13 @@ class QWidget;
 namespace vrln::app {
 
 class TDocumentController;
+
+// A typed link, hint, target or item caption as the project keeps it. The project file keeps these
+// texts without blanks at either end, so the project holds them so too: saving, opening, undo and
+// redo give back what the project had. The field goes on showing what was typed.
+std::string TextAsStored(const QString& Typed);
+// Shows Value in Edit unless Edit already shows it (with blanks at either end, as typed).
+void ShowStoredText(QLineEdit* Edit, const std::optional<std::string>& Value);
 
 // Whose link content a page shows: the selected buttons' or the selected items'.
 enum TLinkOwner { loButtons, loItems };

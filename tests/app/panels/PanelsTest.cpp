@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -140,6 +141,42 @@ TEST_F(Panels, ItemFieldsRoundTrip) {
     EXPECT_EQ(item->Link, "lenses.html");
 }
 
+// Blanks at either end of a link, hint or item caption are not kept by the project file; typed, they
+// are left out at once, so that Undo and Redo (which go through the document text) and a saved file
+// give back exactly the project that was there.
+TEST_F(Panels, TypedTextsWithOuterBlanksSurviveUndoAndRedo) {
+    int sub = 0;
+    while (!F.ME().ButtonHasSubmenu(sub))
+        ++sub;
+    struct TCase {
+        const char* Name;
+        QLineEdit* Field;
+        bool OnItem;
+    };
+    const TCase cases[] = {{"link", F.Window->ButtonPanel()->edLink, false},
+                           {"hint", F.Window->ButtonPanel()->edHint, false},
+                           {"item caption", F.Window->ItemPanel()->edCaption, true},
+                           {"item link", F.Window->ItemPanel()->edLink, true}};
+    for (const TCase& c : cases) {
+        if (c.OnItem) {
+            // Undo and redo make the items anew.
+            F.ME().SelectSingleSubmenuItem(F.ME().Buttons[size_t(sub)].Submenu.front().get(), false);
+            F.Window->RefreshCommandStates();
+        } else {
+            SelectButtons({sub});
+        }
+        c.Field->setFocus();
+        c.Field->selectAll();
+        QTest::keyClicks(c.Field, "  a b ");
+        const std::string typed = F.Document();
+        EXPECT_NE(typed.find(">a b<"), std::string::npos) << c.Name;
+        EXPECT_EQ(c.Field->text(), "  a b ") << c.Name;
+        F.Window->Action(TCommandId::Undo)->trigger();
+        F.Window->Action(TCommandId::Redo)->trigger();
+        EXPECT_TRUE(F.Document() == typed) << c.Name;
+    }
+}
+
 TEST_F(Panels, CornerSchemesMapToTheirEffectsAndRadii) {
     TCornersPanel& page = *F.Window->CornersPanel();
     struct TCase {
@@ -255,6 +292,41 @@ TEST_F(Panels, MiscAndHamburgerBindings) {
     F.Window->ReloadAllPanels();
     EXPECT_TRUE(burger.rbAutomatic->isChecked());
     EXPECT_EQ(burger.cbxScreenWidth->currentIndex(), 4);
+}
+
+// The settings that show only in the preview (popup effect, transparency) are changes of the
+// project like any other: each control's change is one undo step, and Undo puts the project back.
+TEST_F(Panels, PreviewOnlyMiscSettingsAreUndoable) {
+    TMiscPanel& misc = *F.Window->MiscPanel();
+    F.Window->Properties()->ShowGroup(pgGeneral, F.ME().UseCSS, false, false);
+    F.Window->Properties()->ActivatePage(ppMisc);
+    QCoreApplication::processEvents();
+    struct TCase {
+        const char* Name;
+        std::function<void()> Change;
+    };
+    const TCase cases[] = {
+        {"popup effect",
+         [&] {
+             misc.cbxPopupEffect->setFocus();
+             QTest::keyClick(misc.cbxPopupEffect, Qt::Key_End);
+         }},
+        {"transparency",
+         [&] {
+             misc.edTransparency->setFocus();
+             QTest::keyClick(misc.edTransparency, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(misc.edTransparency, "37");
+             QTest::keyClick(misc.edTransparency, Qt::Key_Return);
+         }},
+    };
+    for (const TCase& c : cases) {
+        const std::string before = F.Document();
+        c.Change();
+        ASSERT_FALSE(F.Document() == before) << c.Name;
+        ASSERT_TRUE(F.Window->Action(TCommandId::Undo)->isEnabled()) << c.Name;
+        F.Window->Action(TCommandId::Undo)->trigger();
+        EXPECT_TRUE(F.Document() == before) << c.Name;
+    }
 }
 
 TEST_F(Panels, FillingThePanelsChangesNothing) {
