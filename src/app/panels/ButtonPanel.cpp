@@ -261,7 +261,7 @@ std::function<void(TButtonProperties&)> TButtonPanel::ShownProperties() const {
     const int iconAlign = cbxIconAlign->currentIndex();
     const Qt::CheckState stick = cbStickToText->checkState();
     const std::string fontName = cbxFontName->currentText().trimmed().toStdString();
-    const QString fontSize = cbxFontSize->currentText().trimmed();
+    const std::optional<int> fontSize = FontSizeOfText(cbxFontSize->currentText());
     struct TRow {
         std::optional<TColor> Color;
         Qt::CheckState Bold, Italic, Underline;
@@ -285,7 +285,7 @@ std::function<void(TButtonProperties&)> TButtonPanel::ShownProperties() const {
         for (int r = 0; r < 2; ++r) {
             TFont* font = r == 0 ? P.Font.get() : P.FontHot.get();
             if (!font) continue;
-            if (!fontSize.isEmpty()) font->Size = FontSizeFromText(fontSize);
+            if (fontSize) font->Size = *fontSize;
             if (rows[r].Color) font->Color = *rows[r].Color;
             set(font->Bold, rows[r].Bold);
             set(font->Italic, rows[r].Italic);
