@@ -6,9 +6,12 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vrln::app {
 
@@ -65,6 +68,12 @@ void TGalleryPanel::Retranslate() {
 
 QSize TGalleryPanel::sizeHint() const {
     return QSize(ScaleForDPI(380), QWidget::sizeHint().height());
+}
+
+void TGalleryPanel::FitCategoryWidths() {
+    for (QListWidget* list : FCategories)
+        list->setFixedWidth(std::max(ScaleForDPI(112), list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                                           list->verticalScrollBar()->sizeHint().width()));
 }
 
 QListWidget* TGalleryPanel::Categories(TGalleryTab Tab) const {

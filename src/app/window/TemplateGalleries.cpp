@@ -128,6 +128,7 @@ void TTemplateGalleries::Retranslate() {
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setText(
                 QCoreApplication::translate("GalleryCategories", FolderOf(*list->item(i)).c_str()));
+    FSetup.Panel->FitCategoryWidths();
 }
 
 void TTemplateGalleries::FirstShow() {
