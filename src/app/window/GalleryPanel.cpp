@@ -61,8 +61,11 @@ void TGalleryPanel::Retranslate() {
     FButtonView->DefaultHint =
         tr("Double click or right click a template to apply it for the selected button(s)");
     FButtonView->viewport()->setToolTip(FButtonView->DefaultHint);
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < 3; ++t) {
+        // A narrow panel shortens the tabs' captions: the tooltip shows them whole.
+        FTabs->setTabToolTip(t, FTabs->tabText(t));
         FCategories[t]->setAccessibleName(tr("Categories of %1").arg(FTabs->tabText(t)));
+    }
     FButtonView->setAccessibleName(tr("Button Templates"));
 }
 
