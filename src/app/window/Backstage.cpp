@@ -177,6 +177,7 @@ void TBackstage::Retranslate() {
     FPageButtons[bpRecent]->setText(tr("Recent"));
     FPageButtons[bpNew]->setText(tr("New"));
     FRecentTitle->setText(tr("Recent Projects"));
+    FRecent->setAccessibleName(FRecentTitle->text());
     FNoRecent->setText(tr("The projects you open and save are listed here. Open a project, or choose New to "
                           "start from a template."));
     FNewTitle->setText(tr("New"));
