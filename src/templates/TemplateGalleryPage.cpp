@@ -27,11 +27,11 @@ void AddRule(std::string& Page, const std::string& Selector,
     Page += std::string("  }") + CRLF;
 }
 
-std::string BodyText(const TLabeledTemplateLists& Templates) {
+std::string BodyText(const TLabeledTemplateLists& Templates, const TCategoryTitle& Title) {
     std::string body;
     for (size_t g = 0; g < Templates.size(); ++g) {
         const TLabeledTemplateList& category = Templates[g];
-        body += "<h1>" + AttributeValue(category.Title) + "</h1>" + CRLF;
+        body += "<h1>" + AttributeValue(Title ? Title(category.Title) : category.Title) + "</h1>" + CRLF;
         for (size_t t = 0; t < category.List.size(); ++t) {
             const std::string& path = category.List[t];
             std::error_code ec;
@@ -50,7 +50,7 @@ std::string BodyText(const TLabeledTemplateLists& Templates) {
 } // namespace
 
 std::string BuildGalleryPage(const TLabeledTemplateLists& Templates, const fs::path& SupportFolder,
-                             double ScreenScale) {
+                             double ScreenScale, const TCategoryTitle& Title) {
     const std::string hourglass = CssUrl(FileUrl((SupportFolder / "data" / "hourglass.png").string()));
     const std::string badge = CssUrl(FileUrl((SupportFolder / "data" / "css.png").string()));
     const std::string badgeSide = std::to_string(RoundHalfEven(32 / ScreenScale));
@@ -75,7 +75,7 @@ std::string BuildGalleryPage(const TLabeledTemplateLists& Templates, const fs::p
     AddRule(page, ".template:hover", {"border-color: #3399FF;"});
     for (const char* line : {"  </style>", "</head>", "<body>"})
         page += std::string(line) + CRLF;
-    page += BodyText(Templates);
+    page += BodyText(Templates, Title);
     for (const char* line : {"</body>", "</html>"})
         page += std::string(line) + CRLF;
     return page;

@@ -272,7 +272,8 @@ std::string TTemplateLoader::GetTemplateNameByIndex(int32_t GroupNum, int32_t Te
 void TTemplateLoader::ShowPage(IPreviewBrowser& Browser) {
     const fs::path page = FPlaces.PageFolder / "templatelist.htm";
     try {
-        WriteFileReplacing(page, BuildGalleryPage(FTemplates, FPlaces.SupportFolder, ScreenScale()));
+        WriteFileReplacing(page,
+                           BuildGalleryPage(FTemplates, FPlaces.SupportFolder, ScreenScale(), PageTitle));
     } catch (const std::exception&) {
         return; // the browser keeps what it shows
     }

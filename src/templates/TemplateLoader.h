@@ -8,6 +8,7 @@
 #include "engine/EngineInterfaces.h"
 #include "render/Bitmap32.h"
 #include "templates/TemplateBackgroundLoader.h"
+#include "templates/TemplateGalleryPage.h"
 #include "templates/TemplateLibrary.h"
 
 #include <array>
@@ -54,6 +55,8 @@ class TTemplateLoader {
                               const std::string& Category, TColor32 BgCol);
     // The browser has finished loading the gallery page: scripts held back until now are sent.
     void PageLoaded();
+    // Titles the gallery page's categories (their folders' names when empty).
+    TCategoryTitle PageTitle;
 
     bool IsMouseOverHotSpot(int32_t x, int32_t y) const;
     // Makes the tile under the point hot, redrawing only the tiles that change; (-1, -1) makes

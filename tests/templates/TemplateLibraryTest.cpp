@@ -184,6 +184,21 @@ print(json.dumps([e for e in p.out if e[0] in ('h1', 'a', 'script', 'img', 'b')]
 )");
 }
 
+TEST(TemplateGalleryPage, CategoriesShowTheTitlesGivenForTheirFoldersAsText) {
+    test::TScratchFolder dir;
+    Touch(dir.Path / "templates" / "Plain" / "Blue Menu.vrlp");
+    const TLabeledTemplateLists lists = ReadTemplateLibrary(dir.Path / "templates", false);
+    const fs::path page = dir.Path / "page.htm";
+    WriteFileReplacing(page,
+                       BuildGalleryPage(lists, dir.Path / "support", 1.0, [](const std::string& Folder) {
+                           return Folder == "Plain" ? "Schlicht <b>" : Folder;
+                       }));
+    const std::string parsed = ParsePage(page);
+    EXPECT_NE(parsed.find("\"Schlicht <b>\""), std::string::npos) << parsed;
+    EXPECT_EQ(parsed.find("[\"b\""), std::string::npos) << parsed;
+    EXPECT_EQ(parsed.find("\"Plain\""), std::string::npos) << parsed;
+}
+
 TEST(TemplateGalleryPage, HostileNamesStayTextAndEveryTileKeepsItsNumber) {
     test::TScratchFolder dir;
     const std::string hostile = "<img src=x onerror=alert(1)><b>Ü";

@@ -878,15 +878,15 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <name>vrln::app::TGalleryPanel</name>
     <message>
         <source>Complete Templates (CSS)</source>
-        <translation>Komplette Vorlagen (CSS)</translation>
+        <translation>Vorlagen (CSS)</translation>
     </message>
     <message>
         <source>Menu Templates</source>
-        <translation>Menüvorlagen</translation>
+        <translation>Menüs</translation>
     </message>
     <message>
         <source>Button Templates</source>
-        <translation>Schaltflächenvorlagen</translation>
+        <translation>Schaltflächen</translation>
     </message>
     <message>
         <source>Double click or right click a template to apply it for the selected button(s)</source>

@@ -156,7 +156,10 @@ void TBackstage::SetRecent(const QStringList& Paths) {
 }
 
 void TBackstage::ShowPage(TBackstagePage Page) {
+    // The focus follows from one page's button to the other's.
+    const bool focusFollows = window()->focusWidget() == FPageButtons[1 - Page];
     FPages->setCurrentIndex(Page);
+    if (focusFollows) FocusCurrentPage();
     for (int p = 0; p < 2; ++p)
         FPageButtons[p]->setChecked(p == Page);
 }
@@ -174,6 +177,7 @@ void TBackstage::Retranslate() {
     FPageButtons[bpRecent]->setText(tr("Recent"));
     FPageButtons[bpNew]->setText(tr("New"));
     FRecentTitle->setText(tr("Recent Projects"));
+    FRecent->setAccessibleName(FRecentTitle->text());
     FNoRecent->setText(tr("The projects you open and save are listed here. Open a project, or choose New to "
                           "start from a template."));
     FNewTitle->setText(tr("New"));

@@ -6,9 +6,12 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vrln::app {
 
@@ -58,13 +61,22 @@ void TGalleryPanel::Retranslate() {
     FButtonView->DefaultHint =
         tr("Double click or right click a template to apply it for the selected button(s)");
     FButtonView->viewport()->setToolTip(FButtonView->DefaultHint);
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < 3; ++t) {
+        // A narrow panel shortens the tabs' captions: the tooltip shows them whole.
+        FTabs->setTabToolTip(t, FTabs->tabText(t));
         FCategories[t]->setAccessibleName(tr("Categories of %1").arg(FTabs->tabText(t)));
+    }
     FButtonView->setAccessibleName(tr("Button Templates"));
 }
 
 QSize TGalleryPanel::sizeHint() const {
     return QSize(ScaleForDPI(380), QWidget::sizeHint().height());
+}
+
+void TGalleryPanel::FitCategoryWidths() {
+    for (QListWidget* list : FCategories)
+        list->setFixedWidth(std::max(ScaleForDPI(112), list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                                           list->verticalScrollBar()->sizeHint().width()));
 }
 
 QListWidget* TGalleryPanel::Categories(TGalleryTab Tab) const {

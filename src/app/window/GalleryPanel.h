@@ -27,6 +27,9 @@ class TGalleryPanel : public QWidget {
     TGalleryTab CurrentTab() const;
     void SetCurrentTab(TGalleryTab Tab);
     void Retranslate();
+    // Widens the category lists to their longest name (in the interface language), from the width
+    // they start with.
+    void FitCategoryWidths();
     // Wide enough for the tab captions and a template tile beside the category list.
     QSize sizeHint() const override;
 

@@ -220,7 +220,8 @@ int TRibbon::AddTab(const QString& Caption) {
     auto* page = new QWidget(FPages);
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(6);
+    // Narrow gaps: the groups' own margins and lines part them, and German captions need the room.
+    row->setSpacing(2);
     row->addStretch(1);
     FPages->addWidget(page);
     return FTabs->addTab(Caption);

@@ -77,6 +77,9 @@ TTemplateGalleries::TTemplateGalleries(QObject* Parent, const TSetup& Setup)
         std::make_unique<TTemplateLoader>(false, true, *FSetup.Arrows, FSetup.CSSBadge, places, *FHost);
     FCSSTemplateLdr =
         std::make_unique<TTemplateLoader>(true, false, *FSetup.Arrows, FSetup.CSSBadge, places, *FHost);
+    FTemplateLdr->PageTitle = [](const std::string& Folder) {
+        return QCoreApplication::translate("GalleryCategories", Folder.c_str()).toStdString();
+    };
 
     // The "New" page: every template in a browser.
     const auto folder = [](const std::filesystem::path& p) { return QString::fromStdString(p.string()); };
@@ -128,6 +131,9 @@ void TTemplateGalleries::Retranslate() {
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setText(
                 QCoreApplication::translate("GalleryCategories", FolderOf(*list->item(i)).c_str()));
+    FSetup.Panel->FitCategoryWidths();
+    // The "New" page titles its categories in the new language.
+    if (FShown) FTemplateLdr->LoadAndShowTemplates(nullptr, FNewPageBrowser, "", GalleryBackground);
 }
 
 void TTemplateGalleries::FirstShow() {

@@ -99,6 +99,7 @@ TEST_F(Accessibility, EveryInteractiveControlHasAName) {
     }
     // The backstage's pages.
     F.Window->ShowBackstage(true);
+    F.Window->Backstage()->SetRecent({Sample("vertical-pictures.vrlp")});
     for (TBackstagePage page : {bpRecent, bpNew}) {
         F.Window->Backstage()->ShowPage(page);
         Walk();

@@ -65,6 +65,8 @@ TEST_F(German, TheShippedTemplateCategoriesAreNamedInGermanAndStillChooseTheirFo
     QListWidget* categories = panel->Categories(gtCSSTemplates);
     ASSERT_GT(categories->count(), 0);
     EXPECT_EQ(categories->item(0)->text(), "Leer");
+    // The longest German name fits the list.
+    EXPECT_GE(categories->viewport()->width(), categories->sizeHintForColumn(0));
     const auto dark = categories->findItems("Dunkel", Qt::MatchExactly);
     ASSERT_EQ(dark.size(), 1);
     categories->setCurrentItem(dark[0]);
