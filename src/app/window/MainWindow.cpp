@@ -71,16 +71,7 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     // 1. Placement (70 % of the screen at a tenth from its top-left the first time), the ribbon's
     //    layout and the recent projects.
     TAppSettings settings;
-    if (restoreGeometry(settings.ReadWindowPlacement())) {
-        // A window maximised before it is first shown forgets its normal size: it is shown at that
-        // size and maximised once it is on screen.
-        if (isMaximized()) {
-            const QRect normal = normalGeometry();
-            setWindowState(windowState() & ~Qt::WindowMaximized);
-            setGeometry(normal);
-            FMaximizeOnShow = true;
-        }
-    } else {
+    if (!restoreGeometry(settings.ReadWindowPlacement())) {
         const QRect screen = QGuiApplication::primaryScreen()
                                  ? QGuiApplication::primaryScreen()->availableGeometry()
                                  : QRect(0, 0, 1280, 800);
@@ -354,7 +345,6 @@ void TButtonMenuMain::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
     if (!FShownOnce) {
         FShownOnce = true;
-        if (FMaximizeOnShow) setWindowState(windowState() | Qt::WindowMaximized);
         FormJustShowedTimer.start(1);
     }
 }

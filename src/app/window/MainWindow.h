@@ -287,7 +287,6 @@ class TButtonMenuMain : public QMainWindow {
     // Timers.
     QTimer TimerMustUpdateControls, SelectionTimer, GarbageDeleterTimer, FormJustShowedTimer, AnimationTimer;
     bool FShownOnce = false;
-    bool FMaximizeOnShow = false; // the saved placement was maximised
     bool FWorkAreaSized = false;
     int FMarchingOffset = 0;
     bool FClosing = false;
