@@ -21,10 +21,15 @@ int main(int argc, char** argv) {
     vrln::app::TDataMain data(support);
     vrln::app::TButtonMenuMain window(data);
     window.show();
+    // Unsaved work of a run that crashed comes first; a file named on the command line follows it
+    // (after the save prompt when work was restored).
+    window.OfferRecovery();
     const QStringList args = app.arguments();
     if (args.size() > 1) {
         const QString file = args.at(1);
-        if (QFileInfo(file).suffix().compare("vrlp", Qt::CaseInsensitive) == 0) {
+        if (!window.CheckSaveChanges()) {
+            // The restored work stays; the named file is not opened.
+        } else if (QFileInfo(file).suffix().compare("vrlp", Qt::CaseInsensitive) == 0) {
             if (window.OpenProjectFile(file)) window.ShowBackstage(false);
         } else if (window.OpenTemplateFile(file)) {
             window.ShowBackstage(false);

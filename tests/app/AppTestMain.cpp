@@ -1,4 +1,4 @@
-// The window tests' main: an offscreen Qt application with its own configuration folder, and a
+// The window tests' main: an offscreen Qt application with its own configuration and data folders, and a
 // watchdog that ends a test stuck in a modal loop instead of letting it hang the run.
 #include "app/AppTestSupport.h"
 
@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     qputenv("XDG_CACHE_HOME", (config.path() + "/cache").toUtf8());
+    // The recovery copies of the windows' projects go there too, never into the user's folder.
+    qputenv("XDG_DATA_HOME", (config.path() + "/data").toUtf8());
     vrln::app::TVoraluneApplication app(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TWatchdogListener);
     std::thread([] {

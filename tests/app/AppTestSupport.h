@@ -49,10 +49,14 @@ class TScriptedPrompts : public IPrompts {
         return a;
     }
     void ShowError(const QString& Text) override { Errors << Text; }
-    QString GetOpenFileName(const QString&, const QString&, const QString&) override {
+    // Where each file dialog would have started (the folder, or the proposed file of a save).
+    QStringList OpenStarts, SaveStarts;
+    QString GetOpenFileName(const QString&, const QString& Folder, const QString&) override {
+        OpenStarts << Folder;
         return Pop(OpenNames);
     }
-    QString GetSaveFileName(const QString&, const QString&, const QString&) override {
+    QString GetSaveFileName(const QString&, const QString& FileName, const QString&) override {
+        SaveStarts << FileName;
         return Pop(SaveNames);
     }
     QColor GetColor(const QColor&) override { return Color; }
@@ -87,6 +91,17 @@ class TScriptedPrompts : public IPrompts {
     bool OpenUrl(const QUrl& Url) override {
         Opened << Url;
         return BrowserStarts;
+    }
+
+    // The answers to "Recover Unsaved Work" and the questions asked (Later when none is left).
+    std::deque<TRecoveryAnswer> Recover;
+    QStringList RecoverAsked;
+    TRecoveryAnswer AskRecoverWork(const QString& Text) override {
+        RecoverAsked << Text;
+        if (Recover.empty()) return raLater;
+        const TRecoveryAnswer a = Recover.front();
+        Recover.pop_front();
+        return a;
     }
 
   private:

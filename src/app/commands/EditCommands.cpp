@@ -23,10 +23,12 @@ namespace vrln::app {
 void TButtonMenuMain::CreateDocumentController() {
     FDocument = std::make_unique<TDocumentController>(ME, *FPrompts, FData.SupportFolder());
     FDocument->DialogOwner = this;
+    FDocument->PictureFolder = &LastClipboardCustomPath;
     FDocument->RunPictureBrowser = [this] { return RunPictureBrowser(); };
     FDocument->RunCustomButtonImages = [this] { RunCustomButtonImages(); };
     FDocument->OnProjectRestored = [this] { InstallDefaultArrows(); };
     FDocument->AfterCommand = [this](bool RefreshStates) {
+        setWindowModified(ME.Modified); // the title's unsaved-changes mark
         if (RefreshStates) RefreshCommandStates();
         if (MustUpdateControls || MustUpdateButtonSize || MustShowButtonSize || MustShowPopup ||
             FDocument->HasPreviewRequests())

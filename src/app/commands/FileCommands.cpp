@@ -2,14 +2,18 @@
 // dropped files and the window caption.
 #include "app/core/AppSettings.h"
 #include "app/core/DataMain.h"
+#include "app/editing/AutoSave.h"
 #include "app/window/Backstage.h"
 #include "app/window/GalleryPanel.h"
 #include "app/window/MainWindow.h"
+#include "app/window/ProjectDrop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeData>
 #include <QUrl>
 
@@ -23,6 +27,11 @@ const char* ProjectFilter() {
 
 bool IsProjectFile(const QString& FileName) {
     return QFileInfo(FileName).suffix().compare("vrlp", Qt::CaseInsensitive) == 0;
+}
+
+// Where a file dialog starts: the remembered folder while it exists, else Fallback.
+QString StartFolder(const QString& Remembered, const QString& Fallback) {
+    return !Remembered.isEmpty() && QFileInfo(Remembered).isDir() ? Remembered : Fallback;
 }
 
 } // namespace
@@ -67,6 +76,7 @@ void TButtonMenuMain::LoadOpenedProject(const QString& FileName, bool MakeCurren
     ChooseGalleryByMode();
     if (MakeCurrent) {
         CurrentFileName = FileName;
+        LastProjectFolder = QFileInfo(FileName).absolutePath();
         AddToRecent(FileName);
     }
     RefreshCaption();
@@ -125,7 +135,9 @@ bool TButtonMenuMain::SaveProjectTo(const QString& FileName) {
         return false;
     }
     ME.Modified = false;
+    FAutoSave->Remove();
     CurrentFileName = FileName;
+    LastProjectFolder = QFileInfo(FileName).absolutePath();
     AddToRecent(FileName);
     RefreshCaption();
     return true;
@@ -138,7 +150,8 @@ void TButtonMenuMain::ActNewExecute() {
 
 void TButtonMenuMain::ActOpenProjectExecute() {
     if (!CheckSaveChanges()) return;
-    const QString folder = CurrentFileName.isEmpty() ? QString() : QFileInfo(CurrentFileName).absolutePath();
+    const QString folder = StartFolder(
+        LastProjectFolder, CurrentFileName.isEmpty() ? QString() : QFileInfo(CurrentFileName).absolutePath());
     const QString file = FPrompts->GetOpenFileName(tr("Open Project"), folder, tr(ProjectFilter()));
     if (file.isEmpty()) return;
     ShowBackstage(false);
@@ -148,9 +161,11 @@ void TButtonMenuMain::ActOpenProjectExecute() {
 void TButtonMenuMain::ActOpenTemplateExecute() {
     if (!CheckSaveChanges()) return;
     const QString samples = QString::fromStdString((FData.SupportFolder() / "samples").string());
-    const QString file = FPrompts->GetOpenFileName(tr("Open Template"), samples,
-                                                   tr(ProjectFilter()) + ";;" + tr("CSS Template (*.cbc)"));
+    const QString file =
+        FPrompts->GetOpenFileName(tr("Open Template"), StartFolder(LastTemplateFolder, samples),
+                                  tr(ProjectFilter()) + ";;" + tr("CSS Template (*.cbc)"));
     if (file.isEmpty()) return;
+    LastTemplateFolder = QFileInfo(file).absolutePath();
     ShowBackstage(false);
     OpenTemplateFile(file);
 }
@@ -161,8 +176,11 @@ bool TButtonMenuMain::ActSaveProjectExecute() {
 }
 
 bool TButtonMenuMain::ActSaveProjectAsExecute() {
-    const QString suggested =
-        CurrentFileName.isEmpty() ? FData.Messages.strUntitled + ".vrlp" : CurrentFileName;
+    const QString untitled = FData.Messages.strUntitled + ".vrlp";
+    const QString suggested = !CurrentFileName.isEmpty() ? CurrentFileName
+                              : StartFolder(LastProjectFolder, "").isEmpty()
+                                  ? untitled
+                                  : QDir(LastProjectFolder).filePath(untitled);
     QString file = FPrompts->GetSaveFileName(tr("Save Project"), suggested, tr(ProjectFilter()));
     if (file.isEmpty()) return false;
     if (QFileInfo(file).suffix().isEmpty()) file += ".vrlp";
@@ -184,11 +202,13 @@ void TButtonMenuMain::RefreshRecentList() {
 QString TButtonMenuMain::WindowCaption() const {
     const QString name = CurrentFileName.isEmpty() ? FData.Messages.strUntitled
                                                    : QFileInfo(CurrentFileName).completeBaseName();
-    return name + " - " + QApplication::applicationDisplayName();
+    // "[*]" shows as "*" while the project has unsaved changes.
+    return name + "[*] - " + QApplication::applicationDisplayName();
 }
 
 void TButtonMenuMain::RefreshCaption() {
     setWindowTitle(WindowCaption());
+    setWindowModified(ME.Modified);
 }
 
 void TButtonMenuMain::ChooseGalleryByMode() {
@@ -201,18 +221,62 @@ void TButtonMenuMain::dragEnterEvent(QDragEnterEvent* Event) {
 
 // Exactly one dropped project file is opened; every other drop is ignored.
 void TButtonMenuMain::dropEvent(QDropEvent* Event) {
-    const QList<QUrl> urls = Event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
-    const QString file = urls.front().toLocalFile();
-    if (!IsProjectFile(file)) return;
+    const QString file = DroppedProjectFile(Event->mimeData());
+    if (file.isEmpty()) return;
     Event->acceptProposedAction();
-    RunCommand([this, file] {
+    OpenDroppedProject(file);
+}
+
+void TButtonMenuMain::OpenDroppedProject(const QString& FileName) {
+    RunCommand([this, FileName] {
         if (!CheckSaveChanges()) return;
         ShowBackstage(false);
-        OpenProjectFile(file);
+        OpenProjectFile(FileName);
         raise();
         activateWindow();
     });
+}
+
+void TButtonMenuMain::OfferRecovery() {
+    for (const TRecoveryFile& file : TAutoSave::FindLeftovers(FAutoSave->Folder())) {
+        const QString name = file.OriginalFileName.isEmpty() ? FData.Messages.strUntitled
+                                                             : QFileInfo(file.OriginalFileName).fileName();
+        const QString text = tr("%1 ended without saving your changes to \"%2\". The project as it was at %3 "
+                                "has been kept.\n\n"
+                                "Restore it to go on working, or discard it.")
+                                 .arg(QApplication::applicationDisplayName(), name,
+                                      QLocale().toString(file.Saved, QLocale::ShortFormat));
+        switch (FPrompts->AskRecoverWork(text)) {
+        case raRestore:
+            // A second restored project replaces the first only after the save prompt.
+            if (CheckSaveChanges()) RestoreRecovered(file);
+            break;
+        case raDiscard:
+            TAutoSave::Discard(file);
+            break;
+        case raLater:
+            break;
+        }
+    }
+}
+
+bool TButtonMenuMain::RestoreRecovered(const TRecoveryFile& File) {
+    try {
+        LoadOpenedProject(File.ProjectPath, false);
+    } catch (const std::exception& e) {
+        FPrompts->ShowError(
+            tr("The unsaved work kept in \"%1\" cannot be restored: %2\nThe file stays where it is.")
+                .arg(File.ProjectPath, QString::fromStdString(e.what())));
+        return false;
+    }
+    // The project as it was: unsaved, under its own name, so that Save writes where it was saved.
+    CurrentFileName = File.OriginalFileName;
+    ME.Modified = true;
+    ShowBackstage(false);
+    RefreshCaption();
+    // This window keeps the work from now on; the copy of the ended run goes once this one is written.
+    if (FAutoSave->WriteNow()) TAutoSave::Discard(File);
+    return true;
 }
 
 } // namespace vrln::app

@@ -13,6 +13,9 @@ namespace vrln::app {
 constexpr int MaxRecentProjects = 20;
 // The undo steps the window keeps unless the setting "UndoLevels" says otherwise, and the most it takes.
 constexpr int DefaultUndoLevels = 100, MaxUndoLevels = 10000;
+// Seconds between two recovery copies of a modified project unless "AutoSaveSeconds" says otherwise
+// (0 turns them off), and the longest wait it takes (a day).
+constexpr int DefaultAutoSaveSeconds = 60, MaxAutoSaveSeconds = 24 * 60 * 60;
 
 class TAppSettings {
   public:

@@ -15,6 +15,8 @@ class QWidget;
 namespace vrln::app {
 
 enum TPromptAnswer { paYes, paNo, paCancel };
+// What to do with unsaved work a crashed run left: Later keeps it for the next start.
+enum TRecoveryAnswer { raRestore, raDiscard, raLater };
 
 class IPrompts {
   public:
@@ -43,13 +45,16 @@ class IPrompts {
     // Hands an address (a web page or a local file) to the desktop's default handler; false when
     // no handler could be started.
     virtual bool OpenUrl(const QUrl& Url) = 0;
+    // "Recover Unsaved Work" with Restore and Discard; closing the question answers Later.
+    virtual TRecoveryAnswer AskRecoverWork(const QString& Text) = 0;
 
     // Opens an address as OpenUrl does, and when nothing could be started says so with the address,
     // so the user can open it by hand.
     void OpenInBrowser(const QUrl& Url);
 };
 
-// The real dialogs, owned by the window they are shown over.
+// The real dialogs, owned by the window they are shown over: the modal dialog that asked when there
+// is one, else the window. Each is modal and raised above its owner.
 class TQtPrompts : public IPrompts {
   public:
     explicit TQtPrompts(QWidget* Parent) : FParent(Parent) {}
@@ -65,6 +70,9 @@ class TQtPrompts : public IPrompts {
     bool AskButtonStates(const std::array<QImage, 3>& Images, const QStringList& FileNames,
                          std::array<bool, 3>& Checked) override;
     bool OpenUrl(const QUrl& Url) override;
+    TRecoveryAnswer AskRecoverWork(const QString& Text) override;
+    // The widget a dialog asked now is shown over.
+    QWidget* Owner() const;
 
   private:
     QWidget* FParent;

@@ -4,6 +4,7 @@
 #include "app/core/AppStyle.h"
 
 #include <QIcon>
+#include <QMainWindow>
 #include <QMessageBox>
 
 #include <unistd.h>
@@ -37,13 +38,27 @@ TVoraluneApplication::TVoraluneApplication(int& argc, char** argv)
     setWindowIcon(QIcon(":/icons/voralune.svg"));
 }
 
+namespace {
+
+// The window an unexpected error is shown over: the modal dialog open now, else the active window,
+// else the main window, so that the message never opens behind it.
+QWidget* ErrorOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+    return nullptr;
+}
+
+} // namespace
+
 bool TVoraluneApplication::notify(QObject* Receiver, QEvent* Event) {
     try {
         return QApplication::notify(Receiver, Event);
     } catch (const std::exception& e) {
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), QString::fromUtf8(e.what()));
+        QMessageBox::critical(ErrorOwner(), applicationDisplayName(), QString::fromUtf8(e.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), tr("An unexpected error occurred."));
+        QMessageBox::critical(ErrorOwner(), applicationDisplayName(), tr("An unexpected error occurred."));
     }
     return false;
 }

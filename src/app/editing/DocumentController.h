@@ -91,6 +91,8 @@ class TDocumentController {
     const std::filesystem::path& SupportFolder() const { return FSupportFolder; }
     // The parent of the pages' dialogs; without one they stand alone.
     QWidget* DialogOwner = nullptr;
+    // The folder the picture file dialogs start in and remember (the window keeps it in its settings).
+    QString* PictureFolder = nullptr;
     // The picture browser of the icon boxes: the file chosen, empty when cancelled. The pages take
     // it when they are built; without it their icon boxes ask for a file.
     std::function<QString()> RunPictureBrowser;

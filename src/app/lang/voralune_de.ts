@@ -291,6 +291,18 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
 %1</translation>
     </message>
     <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Nicht gespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
         <source>Enter a whole number from %1 to %2.</source>
         <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
     </message>
@@ -320,6 +332,13 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>User forum</source>
         <translation>Benutzerforum</translation>
+    </message>
+</context>
+<context>
+    <name>vrln::app::TAutoSave</name>
+    <message>
+        <source>The folder "%1" cannot be created.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +488,20 @@ Möchten Sie die Bilder trotzdem im Format %s speichern?</translation>
     <message>
         <source>Save Project</source>
         <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>%1 ended without saving your changes to "%2". The project as it was at %3 has been kept.
+
+Restore it to go on working, or discard it.</source>
+        <translation>%1 wurde beendet, ohne Ihre Änderungen an „%2“ zu speichern. Das Projekt mit dem Stand von %3 wurde aufbewahrt.
+
+Stellen Sie es wieder her, um weiterzuarbeiten, oder verwerfen Sie es.</translation>
+    </message>
+    <message>
+        <source>The unsaved work kept in "%1" cannot be restored: %2
+The file stays where it is.</source>
+        <translation>Die in „%1“ aufbewahrte, nicht gespeicherte Arbeit kann nicht wiederhergestellt werden: %2
+Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
@@ -1375,8 +1408,12 @@ Laden Sie beim Veröffentlichen auch das Skript, das Stylesheet und die Bilder h
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>Please specify an existing folder for your new Web page file.</source>
-        <translation>Bitte geben Sie einen vorhandenen Ordner für Ihre neue Webseite an.</translation>
+        <source>The folder "%1" does not exist. Do you want to create it?</source>
+        <translation>Der Ordner „%1“ existiert nicht. Möchten Sie ihn anlegen?</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be created. Check that you may write there, or choose another folder for your new Web page file.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden. Prüfen Sie, ob Sie dort schreiben dürfen, oder wählen Sie einen anderen Ordner für Ihre neue Webseite.</translation>
     </message>
 </context>
 <context>

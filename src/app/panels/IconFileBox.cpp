@@ -32,11 +32,16 @@ TIconFileBox::TIconFileBox(IPrompts& Prompts, QWidget* Page, QGridLayout* Grid, 
             if (!file.isEmpty()) LoadFile(file);
             return;
         }
-        const QString folder =
-            edIcon->text().isEmpty() ? DefaultFolder : QFileInfo(edIcon->text()).absolutePath();
+        const bool remembered =
+            RememberedFolder && !RememberedFolder->isEmpty() && QFileInfo(*RememberedFolder).isDir();
+        const QString folder = !edIcon->text().isEmpty() ? QFileInfo(edIcon->text()).absolutePath()
+                               : remembered              ? *RememberedFolder
+                                                         : DefaultFolder;
         const QString file = FPrompts.GetOpenFileName(tr("Select Image"), folder,
                                                       tr("Images (*.png *.gif *.jpg *.jpeg *.bmp *.ico)"));
-        if (!file.isEmpty()) LoadFile(file);
+        if (file.isEmpty()) return;
+        if (RememberedFolder) *RememberedFolder = QFileInfo(file).absolutePath();
+        LoadFile(file);
     });
     connect(btnClear, &QToolButton::clicked, this, [this] {
         edIcon->clear();

@@ -42,7 +42,9 @@ class TIconFileBox : public QObject {
     std::function<void(const TBitmap32& Icon)> OnChosen;
     // The picture browser: the file chosen, empty when cancelled.
     std::function<QString()> BrowsePictures;
-    // Where the file dialog starts while the box is empty.
+    // Where the file dialog starts while the box is empty: the remembered picture folder while it
+    // exists (the dialog puts the chosen file's folder there), else DefaultFolder.
+    QString* RememberedFolder = nullptr;
     QString DefaultFolder;
     std::function<void()> OnCleared;
     // True while the page is being filled: typed names are then not loaded.

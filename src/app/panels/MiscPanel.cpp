@@ -83,6 +83,7 @@ TMiscPanel::TMiscPanel(TDocumentController& Document, QWidget* Page) : QObject(P
         File->IsUpdating = [this] { return Doc.IsUpdatingControls(); };
         // The arrows that come with the program.
         File->DefaultFolder = QString::fromStdString((Doc.SupportFolder() / "clipart" / "arrows").string());
+        File->RememberedFolder = Doc.PictureFolder;
     };
     arrowRows(cbButtonArrows, "cbButtonArrows", lbButtonArrowFile, ButtonArrowFile, "edButtonArrowFile");
     arrowRows(cbSubmenuArrows, "cbSubmenuArrows", lbSubmenuArrowFile, SubmenuArrowFile, "edSubmenuArrowFile");

@@ -14,8 +14,8 @@
 
 namespace vrln::app {
 
-TfmCustomButton::TfmCustomButton(QWidget* Parent, IPrompts& Prompts, QString Folder)
-    : QDialog(Parent), FPrompts(Prompts), FFolder(std::move(Folder)) {
+TfmCustomButton::TfmCustomButton(QWidget* Parent, IPrompts& Prompts, QString& Folder)
+    : QDialog(Parent), FPrompts(Prompts), FFolder(Folder) {
     setObjectName("fmCustomButton");
     setWindowTitle(tr("Custom Button Images"));
     auto* layout = new QVBoxLayout(this);
@@ -38,7 +38,9 @@ TfmCustomButton::TfmCustomButton(QWidget* Parent, IPrompts& Prompts, QString Fol
             const QString start = box->text().isEmpty() ? FFolder : QFileInfo(box->text()).absolutePath();
             const QString file = FPrompts.GetOpenFileName(tr("Select Image"), start,
                                                           tr("Pictures (*.png *.gif *.jpg *.jpeg *.bmp)"));
-            if (!file.isEmpty()) box->setText(file);
+            if (file.isEmpty()) return;
+            FFolder = QFileInfo(file).absolutePath();
+            box->setText(file);
         });
     }
     layout->addLayout(grid);

@@ -19,8 +19,8 @@ class IPrompts;
 class TfmCustomButton : public QDialog {
     Q_OBJECT
   public:
-    // Folder is where the picture dialogs start.
-    TfmCustomButton(QWidget* Parent, IPrompts& Prompts, QString Folder);
+    // Folder is where the picture dialogs start; it receives the folder of each chosen picture.
+    TfmCustomButton(QWidget* Parent, IPrompts& Prompts, QString& Folder);
     // The files named in the boxes (an empty box keeps that state).
     TCustomButtonFiles Files() const;
     // OK: every named file that exists must be a readable picture, else the reason is shown and
@@ -32,7 +32,7 @@ class TfmCustomButton : public QDialog {
 
   private:
     IPrompts& FPrompts;
-    QString FFolder;
+    QString& FFolder;
 };
 
 } // namespace vrln::app

@@ -147,10 +147,12 @@ bool TSaveHtmlWizard::LeavePageForward(int Page) {
         return false;
     };
     if (edFile->text().trimmed().isEmpty()) return refuse(FMessages.strSelectNewWebPage, edFile);
+    if (!MakePageFolder()) {
+        edFile->setFocus();
+        return false;
+    }
     QLineEdit* edSubdir = SupportFiles->edSubdir;
     if (SupportFiles->rbSubfolder->isChecked()) {
-        if (!QFileInfo(QFileInfo(edFile->text()).absolutePath()).isDir())
-            return refuse(tr("Please specify an existing folder for your new Web page file."), edFile);
         switch (CheckSaveSubfolder(edSubdir->text().toStdString())) {
         case spEmpty:
             return refuse(FMessages.strSpecifySubfolder, edSubdir);
@@ -163,6 +165,19 @@ bool TSaveHtmlWizard::LeavePageForward(int Page) {
         edSubdir->setText(QString::fromStdString(NormaliseSaveSubfolder(edSubdir->text().toStdString())));
     }
     return true;
+}
+
+bool TSaveHtmlWizard::MakePageFolder() {
+    const QString folder = QFileInfo(FileName()).absolutePath();
+    if (QFileInfo(folder).isDir()) return true;
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!FPrompts.AskYesNo(tr("The folder \"%1\" does not exist. Do you want to create it?").arg(shown)))
+        return false;
+    if (QDir().mkpath(folder) && QFileInfo(folder).isDir()) return true;
+    FPrompts.ShowError(tr("The folder \"%1\" cannot be created. Check that you may write there, or choose "
+                          "another folder for your new Web page file.")
+                           .arg(shown));
+    return false;
 }
 
 QString TSaveHtmlWizard::FileName() const {

@@ -52,6 +52,9 @@ class TSaveHtmlWizard : public TWizardDialog {
     QString FInitDir;
     void BrowseForFile();
     void ReadSettings();
+    // The page file's folder exists, or the user agreed and it was created; false otherwise (after
+    // saying why when it could not be made).
+    bool MakePageFolder();
 };
 
 } // namespace vrln::app

@@ -9,6 +9,7 @@
 #include "app/core/DpiUtils.h"
 #include "app/core/EngineAdapters.h"
 #include "app/core/FontLists.h"
+#include "app/editing/AutoSave.h"
 #include "app/editing/DocumentController.h"
 #include "app/panels/ButtonPanel.h"
 #include "app/panels/ButtonStylePanel.h"
@@ -22,6 +23,7 @@
 #include "app/window/Backstage.h"
 #include "app/window/CanvasView.h"
 #include "app/window/GalleryPanel.h"
+#include "app/window/ProjectDrop.h"
 #include "app/window/Ribbon.h"
 #include "app/window/TemplateGalleries.h"
 #include "base/FileIO.h"
@@ -64,6 +66,10 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     CreateActions();
     new TUndoRedoKeys(this, Action(TCommandId::Undo), Action(TCommandId::Redo));
     BuildRibbon();
+    // The browser views (preview, galleries, the backstage's templates) and the text fields take drags
+    // themselves: a project dropped anywhere on the work area or the backstage opens as on the window.
+    auto* drops = new TProjectDropForwarder(this, [this](const QString& File) { OpenDroppedProject(File); });
+    drops->Watch(FCentralStack);
 
     // 1. Placement (70 % of the screen at a tenth from its top-left the first time), the ribbon's
     //    layout and the recent projects.
@@ -96,6 +102,11 @@ TButtonMenuMain::TButtonMenuMain(TDataMain& Data, std::unique_ptr<IPrompts> Prom
     CreateTemplateGalleries();
     ApplySavedSettings();
     ME.Modified = false;
+    // A copy of the modified project goes to the recovery folder every AutoSaveSeconds.
+    FAutoSave = std::make_unique<TAutoSave>(ME, TAutoSave::DefaultFolder());
+    FAutoSave->OriginalFileName = [this] { return CurrentFileName; };
+    FAutoSave->SetInterval(
+        TAppSettings().ReadInteger("AutoSaveSeconds", DefaultAutoSaveSeconds, 0, MaxAutoSaveSeconds));
     Retranslate();
     ArrangeTabOrder();
     ShowBackstage(true);
@@ -146,6 +157,8 @@ TButtonMenuMain::~TButtonMenuMain() {
     ME.CSSBadge = nullptr;
     ME.SetChromium(nullptr);
     if (!FClosing) DeleteTemporaryFiles();
+    // The window ends cleanly: its recovery copy is not needed.
+    FAutoSave->Remove();
 }
 
 void TButtonMenuMain::BuildRegions() {
@@ -282,6 +295,8 @@ void TButtonMenuMain::ApplySavedSettings() {
         ActSizeIndicatorsExecute();
     }
     LastClipboardCustomPath = settings.ReadString("LastClipboardCustomPath", "");
+    LastProjectFolder = settings.ReadString("LastProjectFolder", "");
+    LastTemplateFolder = settings.ReadString("LastTemplateFolder", "");
 }
 
 void TButtonMenuMain::SaveSettings() {
@@ -289,6 +304,8 @@ void TButtonMenuMain::SaveSettings() {
     settings.WriteString("InterfaceLanguage", FData.Languages().Current());
     settings.WriteBool("ShowGuidelines", ME.GuideLinesVisible);
     settings.WriteString("LastClipboardCustomPath", LastClipboardCustomPath);
+    settings.WriteString("LastProjectFolder", LastProjectFolder);
+    settings.WriteString("LastTemplateFolder", LastTemplateFolder);
     settings.WriteWindowPlacement(saveGeometry());
     settings.Flush();
 }
@@ -389,6 +406,7 @@ void TButtonMenuMain::closeEvent(QCloseEvent* Event) {
     SaveSettings();
     ME.SetChromium(nullptr);
     DeleteTemporaryFiles();
+    FAutoSave->Remove();
     FClosing = true;
     Event->accept();
 }

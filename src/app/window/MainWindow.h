@@ -13,6 +13,7 @@
 //   editing/DeferredRefresh.cpp   engine events, deferred work, command states, page visibility
 //   editing/CanvasController.cpp  canvas mouse, resize gesture, selection marks, button gallery
 //   editing/PreviewController.cpp the live preview's page writer and the page's calls
+//   editing/AutoSave.*            the recovery copy of a modified project; FileCommands.cpp offers leftovers
 #pragma once
 
 #include "app/commands/Commands.h"
@@ -47,7 +48,9 @@ class TPreviewPages;
 
 namespace vrln::app {
 
+class TAutoSave;
 class TBackstage;
+struct TRecoveryFile;
 class TPreviewBrowser;
 class TCanvasView;
 class TGalleryPanel;
@@ -180,6 +183,18 @@ class TButtonMenuMain : public QMainWindow {
     bool OpenTemplateFile(const QString& FileName);
     bool SaveProjectTo(const QString& FileName);
     void AddToRecent(const QString& FileName);
+    // A project dropped on the window or one of its browser views: the save prompt, then it opens.
+    void OpenDroppedProject(const QString& FileName);
+    // Offers the unsaved work of runs that did not end cleanly ("Recover Unsaved Work"), one
+    // question for each: Restore opens it, Discard deletes it.
+    void OfferRecovery();
+    // Opens a recovery copy as the project it was: modified, under its own file name. False (with
+    // the reason shown, the copy kept) when it cannot be read.
+    bool RestoreRecovered(const TRecoveryFile& File);
+    // The recovery copy of this window's project.
+    TAutoSave& AutoSave() const { return *FAutoSave; }
+    // The folders the project and template dialogs start in (kept in the settings).
+    QString LastProjectFolder, LastTemplateFolder;
     QString WindowCaption() const;
     void RefreshCaption();
 
@@ -240,6 +255,7 @@ class TButtonMenuMain : public QMainWindow {
     TDataMain& FData;
     std::unique_ptr<IPrompts> FPrompts;
     std::unique_ptr<TDocumentController> FDocument;
+    std::unique_ptr<TAutoSave> FAutoSave;
     QTemporaryDir FTempDir;
     std::unique_ptr<TQtClipboard> FClipboard;
     std::unique_ptr<TBadgeImage> CSSBadge;

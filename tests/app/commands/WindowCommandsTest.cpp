@@ -53,7 +53,7 @@ class WindowCommands : public testing::Test {
 };
 
 TEST_F(WindowCommands, OpeningASampleSetsCaptionCanvasAndPanels) {
-    EXPECT_EQ(F.Window->windowTitle(), "horizontal-styled - Voralune");
+    EXPECT_EQ(F.Window->windowTitle(), "horizontal-styled[*] - Voralune");
     // The canvas view shows the engine's own bitmap.
     EXPECT_EQ(F.ME().AreaB, &F.Window->Canvas()->Bitmap);
     // The canvas fills the view at least.

@@ -120,7 +120,7 @@ TEST_F(WindowFiles, OpenTemplateMakesAnUnnamedProject) {
     F.Prompts->OpenNames = {Sample("vertical-pictures.vrlp")};
     F.Window->Action(TCommandId::OpenTemplate)->trigger();
     EXPECT_TRUE(F.Window->CurrentFileName.isEmpty());
-    EXPECT_EQ(F.Window->windowTitle(), "Untitled - Voralune");
+    EXPECT_EQ(F.Window->windowTitle(), "Untitled[*] - Voralune");
     EXPECT_GT(F.ME().ButtonCount(), 0);
     EXPECT_TRUE(F.ME().Vertical);
     // A CSS template becomes its sample project.
@@ -169,7 +169,7 @@ TEST_F(WindowFiles, SaveAsAddsTheExtensionAndNamesTheWindow) {
     F.Prompts->SaveNames = {Path("mine")};
     F.Window->Action(TCommandId::SaveProjectAs)->trigger();
     EXPECT_TRUE(QFile::exists(Path("mine.vrlp")));
-    EXPECT_EQ(F.Window->windowTitle(), "mine - Voralune");
+    EXPECT_EQ(F.Window->windowTitle(), "mine[*] - Voralune");
     EXPECT_EQ(F.Window->MRUItems.value(0), Path("mine.vrlp"));
 }
 

@@ -115,12 +115,12 @@ TEST_F(Languages, GermanIsFoundAndSwitchesEveryLabelAtOnce) {
     // The window and its messages follow at once.
     EXPECT_EQ(F.Window->Action(TCommandId::Undo)->text(), "Rückgängig");
     EXPECT_EQ(F.Window->Action(TCommandId::AddItem)->text(), "Element hinzufügen");
-    EXPECT_EQ(F.Window->windowTitle(), "Unbenannt - Voralune");
+    EXPECT_EQ(F.Window->windowTitle(), "Unbenannt[*] - Voralune");
     EXPECT_EQ(F.Data.Messages.strSaveChanges, "Möchten Sie die Änderungen am aktuellen Projekt speichern?");
     EXPECT_TRUE(languages.SwitchTo("English"));
     QCoreApplication::processEvents();
     EXPECT_EQ(F.Window->Action(TCommandId::Undo)->text(), "Undo");
-    EXPECT_EQ(F.Window->windowTitle(), "Untitled - Voralune");
+    EXPECT_EQ(F.Window->windowTitle(), "Untitled[*] - Voralune");
 }
 
 TEST_F(Languages, AnUnknownLanguageLeavesTheOneInForce) {
@@ -205,7 +205,7 @@ TEST(Settings, FirstStartPlacesTheWindowAtSeventyPercent) {
     EXPECT_EQ(window.height(), screen.height() * 7 / 10);
     EXPECT_EQ(window.x(), screen.x() + screen.width() / 10);
     EXPECT_TRUE(window.IsBackstageShowing());
-    EXPECT_EQ(window.windowTitle(), "Untitled - Voralune");
+    EXPECT_EQ(window.windowTitle(), "Untitled[*] - Voralune");
 }
 
 } // namespace

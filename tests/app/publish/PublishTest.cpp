@@ -91,7 +91,6 @@ TEST_F(Publish, SaveAsHtmlChecksTheFirstPageAndWritesThePage) {
     };
     const TCase cases[] = {
         {"", "menu", F.Data.Messages.strSelectNewWebPage},
-        {Path("missing/index.html"), "menu", "Please specify an existing folder for your new Web page file."},
         {Path("index.html"), "", F.Data.Messages.strSpecifySubfolder},
         {Path("index.html"), "my:files", F.Data.Messages.strInvalidSymbols},
     };
@@ -113,6 +112,44 @@ TEST_F(Publish, SaveAsHtmlChecksTheFirstPageAndWritesThePage) {
     EXPECT_EQ(wizard->NextButton()->text(), F.Data.Messages.strFinish);
     wizard.reset(); // the settings are written when it goes
     EXPECT_TRUE(TAppSettings().ReadBool("SaveHTMLPublish2", false));
+}
+
+TEST_F(Publish, SaveAsHtmlOffersToCreateAMissingFolder) {
+    auto wizard = std::make_unique<TSaveHtmlWizard>(F.Window.get(), F.ME(), *F.Prompts, F.Data.Messages);
+    // A file where a folder would have to go: that folder cannot be made.
+    QFile blocker(Path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct TCase {
+        const char* What;
+        QString File;
+        bool Answer; // to "create it?"
+        bool Asked, Created, Error, Left;
+    };
+    const TCase cases[] = {
+        {"declined", Path("new/site/index.html"), false, true, false, false, false},
+        {"accepted", Path("new/site/index.html"), true, true, true, false, true},
+        {"cannot be made", Path("blocker/site/index.html"), true, true, false, true, false},
+        {"exists already", Path("index.html"), false, false, true, false, true},
+    };
+    for (const TCase& c : cases) {
+        if (wizard->CurrentPage() == 1) wizard->BackButton()->click();
+        F.Prompts->Asked.clear();
+        F.Prompts->Errors.clear();
+        F.Prompts->YesNo = {c.Answer};
+        wizard->edFile->setText(c.File);
+        wizard->SupportFiles->edSubdir->setText("menu");
+        wizard->NextButton()->click();
+        const QString folder = QFileInfo(c.File).absolutePath();
+        EXPECT_EQ(F.Prompts->Asked.size(), c.Asked ? 1 : 0) << c.What;
+        if (c.Asked && !F.Prompts->Asked.isEmpty())
+            EXPECT_TRUE(F.Prompts->Asked[0].contains(QDir::toNativeSeparators(folder))) << c.What;
+        EXPECT_EQ(QFileInfo(folder).isDir(), c.Created) << c.What;
+        EXPECT_EQ(F.Prompts->Errors.size(), c.Error ? 1 : 0) << c.What;
+        EXPECT_EQ(wizard->CurrentPage(), c.Left ? 1 : 0) << c.What;
+        EXPECT_TRUE(F.Prompts->Warnings.isEmpty()) << c.What;
+        F.Prompts->YesNo.clear();
+    }
 }
 
 TEST_F(Publish, SaveMenuAsHtmlExportsPreviewsAndRemembersThePage) {
