@@ -72,7 +72,6 @@ class TDocumentController {
     // Ends the stretch of typing now: the next change takes its own snapshot.
     void EndTyping();
     void ShowChange(TEngineStep Step);
-    void ShowChange(TEngineStep Step);
 
     // --- Filling the pages ---------------------------------------------------------------------
     // While the returned guard lives the pages are being filled from the project: the changes their
