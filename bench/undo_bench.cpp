@@ -47,9 +47,15 @@ void BM_HundredUndoStepsMemory(benchmark::State& state) {
     }
     state.counters["history_heap_MB"] = heapMB;
     state.counters["snapshot_text_MB"] = textMB;
-    std::printf("100 undo steps of the reference menu: %.2f MB of heap, %.2f MB of snapshot text "
-                "(aim: 50 MB or less)\n",
-                heapMB, textMB);
+    // A sanitizer's allocator keeps its own books: glibc then counts nothing.
+    if (heapMB > 0)
+        std::printf("100 undo steps of the reference menu: %.2f MB of heap, %.2f MB of snapshot text "
+                    "(aim: 50 MB or less)\n",
+                    heapMB, textMB);
+    else
+        std::printf("100 undo steps of the reference menu: %.2f MB of snapshot text (heap not counted in "
+                    "this build; aim: 50 MB or less)\n",
+                    textMB);
 }
 BENCHMARK(BM_HundredUndoStepsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // TMenuEditor undo and redo: snapshots of the whole project as document text, UndoLevels undo
-// steps, restored through the same opening path as a project file, each with the selection of its
-// state.
+// steps, restored through the same opening path as a project file. Each keeps the selection of its
+// state by position: the text marks the selected buttons and items, but reading it back does not
+// open the submenus that show them nor tell the preview; selecting the positions again does.
 #include "engine/MenuEditor.h"
 
 #include <algorithm>
@@ -124,9 +125,6 @@ void TMenuEditor::Undo() {
         UndoItems.push_back(LastXML);
         UndoSelections.push_back(SelectionPositions());
         storedCurrent = true;
-    } else {
-        // The state left is the one Redo brings back: it keeps the selection it has now.
-        UndoSelections[pos + 1] = SelectionPositions();
     }
     LastXML = UndoItems[pos];
     if (!OpenFromFile("", 1)) {
@@ -147,8 +145,6 @@ void TMenuEditor::Redo() {
     if (!CanRedo()) return;
     UndoSelections.resize(UndoItems.size());
     const size_t pos = size_t(UndoPos) + 1;
-    // The state left is the one Undo brings back: it keeps the selection it has now.
-    UndoSelections[pos] = SelectionPositions();
     LastXML = UndoItems[pos + 1];
     if (!OpenFromFile("", 1)) return;
     ++UndoPos;

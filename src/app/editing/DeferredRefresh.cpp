@@ -134,12 +134,14 @@ void TButtonMenuMain::ReloadAllPanels() {
 
 void TButtonMenuMain::FocusCaptionField() {
     const TPropertyPage active = PropertyPanel->ActivePage();
-    QWidget* caption = nullptr;
-    if (!ME.SelectedBtns.empty() && active == ppButton)
-        caption = FButtonPanel->edCaption;
-    else if (!ME.SelectedItems.empty() && active == ppSubmenuItem)
-        caption = FItemPanel->edCaption;
-    if (caption && caption->isEnabled()) caption->setFocus(Qt::OtherFocusReason);
+    // The cursor goes to the end of the caption: typing adds to it.
+    if (!ME.SelectedBtns.empty() && active == ppButton && FButtonPanel->edCaption->isEnabled()) {
+        FButtonPanel->edCaption->setFocus(Qt::OtherFocusReason);
+        FButtonPanel->edCaption->moveCursor(QTextCursor::End);
+    } else if (!ME.SelectedItems.empty() && active == ppSubmenuItem && FItemPanel->edCaption->isEnabled()) {
+        FItemPanel->edCaption->setFocus(Qt::OtherFocusReason);
+        FItemPanel->edCaption->end(false);
+    }
 }
 
 void TButtonMenuMain::DoDeferredWork() {

@@ -78,6 +78,8 @@ QComboBox* NewFontSizeCombo(QWidget* Page) {
         combo->addItem(QString::number(size));
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaximumWidth(64);
+    // Completing a refused or empty entry to the first size on offer would change the size unasked.
+    combo->setCompleter(nullptr);
     AcceptWholeNumbers(combo->lineEdit(), MinFontSize, MaxFontSize);
     return combo;
 }

@@ -34,10 +34,23 @@ class TUnfinishedNumberWatch : public QObject {
     int FMin, FMax;
 };
 
+// Whole numbers from Min to Max, and what can still become one. A number above Max is refused
+// even with as many digits as Max (Qt's own validator lets "500" stand when the top is 400).
+class TWholeNumberValidator : public QIntValidator {
+  public:
+    using QIntValidator::QIntValidator;
+    State validate(QString& Input, int& Pos) const override {
+        bool ok = false;
+        const int value = Input.trimmed().toInt(&ok);
+        if (ok && value > top()) return Invalid;
+        return QIntValidator::validate(Input, Pos);
+    }
+};
+
 } // namespace
 
 void AcceptWholeNumbers(QLineEdit* Edit, int Min, int Max) {
-    Edit->setValidator(new QIntValidator(Min, Max, Edit));
+    Edit->setValidator(new TWholeNumberValidator(Min, Max, Edit));
     Edit->setToolTip(QObject::tr("A whole number from %1 to %2").arg(Min).arg(Max));
     QObject::connect(Edit, &QLineEdit::inputRejected, Edit,
                      [Edit, Min, Max] { ShowNumberRange(Edit, Min, Max); });

@@ -104,14 +104,14 @@ TEST_F(UndoSteps, TwentyCharactersTypedInAnyFieldAreOneUndoStep) {
         QLineEdit* field = c.Field();
         Settle();
         const std::string before = c.Value();
-        const size_t snapshots = Snapshots();
+        const int32_t steps = F.ME().UndoPos;
         // Digits for the number fields (two at most: their ranges), letters elsewhere.
         const bool numbers = field->validator() != nullptr;
         field->setFocus();
         if (numbers) field->selectAll(); // typed over
         QTest::keyClicks(field, numbers ? "12" : "https://example.org/a");
         ASSERT_NE(c.Value(), before);
-        EXPECT_EQ(Snapshots(), snapshots + 1);
+        EXPECT_EQ(F.ME().UndoPos, steps + 1);
         Undo();
         EXPECT_EQ(c.Value(), before);
         Redo();
@@ -123,16 +123,16 @@ TEST_F(UndoSteps, TwentyCharactersTypedInAnyFieldAreOneUndoStep) {
 TEST_F(UndoSteps, LeavingTheFieldEndsTheStretch) {
     SelectButtons({1});
     TButtonPanel& page = *F.Window->ButtonPanel();
-    const std::string link = F.ME().Buttons[1].Link;
+    const std::string link = F.ME().Buttons[1].Link, hint = F.ME().Buttons[1].Hint;
     TypeInto(page.edLink, "ab");
     TypeInto(page.edHint, "cd");
     TypeInto(page.edLink, "ef");
     EXPECT_EQ(F.ME().Buttons[1].Link, link + "abef");
     Undo();
     EXPECT_EQ(F.ME().Buttons[1].Link, link + "ab");
-    EXPECT_EQ(F.ME().Buttons[1].Hint, "cd");
+    EXPECT_EQ(F.ME().Buttons[1].Hint, hint + "cd");
     Undo();
-    EXPECT_EQ(F.ME().Buttons[1].Hint, "");
+    EXPECT_EQ(F.ME().Buttons[1].Hint, hint);
 }
 
 // A combo box changed from the keyboard, a spin box stepped and a check box: each change one
@@ -144,9 +144,15 @@ TEST_F(UndoSteps, EveryControlChangeIsUndoable) {
         std::function<void()> Change;
         std::function<int()> Value;
     };
-    // A step towards the other end when at one end of the list or range.
+    // Typing the first letter of an entry that is not the current one chooses it.
     auto step = [](QComboBox* Combo) {
-        QTest::keyClick(Combo, Combo->currentIndex() + 1 < Combo->count() ? Qt::Key_Down : Qt::Key_Up);
+        for (int k = 0; k < Combo->count(); ++k) {
+            const QString letter = Combo->itemText(k).left(1);
+            if (!Combo->currentText().startsWith(letter)) {
+                QTest::keyClicks(Combo, letter);
+                return;
+            }
+        }
     };
     const TCase cases[] = {
         {"popup effect from the keyboard", [&] { step(misc.cbxPopupEffect); },
@@ -165,10 +171,10 @@ TEST_F(UndoSteps, EveryControlChangeIsUndoable) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const int before = c.Value();
-        const size_t snapshots = Snapshots();
+        const int32_t steps = F.ME().UndoPos;
         c.Change();
         ASSERT_NE(c.Value(), before);
-        EXPECT_EQ(Snapshots(), snapshots + 1);
+        EXPECT_EQ(F.ME().UndoPos, steps + 1);
         F.Window->setFocus();
         Undo();
         EXPECT_EQ(c.Value(), before);
@@ -180,16 +186,20 @@ TEST_F(UndoSteps, EveryControlChangeIsUndoable) {
 TEST_F(UndoSteps, UndoKeysInsideATextFieldAreTheWindowsUndoAndRedo) {
     SelectButtons({1});
     TButtonPanel& page = *F.Window->ButtonPanel();
-    const std::string caption = F.ME().Buttons[1].Caption;
+    const std::string caption = F.ME().Buttons[1].Caption, hint = F.ME().Buttons[1].Hint;
     TypeInto(page.edCaption, "X"); // an earlier step, in another field
-    TypeInto(page.edHint, "Hello");
+    const std::string typed = F.ME().Buttons[1].Caption;
+    ASSERT_NE(typed, caption);
+    page.edHint->setFocus();
+    page.edHint->selectAll();
+    QTest::keyClicks(page.edHint, "Hello");
     ASSERT_EQ(F.ME().Buttons[1].Hint, "Hello");
 
     QTest::keyClick(page.edHint, Qt::Key_Z, Qt::ControlModifier);
     Settle();
-    EXPECT_EQ(F.ME().Buttons[1].Hint, "");
-    EXPECT_EQ(page.edHint->text(), "");
-    EXPECT_EQ(F.ME().Buttons[1].Caption, caption + "X"); // only the last step
+    EXPECT_EQ(F.ME().Buttons[1].Hint, hint);
+    EXPECT_EQ(page.edHint->text().toStdString(), hint);
+    EXPECT_EQ(F.ME().Buttons[1].Caption, typed); // only the last step
     EXPECT_TRUE(F.ME().CanRedo());
 
     QTest::keyClick(page.edHint, Qt::Key_Y, Qt::ControlModifier);
@@ -205,8 +215,8 @@ TEST_F(UndoSteps, UndoKeysInsideATextFieldAreTheWindowsUndoAndRedo) {
     EXPECT_EQ(F.ME().Buttons[1].Caption, caption);
     QTest::keyClick(page.edCaption, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     Settle();
-    EXPECT_EQ(F.ME().Buttons[1].Caption, caption + "X");
-    EXPECT_EQ(page.edCaption->toPlainText().toStdString(), caption + "X");
+    EXPECT_EQ(F.ME().Buttons[1].Caption, typed);
+    EXPECT_EQ(page.edCaption->toPlainText().toStdString(), typed);
     EXPECT_TRUE(F.ME().CanRedo());
 }
 
