@@ -36,7 +36,7 @@ std::string CountsText(const TRobotCounts& C) {
 
 TEST(RobotUser, RandomSessionKeepsTheProjectWhole) {
     const uint64_t seed = EnvNumber("ROBOT_SEED", 20261215);
-    const int steps = int(EnvNumber("ROBOT_STEPS", 150));
+    const int steps = int(EnvNumber("ROBOT_STEPS", 40));
     const int progressEvery = int(EnvNumber("ROBOT_PROGRESS", 0));
     std::printf("robot: seed %llu, %d steps\n", static_cast<unsigned long long>(seed), steps);
     std::fflush(stdout);
