@@ -597,6 +597,7 @@ bool TRobotUser::CheckFullUndo() {
         W.Action(TCommandId::Undo)->trigger();
         Settle();
         ++undos;
+        if (StillWorking) StillWorking();
     }
     Note("undo everything (" + std::to_string(undos) + " steps)");
     const std::string bottom = Project();
@@ -610,6 +611,7 @@ bool TRobotUser::CheckFullUndo() {
                         " redos are offered");
         W.Action(TCommandId::Redo)->trigger();
         Settle();
+        if (StillWorking) StillWorking();
     }
     Note("redo everything (" + std::to_string(undos) + " steps)");
     const std::string back = Project();

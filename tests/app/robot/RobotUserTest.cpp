@@ -61,6 +61,7 @@ TEST(RobotUser, RandomSessionKeepsTheProjectWhole) {
             std::fflush(stdout);
         }
     };
+    robot.StillWorking = [] { RestartTestWatchdog(); };
     const bool whole = robot.Run(steps);
     std::printf("robot: %d steps in %lld s (%s)\n", robot.StepsDone, static_cast<long long>(seconds()),
                 CountsText(robot.Counts).c_str());
