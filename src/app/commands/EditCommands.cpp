@@ -231,6 +231,8 @@ void TButtonMenuMain::ActBackgroundColorExecute() {
     const QColor chosen = FPrompts->GetColor(LastBackgroundColor);
     if (!chosen.isValid()) return;
     LastBackgroundColor = chosen;
+    // The background colour is saved with the project: its change is an undo step like any other.
+    ME.CreateUndoSnapshot();
     ME.BackgroundColor = FromQColor32(chosen);
     ME.Modified = true;
     ME.DrawButtons(true);
