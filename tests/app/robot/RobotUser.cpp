@@ -699,8 +699,11 @@ bool TRobotUser::Run(int Steps) {
             FTypingInto = nullptr;
         }
         // Before the history is full (and forgets its oldest steps) the stretch is checked and a
-        // new one started by opening.
-        if (W.ME.UndoItems.size() + 3 >= size_t(std::max(1, W.ME.UndoLevels)) && !OpenStep()) return false;
+        // new one started by opening. One step may take a snapshot per typed character.
+        constexpr size_t mostSnapshotsOfAStep = 120;
+        if (W.ME.UndoItems.size() + 3 + mostSnapshotsOfAStep >= size_t(std::max(1, W.ME.UndoLevels)) &&
+            !OpenStep())
+            return false;
         if (AfterStep) AfterStep(StepsDone);
     }
     return CheckFullUndo();

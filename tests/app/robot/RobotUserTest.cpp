@@ -47,6 +47,9 @@ TEST(RobotUser, RandomSessionKeepsTheProjectWhole) {
     const char* samples[] = {"horizontal-styled.vrlp", "vertical-pictures.vrlp",
                              "right-aligned-collapsing.vrlp"};
     ASSERT_TRUE(F.Window->OpenTemplateFile(Sample(samples[seed % 3])));
+    // A deeper history than the setting's default (as "UndoLevels" would give), so that a stretch
+    // of steps with long typing still fits before the robot starts a new one.
+    F.Window->ME.UndoLevels = 300;
 
     const auto started = std::chrono::steady_clock::now();
     auto seconds = [&] {
