@@ -262,6 +262,20 @@ TEST_F(WindowCommands, BackgroundColorAndSizeIndicators) {
     EXPECT_EQ(F.Window->Action(TCommandId::SizeIndicators)->isChecked(), F.ME().GuideLinesVisible);
 }
 
+// The background colour is part of the project: choosing one is an undo step, and Undo gives the
+// project back as it was.
+TEST_F(WindowCommands, BackgroundColorIsUndoable) {
+    const std::string before = F.Document();
+    F.Prompts->Color = QColor(200, 10, 30);
+    Trigger(TCommandId::BackgroundColor);
+    ASSERT_EQ(F.ME().BackgroundColor, 0xFFC80A1Eu);
+    ASSERT_TRUE(F.Window->Action(TCommandId::Undo)->isEnabled());
+    Trigger(TCommandId::Undo);
+    EXPECT_TRUE(F.Document() == before);
+    Trigger(TCommandId::Redo);
+    EXPECT_EQ(F.ME().BackgroundColor, 0xFFC80A1Eu);
+}
+
 TEST_F(WindowCommands, AddSubmenuAtTheDeepestLevelSaysWhyAndChangesNothing) {
     TMenuEditorSubmenuItem* item = F.ME().Buttons[size_t(Sub)].Submenu.front().get();
     while (TMenuEditor::CanAddSubmenuSubmenuItem(item))

@@ -85,11 +85,14 @@ TRobotUser::TRobotUser(TButtonMenuMain& Window, TScriptedPrompts& Prompts, QStri
     for (size_t k = 0; k < clipart.size(); k += std::max<size_t>(1, clipart.size() / 40))
         FPictures.push_back(clipart[k]);
     // A dialog no prompt answers would wait for a user: it is closed and the run fails.
-    FDialogGuard.setInterval(1000);
+    // The colour selector of the box swatches is a dialog of the window's own: the robot cancels it,
+    // as a user may.
+    FDialogGuard.setInterval(200);
     QObject::connect(&FDialogGuard, &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
-        FRealDialog = QString("%1 \"%2\"").arg(modal->metaObject()->className(), modal->windowTitle());
+        if (QString(modal->metaObject()->className()) != "vrln::app::TfmColorSelector")
+            FRealDialog = QString("%1 \"%2\"").arg(modal->metaObject()->className(), modal->windowTitle());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
@@ -237,7 +240,14 @@ std::vector<QWidget*> TRobotUser::EditableWidgets() {
 void TRobotUser::Type(QWidget* Field, const QString& Text) {
     Field->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier); // replace what is there
-    QTest::keyClicks(Field, Text);
+    for (QChar c : Text) {
+        // QTest names the keys of ASCII text only; other characters come as text without a key.
+        if (c.unicode() < 0x7F)
+            QTest::keyClicks(Field, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, Field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (FRecordTyping) FTypedStates.push_back(Project());
+    }
 }
 
 void TRobotUser::LeaveField() {
@@ -556,9 +566,17 @@ bool TRobotUser::CheckStepUndo(const std::string& After) {
     W.Action(TCommandId::Undo)->trigger();
     Settle();
     const std::string undone = Project();
-    if (std::find(FTyping.begin(), FTyping.end(), undone) == FTyping.end())
-        return Fail("Undo after the step did not give the project before it\n" +
-                    Difference(FTyping.back(), undone));
+    if (std::find(FTyping.begin(), FTyping.end(), undone) == FTyping.end()) {
+        // The nearest of the projects it could have given: the one that agrees longest.
+        auto agreement = [&](const std::string& S) {
+            return std::mismatch(S.begin(), S.end(), undone.begin(), undone.end()).first - S.begin();
+        };
+        const std::string& nearest = *std::max_element(
+            FTyping.begin(), FTyping.end(),
+            [&](const std::string& A, const std::string& B) { return agreement(A) < agreement(B); });
+        return Fail("Undo after the step did not give the project before it (nor one its typing made)\n" +
+                    Difference(nearest, undone));
+    }
     if (!W.Action(TCommandId::Redo)->isEnabled()) return Fail("after Undo, Redo is not offered");
     W.Action(TCommandId::Redo)->trigger();
     Settle();
@@ -579,6 +597,7 @@ bool TRobotUser::CheckFullUndo() {
         W.Action(TCommandId::Undo)->trigger();
         Settle();
         ++undos;
+        if (StillWorking) StillWorking();
     }
     Note("undo everything (" + std::to_string(undos) + " steps)");
     const std::string bottom = Project();
@@ -592,6 +611,7 @@ bool TRobotUser::CheckFullUndo() {
                         " redos are offered");
         W.Action(TCommandId::Redo)->trigger();
         Settle();
+        if (StillWorking) StillWorking();
     }
     Note("redo everything (" + std::to_string(undos) + " steps)");
     const std::string back = Project();
@@ -611,6 +631,9 @@ bool TRobotUser::Run(int Steps) {
         P.Errors.clear();
         P.Warnings.clear();
         const std::string before = Project();
+        // Whether this step's undo is checked; a checked step keeps the projects its typing made.
+        FRecordTyping = Chance(0.3);
+        FTypedStates.clear();
         QWidget* typed = nullptr;
         bool edit = true; // a step a user makes to change the project (or the selection)
         const int r = Below(100);
@@ -658,19 +681,29 @@ bool TRobotUser::Run(int Steps) {
         const std::string after = Project();
         if (edit && after != before) {
             // A change the user made can be undone and leaves nothing to redo.
-            if (!W.ME.CanUndo()) return Fail("the step changed the project but cannot be undone");
-            if (W.ME.CanRedo()) return Fail("the step changed the project but Redo is still offered");
+            if (!W.ME.CanUndo())
+                return Fail("the step changed the project but cannot be undone\n" +
+                            Difference(before, after));
+            if (W.ME.CanRedo())
+                return Fail("the step changed the project but Redo is still offered\n" +
+                            Difference(before, after));
             if (!typed || typed != FTypingInto) FTyping.clear();
             FTyping.push_back(before);
+            // A stretch of typing may be undone in more than one step (each keystroke at most), but
+            // never to a project that was not there.
+            if (typed) FTyping.insert(FTyping.end(), FTypedStates.begin(), FTypedStates.end());
             FTypingInto = typed;
-            if (Chance(0.3) && !CheckStepUndo(after)) return false;
+            if (FRecordTyping && !CheckStepUndo(after)) return false;
         } else if (!edit) {
             FTyping.clear();
             FTypingInto = nullptr;
         }
         // Before the history is full (and forgets its oldest steps) the stretch is checked and a
-        // new one started by opening.
-        if (W.ME.UndoItems.size() + 3 >= size_t(std::max(1, W.ME.UndoLevels)) && !OpenStep()) return false;
+        // new one started by opening. One step may take a snapshot per typed character.
+        constexpr size_t mostSnapshotsOfAStep = 120;
+        if (W.ME.UndoItems.size() + 3 + mostSnapshotsOfAStep >= size_t(std::max(1, W.ME.UndoLevels)) &&
+            !OpenStep())
+            return false;
         if (AfterStep) AfterStep(StepsDone);
     }
     return CheckFullUndo();

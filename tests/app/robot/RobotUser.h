@@ -45,6 +45,8 @@ class TRobotUser {
     bool Run(int Steps);
     // Called after every step with the number of steps done (progress, watchdogs).
     std::function<void(int Done)> AfterStep;
+    // Called while a long check (undoing everything) goes on.
+    std::function<void()> StillWorking;
 
     std::string Failure;
     int StepsDone = 0;

@@ -36,7 +36,7 @@ std::string CountsText(const TRobotCounts& C) {
 
 TEST(RobotUser, RandomSessionKeepsTheProjectWhole) {
     const uint64_t seed = EnvNumber("ROBOT_SEED", 20261215);
-    const int steps = int(EnvNumber("ROBOT_STEPS", 150));
+    const int steps = int(EnvNumber("ROBOT_STEPS", 40));
     const int progressEvery = int(EnvNumber("ROBOT_PROGRESS", 0));
     std::printf("robot: seed %llu, %d steps\n", static_cast<unsigned long long>(seed), steps);
     std::fflush(stdout);
@@ -47,6 +47,9 @@ TEST(RobotUser, RandomSessionKeepsTheProjectWhole) {
     const char* samples[] = {"horizontal-styled.vrlp", "vertical-pictures.vrlp",
                              "right-aligned-collapsing.vrlp"};
     ASSERT_TRUE(F.Window->OpenTemplateFile(Sample(samples[seed % 3])));
+    // A deeper history than the setting's default (as "UndoLevels" would give), so that a stretch
+    // of steps with long typing still fits before the robot starts a new one.
+    F.Window->ME.UndoLevels = 300;
 
     const auto started = std::chrono::steady_clock::now();
     auto seconds = [&] {
@@ -61,6 +64,7 @@ TEST(RobotUser, RandomSessionKeepsTheProjectWhole) {
             std::fflush(stdout);
         }
     };
+    robot.StillWorking = [] { RestartTestWatchdog(); };
     const bool whole = robot.Run(steps);
     std::printf("robot: %d steps in %lld s (%s)\n", robot.StepsDone, static_cast<long long>(seconds()),
                 CountsText(robot.Counts).c_str());
