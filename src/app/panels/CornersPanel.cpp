@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 namespace vrln::app {
 
@@ -56,6 +57,11 @@ TEngineStep StepOf(TCornersPanel::TScheme S) {
                                            : esRegenerate;
 }
 
+void SetRowEnabled(QComboBox* Combo, int Row, bool Enabled) {
+    if (auto* model = qobject_cast<QStandardItemModel*>(Combo->model()))
+        if (QStandardItem* item = model->item(Row)) item->setEnabled(Enabled);
+}
+
 } // namespace
 
 TCornersPanel::TCornersPanel(TDocumentController& Document, QWidget* TopMenuPage, QWidget* SubmenuPage)
@@ -87,7 +93,9 @@ TCornersPanel::TCornersPanel(TDocumentController& Document, QWidget* TopMenuPage
 
 void TCornersPanel::SchemeChosen(TScheme S, int Index) {
     if (Doc.IsUpdatingControls() || Index < 0 || size_t(Index) >= SchemeValues[S].size()) return;
-    const TCornerRoundingEffect effect = SchemeValues[S][size_t(Index)];
+    TCornerRoundingEffect effect = SchemeValues[S][size_t(Index)];
+    // Image designs have no template: their "default" is square, as a saved project reads back.
+    if (effect == creUnset && !Doc.ME.UseCSS) effect = creSquare;
     // The radius means something only for the schemes that round corners; an edit that comes into
     // use showing 0 starts at 4.
     const bool rounds = effect > creSquare;
@@ -122,6 +130,7 @@ void TCornersPanel::Load() {
         const int32_t radius = RadiusOf(Doc.ME, scheme);
         FRadii[s]->setText(radius < 0 ? QString() : QString::number(radius));
         FRadii[s]->setEnabled(effect > creSquare);
+        SetRowEnabled(FCombos[s], 0, Doc.ME.UseCSS);
     }
 }
 

@@ -243,8 +243,10 @@ TEST_F(Panels, SubmenuCornersAreEditableInImageDesignMode) {
     // "Round all corners" chosen with the keys (its first letter from the top), then a radius typed.
     QComboBox* scheme = F.Window->CornersPanel()->Combo(TCornersPanel::csMenu);
     scheme->setFocus();
+    // Image designs have no template to take a default from: the first entry to choose is square,
+    // which is also what a saved project reads back.
     QTest::keyClick(scheme, Qt::Key_Home);
-    ASSERT_EQ(F.ME().MenuCornerRoundingEffect, creUnset);
+    ASSERT_EQ(F.ME().MenuCornerRoundingEffect, creSquare);
     QTest::keyClicks(scheme, "R");
     EXPECT_EQ(F.ME().MenuCornerRoundingEffect, creRound);
     QLineEdit* radius = F.Window->CornersPanel()->Radius(TCornersPanel::csMenu);
