@@ -9,12 +9,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vrln::app {
 
@@ -26,6 +30,36 @@ QSize IconSize(int Base) {
     const int size = data ? data->ActionIconSize(Base) : Base;
     return QSize(size, size);
 }
+
+// The ribbon's pages in a strip that scrolls sideways when the window is narrower than a page (a
+// large scale or long translated captions), so no caption is ever cut short. Its height follows
+// the pages, plus the scroll bar while one is needed.
+class TRibbonStrip : public QScrollArea {
+  public:
+    explicit TRibbonStrip(QWidget* Parent) : QScrollArea(Parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Only the buttons inside take the focus.
+        setFocusPolicy(Qt::NoFocus);
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+        // A button the keyboard moves to is scrolled into view.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+            if (Now && widget() && widget()->isAncestorOf(Now)) ensureWidgetVisible(Now, 8, 0);
+        });
+    }
+    QSize sizeHint() const override { return QSize(QScrollArea::sizeHint().width(), StripHeight()); }
+    QSize minimumSizeHint() const override { return QSize(0, StripHeight()); }
+
+  private:
+    int StripHeight() const {
+        const int content = widget() ? widget()->sizeHint().height() : 0;
+        const QScrollBar* bar = horizontalScrollBar();
+        return content + (bar->maximum() > 0 ? bar->sizeHint().height() : 0);
+    }
+};
 
 } // namespace
 
@@ -57,16 +91,31 @@ void TRibbonGroup::SetCaption(const QString& Caption) {
     FCaption->setText(Caption);
 }
 
+namespace {
+
+// A large ribbon button: at least 56 pixels wide, and never narrower than its caption needs (the
+// strip scrolls instead).
+class TLargeRibbonButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override {
+        const QSize hint = QToolButton::sizeHint();
+        return QSize(std::max(hint.width(), 56), hint.height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
+
 QToolButton* TRibbonGroup::AddLargeButton(QAction* Action) {
-    auto* button = new QToolButton(this);
+    auto* button = new TLargeRibbonButton(this);
     // Large buttons show their caption on two lines (see WrapRibbonCaption).
     Action->setProperty("ribbonLarge", true);
     button->setDefaultAction(Action);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(IconSize(32));
     button->setAutoRaise(true);
-    button->setMinimumWidth(56);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     FButtons->addWidget(button);
     return button;
 }
@@ -122,9 +171,12 @@ TRibbon::TRibbon(QWidget* Parent) : QFrame(Parent) {
     top->addWidget(QuickAccess);
     column->addLayout(top);
 
-    FPages = new QStackedWidget(this);
+    auto* strip = new TRibbonStrip(this);
+    FStrip = strip;
+    FPages = new QStackedWidget(strip);
     FPages->setObjectName("RibbonPages");
-    column->addWidget(FPages);
+    strip->setWidget(FPages);
+    column->addWidget(FStrip);
     connect(FTabs, &QTabBar::currentChanged, FPages, &QStackedWidget::setCurrentIndex);
 
     // F10 anywhere in the window; a tab's mnemonic also moves the focus to the tabs.
@@ -250,7 +302,7 @@ void TRibbon::SetCurrentTab(int Index) {
 
 void TRibbon::SetTabGroupsVisible(bool Visible) {
     FTabs->setVisible(Visible);
-    FPages->setVisible(Visible);
+    FStrip->setVisible(Visible);
 }
 
 } // namespace vrln::app

@@ -74,6 +74,8 @@ class TRibbon : public QFrame {
 
   private:
     QTabBar* FTabs;
+    // The pages, in a strip that scrolls sideways when the window is too narrow for them.
+    QWidget* FStrip;
     QStackedWidget* FPages;
     QPointer<QWidget> FFocusBefore;
 

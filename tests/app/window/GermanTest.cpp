@@ -4,6 +4,7 @@
 #include "app/window/Backstage.h"
 #include "app/window/GalleryPanel.h"
 #include "app/window/OptionsDialog.h"
+#include "app/window/Ribbon.h"
 #include "app/window/TemplateGalleries.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -56,6 +58,27 @@ TEST_F(German, TheBackstageCommandsShowTheirWholeText) {
     }
     EXPECT_TRUE(sawSaveAs);
     F.Window->ShowBackstage(false);
+}
+
+// A window narrower than the German ribbon (as at 150 % on a laptop) scrolls the ribbon's pages
+// sideways instead of squeezing their buttons until Qt cuts their captions short.
+TEST_F(German, ANarrowWindowKeepsEveryRibbonCaptionWhole) {
+    F.Window->ShowBackstage(false);
+    F.Window->resize(700, 700);
+    QCoreApplication::processEvents();
+    TRibbon* ribbon = F.Window->Ribbon();
+    auto* pages = ribbon->findChild<QStackedWidget*>("RibbonPages");
+    ASSERT_NE(pages, nullptr);
+    for (int tab = 0; tab < ribbon->Tabs()->count(); ++tab) {
+        ribbon->SetCurrentTab(tab);
+        QCoreApplication::processEvents();
+        for (QToolButton* b : pages->currentWidget()->findChildren<QToolButton*>()) {
+            if (!b->isVisibleTo(pages->currentWidget()) || b->text().isEmpty()) continue;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        }
+    }
+    // The strip shows all of a page's height, its scroll bar below the buttons.
+    EXPECT_GE(pages->height(), pages->sizeHint().height());
 }
 
 TEST_F(German, TheShippedTemplateCategoriesAreNamedInGermanAndStillChooseTheirFolder) {
