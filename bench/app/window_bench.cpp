@@ -39,6 +39,7 @@ class TSilentPrompts : public IPrompts {
         return false;
     }
     bool OpenUrl(const QUrl&) override { return true; }
+    TRecoveryAnswer AskRecoverWork(const QString&) override { return raLater; }
 };
 
 std::filesystem::path Support() {
