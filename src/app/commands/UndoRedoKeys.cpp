@@ -29,12 +29,14 @@ QAction* TUndoRedoKeys::ActionOf(const QKeyEvent& Key) const {
     return nullptr;
 }
 
-bool TUndoRedoKeys::eventFilter(QObject* Watched, QEvent* Event) {
+bool TUndoRedoKeys::eventFilter(QObject*, QEvent* Event) {
     const QEvent::Type type = Event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
-    auto* widget = qobject_cast<QWidget*>(Watched);
-    // Only the main window's own widgets: a dialog's fields keep their own undo.
-    if (!widget || !FWindow || widget->window() != FWindow) return false;
+    // Only keys typed in the main window's own widgets: a dialog's fields keep their own undo. The
+    // widget is the one with the focus; the object the event is sent to is not looked into, as it
+    // may be one of the browser's own objects (its Quick items).
+    QWidget* focus = QApplication::focusWidget();
+    if (!FWindow || !focus || (focus != FWindow && !FWindow->isAncestorOf(focus))) return false;
     QAction* action = ActionOf(*static_cast<QKeyEvent*>(Event));
     if (!action) return false;
     if (type == QEvent::ShortcutOverride) {

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -22,15 +23,29 @@ TProjectDropForwarder::TProjectDropForwarder(QObject* Parent, std::function<void
     : QObject(Parent), FOpen(std::move(Open)) {}
 
 void TProjectDropForwarder::Watch(QWidget* Widget) {
-    Widget->installEventFilter(this);
-    for (QWidget* child : Widget->findChildren<QWidget*>())
+    FRoots << Widget;
+    WatchTree(Widget);
+}
+
+void TProjectDropForwarder::WatchTree(QWidget* Root) {
+    Root->installEventFilter(this); // installing twice keeps one filter
+    for (QWidget* child : Root->findChildren<QWidget*>())
         child->installEventFilter(this);
 }
 
 bool TProjectDropForwarder::eventFilter(QObject* Watched, QEvent* Event) {
     switch (Event->type()) {
     case QEvent::ChildAdded:
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(Event)->child())) Watch(child);
+        // The new child is still being built (and may be one of the browser's own objects): the
+        // trees are looked through again once the event loop runs, rather than the child inspected.
+        if (!FRescanQueued) {
+            FRescanQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                FRescanQueued = false;
+                for (const QPointer<QWidget>& root : FRoots)
+                    if (root) WatchTree(root);
+            });
+        }
         return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {

@@ -5,12 +5,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class QMimeData;
-class QWidget;
 
 namespace vrln::app {
 
@@ -30,6 +31,10 @@ class TProjectDropForwarder : public QObject {
 
   private:
     std::function<void(const QString&)> FOpen;
+    QList<QPointer<QWidget>> FRoots;
+    bool FRescanQueued = false;
+
+    void WatchTree(QWidget* Root);
 };
 
 } // namespace vrln::app

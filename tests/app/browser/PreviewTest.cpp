@@ -3,6 +3,7 @@
 // nothing in a project can make the page call the editor or reach beyond its own folder.
 #include "app/AppTestSupport.h"
 #include "app/browser/PreviewBrowser.h"
+#include "app/commands/Commands.h"
 #include "app/panels/ButtonPanel.h"
 #include "app/panels/HamburgerPanel.h"
 #include "app/panels/ItemPanel.h"
@@ -132,6 +133,22 @@ TEST_F(Preview, ClickingAMenuLinkSelectsItWithoutLeavingThePage) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Buttons() == std::vector<int32_t>{0}; }, PageTimeout));
     QTest::qWait(300);
     EXPECT_TRUE(View()->url().isLocalFile()) << View()->url().toString().toStdString();
+}
+
+// Keys typed in the page pass through the browser's own objects before the page sees them; the
+// window's undo key still undoes there, and the other keys go on to the page.
+TEST_F(Preview, KeysTypedInThePageReachItAndCtrlZIsTheWindowsUndo) {
+    OpenAndWait(Sample("horizontal-styled.vrlp"));
+    Click(CentreOf("item_1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Buttons() == std::vector<int32_t>{0}; }, PageTimeout));
+    const size_t buttons = F.ME().ButtonCount();
+    F.Window->Action(TCommandId::AddItem)->trigger();
+    ASSERT_EQ(F.ME().ButtonCount(), buttons + 1);
+    QWidget* page = View()->focusProxy();
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(F.ME().ButtonCount(), buttons);
 }
 
 TEST_F(Preview, TypingAStyledBoxCaptionUpdatesThePageWithoutReloadingIt) {
