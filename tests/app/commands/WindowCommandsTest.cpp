@@ -1,6 +1,7 @@
 // The commands of the window as a user triggers them: their effect on the engine, their enabled
 // states, undo and redo, and an unexpected error.
 #include "app/AppTestSupport.h"
+#include "app/TestHelpers.h"
 #include "app/window/CanvasView.h"
 
 #include <gtest/gtest.h>
@@ -10,20 +11,6 @@
 
 namespace vrln::app::test {
 namespace {
-
-size_t ItemCount(const TSubmenuItems& Items) {
-    size_t n = Items.size();
-    for (const auto& item : Items)
-        n += ItemCount(item->Submenu);
-    return n;
-}
-
-size_t TotalItems(const TMenuEditor& ME) {
-    size_t n = 0;
-    for (const auto& b : ME.Buttons)
-        n += ItemCount(b.Submenu);
-    return n;
-}
 
 class WindowCommands : public testing::Test {
   protected:

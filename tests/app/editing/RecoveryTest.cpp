@@ -2,6 +2,7 @@
 // without touching the user's file, the history or the modified flag; removed by a save; offered
 // only when their process is gone; restored as the project was, under its own name.
 #include "app/AppTestSupport.h"
+#include "app/TestHelpers.h"
 #include "app/core/AppSettings.h"
 #include "app/editing/AutoSave.h"
 
@@ -19,17 +20,6 @@
 
 namespace vrln::app::test {
 namespace {
-
-QByteArray ReadAll(const QString& Name) {
-    QFile f(Name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& Name, const QByteArray& Bytes) {
-    QFile f(Name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(Bytes);
-}
 
 // The document text of a project file, read by an engine of its own.
 std::string DocumentOfFile(const QString& Name) {

@@ -3,6 +3,7 @@
 // among the selected buttons show a mixed state, and a new bitmap-design button takes what the button
 // pages show; the gallery's "Add New Button" adds a button whatever is selected.
 #include "app/AppTestSupport.h"
+#include "app/TestHelpers.h"
 #include "app/panels/ButtonPanel.h"
 #include "app/panels/ItemPanel.h"
 #include "app/window/CanvasView.h"
@@ -22,20 +23,6 @@
 
 namespace vrln::app::test {
 namespace {
-
-size_t ItemCount(const TSubmenuItems& Items) {
-    size_t n = Items.size();
-    for (const auto& item : Items)
-        n += ItemCount(item->Submenu);
-    return n;
-}
-
-size_t TotalItems(const TMenuEditor& ME) {
-    size_t n = 0;
-    for (const auto& b : ME.Buttons)
-        n += ItemCount(b.Submenu);
-    return n;
-}
 
 class ButtonPages : public TPanelTest {
   protected:

@@ -2,6 +2,7 @@
 // settings, the page replaced with its backup, what a cancelled wizard leaves behind), Preview in
 // Browser, Save Button as Image and Check Website for Errors.
 #include "app/AppTestSupport.h"
+#include "app/TestHelpers.h"
 #include "app/core/AppSettings.h"
 #include "app/publish/InsertWizard.h"
 #include "app/publish/SaveHtmlWizard.h"
@@ -26,16 +27,6 @@
 
 namespace vrln::app::test {
 namespace {
-
-QByteArray ReadAll(const QString& Name) {
-    QFile f(Name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void WriteAll(const QString& Name, const QByteArray& Bytes) {
-    QFile f(Name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Bytes);
-}
 
 // Runs Step on the modal dialog a command is about to show (the watchdog ends a test that leaves
 // it open).
@@ -142,8 +133,9 @@ TEST_F(Publish, SaveAsHtmlOffersToCreateAMissingFolder) {
         wizard->NextButton()->click();
         const QString folder = QFileInfo(c.File).absolutePath();
         EXPECT_EQ(F.Prompts->Asked.size(), c.Asked ? 1 : 0) << c.What;
-        if (c.Asked && !F.Prompts->Asked.isEmpty())
+        if (c.Asked && !F.Prompts->Asked.isEmpty()) {
             EXPECT_TRUE(F.Prompts->Asked[0].contains(QDir::toNativeSeparators(folder))) << c.What;
+        }
         EXPECT_EQ(QFileInfo(folder).isDir(), c.Created) << c.What;
         EXPECT_EQ(F.Prompts->Errors.size(), c.Error ? 1 : 0) << c.What;
         EXPECT_EQ(wizard->CurrentPage(), c.Left ? 1 : 0) << c.What;
